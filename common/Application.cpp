@@ -1,0 +1,30 @@
+#include "common/Application.h"
+
+#include <QApplication>
+
+namespace common {
+
+namespace {
+// Not the application display name: Qt appends that to every window title
+// on X11, and the programs' captions must stand exactly as they are.
+const char *const kTitleProperty = "suiteTitle";
+} // namespace
+
+void setUpApplication(QApplication &app, const QString &name, const QString &title)
+{
+    QApplication::setApplicationName(name);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setDesktopFileName(name);
+    app.setProperty(kTitleProperty, title);
+    app.setQuitOnLastWindowClosed(true);
+}
+
+QString applicationTitle()
+{
+    if (!qApp)
+        return {};
+    const QString title = qApp->property(kTitleProperty).toString();
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+} // namespace common

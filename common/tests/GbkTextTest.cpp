@@ -1,0 +1,44 @@
+#include "common/GbkText.h"
+
+#include <gtest/gtest.h>
+
+using namespace common;
+
+TEST(GbkText, ChineseRoundTripsThroughGbkBytes)
+{
+    const QString text = QStringLiteral("网站创建向导 首页\r\n作者:张三");
+    const QByteArray bytes = encodeGbk(text);
+    // "网" is 0xCD 0xF8 in GBK.
+    ASSERT_GE(bytes.size(), 2);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xCD);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xF8);
+    EXPECT_EQ(decodeGbk(bytes), text);
+}
+
+TEST(GbkText, CharacterOutsideGbkUsesFourByteFormAndComesBack)
+{
+    const QString text = QStringLiteral("a😀b");
+    const QByteArray bytes = encodeGbk(text);
+    EXPECT_EQ(bytes.size(), 1 + 4 + 1);
+    EXPECT_EQ(decodeGbk(bytes), text);
+    EXPECT_FALSE(fitsGbk(U'😀'));
+    EXPECT_TRUE(fitsGbk(U'中'));
+    EXPECT_TRUE(fitsGbk(U'A'));
+}
+
+struct LineBreakCase {
+    const char *input;
+    const char *expected;
+};
+
+class ToCrLf : public ::testing::TestWithParam<LineBreakCase> {};
+
+TEST_P(ToCrLf, EveryBreakBecomesCrLf)
+{
+    EXPECT_EQ(toCrLf(QString::fromLatin1(GetParam().input)), QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, ToCrLf,
+                         ::testing::Values(LineBreakCase{"a\nb", "a\r\nb"}, LineBreakCase{"a\r\nb", "a\r\nb"},
+                                           LineBreakCase{"a\rb", "a\r\nb"}, LineBreakCase{"\n\r\n\r", "\r\n\r\n\r\n"},
+                                           LineBreakCase{"none", "none"}));
