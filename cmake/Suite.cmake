@@ -38,7 +38,9 @@ endfunction()
 # suite_add_test(<target> SOURCES ... LIBS ... [X11] [LABELS ...])
 # A GoogleTest executable with the suite's test main (it creates the
 # QApplication). Tests run on the offscreen platform unless marked X11, in
-# which case they need the X server that the test command starts.
+# which case they need the X server that the test command starts. The macros
+# SUITE_DIST_DIR and SUITE_SOURCE_DIR name the built install layout and the
+# source tree.
 function(suite_add_test target)
   cmake_parse_arguments(ARG "X11" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -53,13 +55,12 @@ function(suite_add_test target)
     set(platform offscreen)
     set(lock "")
   endif()
-  set(env
-    "QT_QPA_PLATFORM=${platform}"
-    "QTWEBENGINE_DISABLE_SANDBOX=1"
-    "SUITE_DIST_DIR=${SUITE_DIST_DIR}"
-    "SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # Where the test finds the built programs and the sources' fixtures.
+  target_compile_definitions(${target} PRIVATE
+    SUITE_DIST_DIR="${SUITE_DIST_DIR}" SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300 ${lock})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" LABELS "${labels}" TIMEOUT 300 ${lock})
 endfunction()

@@ -1,6 +1,8 @@
 #include "common/Application.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QWidget>
 
 namespace common {
 
@@ -25,6 +27,16 @@ QString applicationTitle()
         return {};
     const QString title = qApp->property(kTitleProperty).toString();
     return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 } // namespace common

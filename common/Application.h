@@ -3,6 +3,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 namespace common {
 
@@ -12,5 +13,8 @@ void setUpApplication(QApplication &app, const QString &name, const QString &tit
 
 // The title given to setUpApplication (message boxes use it).
 QString applicationTitle();
+
+// Places a top-level window in the middle of the primary screen's work area.
+void centreOnScreen(QWidget *window);
 
 } // namespace common

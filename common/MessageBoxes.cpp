@@ -14,9 +14,9 @@ void showWarning(QWidget *parent, const QString &text)
 
 bool askYesNo(QWidget *parent, const QString &text)
 {
-    return QMessageBox::question(parent, applicationTitle(), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    return QMessageBox::question(
+               parent, applicationTitle(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 } // namespace common

@@ -8,5 +8,10 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 # WebEngine refuses to start as root with its sandbox on.
 export QTWEBENGINE_DISABLE_SANDBOX=1
+# Qt wants a private runtime folder; a bare CI shell has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+fi
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 using namespace common;
@@ -25,7 +25,7 @@ TEST(AtomicFile, ReplacesContentAndLeavesNoTemporaryFile)
     ASSERT_TRUE(writeFileAtomically(path, "old"));
     ASSERT_TRUE(writeFileAtomically(path, "new content"));
     EXPECT_EQ(readAll(path), QByteArray("new content"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.txt")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("out.txt")});
 }
 
 TEST(AtomicFile, FailedWriteKeepsTheOldFile)
@@ -36,7 +36,7 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFile)
 
     // A file-size limit makes the write fail part-way, even for root.
     signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
+    rlimit old {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit tight = old;
     tight.rlim_cur = 4;
@@ -48,7 +48,7 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readAll(path), QByteArray("precious"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {QStringLiteral("keep.txt")});
 }
 
 TEST(AtomicFile, MissingFolderIsReported)

@@ -27,11 +27,12 @@ TEST(GbkText, CharacterOutsideGbkUsesFourByteFormAndComesBack)
 }
 
 struct LineBreakCase {
+    const char *name;
     const char *input;
     const char *expected;
 };
 
-class ToCrLf : public ::testing::TestWithParam<LineBreakCase> {};
+class ToCrLf : public ::testing::TestWithParam<LineBreakCase> { };
 
 TEST_P(ToCrLf, EveryBreakBecomesCrLf)
 {
@@ -39,6 +40,7 @@ TEST_P(ToCrLf, EveryBreakBecomesCrLf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, ToCrLf,
-                         ::testing::Values(LineBreakCase{"a\nb", "a\r\nb"}, LineBreakCase{"a\r\nb", "a\r\nb"},
-                                           LineBreakCase{"a\rb", "a\r\nb"}, LineBreakCase{"\n\r\n\r", "\r\n\r\n\r\n"},
-                                           LineBreakCase{"none", "none"}));
+    ::testing::Values(LineBreakCase {"LoneLf", "a\nb", "a\r\nb"},
+        LineBreakCase {"CrLfKept", "a\r\nb", "a\r\nb"}, LineBreakCase {"LoneCr", "a\rb", "a\r\nb"},
+        LineBreakCase {"Mixed", "\n\r\n\r", "\r\n\r\n\r\n"}, LineBreakCase {"NoBreak", "none", "none"}),
+    [](const auto &info) { return std::string(info.param.name); });

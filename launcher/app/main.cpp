@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("Toolden"), QStringLiteral("Toolden"));
     launcher::LauncherWindow window;
+    common::centreOnScreen(&window);
     window.show();
     return app.exec();
 }

@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
     const recorder::RecorderBuild build = recorder::firstBuild();
     common::setUpApplication(app, build.programName, build.caption);
     recorder::RecorderWindow window(build);
+    common::centreOnScreen(&window);
     window.show();
     return app.exec();
 }

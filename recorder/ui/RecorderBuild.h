@@ -17,20 +17,20 @@ struct RecorderBuild {
     QString recordCaption;
     QString closeCaption;
     QString aboutCaption;
-    QRect preview;       // Pic
-    QRect photoButton;   // Command3
-    QRect thumbnail;     // Image1
-    QRect thumbFrame;    // Shape1
+    QRect preview; // Pic
+    QRect photoButton; // Command3
+    QRect thumbnail; // Image1
+    QRect thumbFrame; // Shape1
     QRect photoFolderButton; // Command4
-    QRect recordButton;  // Command1
-    QRect videoButton;   // Command5
-    QRect aboutButton;   // Command7
-    QRect closeButton;   // Command2
-    QRect clockLabel;    // Label1
-    QRect clockText;     // Text2
-    QRect timerLabel;    // Label2
-    QRect timerText;     // Text1
-    QRect timerButton;   // Command6
+    QRect recordButton; // Command1
+    QRect videoButton; // Command5
+    QRect aboutButton; // Command7
+    QRect closeButton; // Command2
+    QRect clockLabel; // Label1
+    QRect clockText; // Text2
+    QRect timerLabel; // Label2
+    QRect timerText; // Text1
+    QRect timerButton; // Command6
 };
 
 RecorderBuild firstBuild();

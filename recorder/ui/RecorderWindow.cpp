@@ -35,8 +35,7 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &units, cons
 } // namespace
 
 RecorderWindow::RecorderWindow(const RecorderBuild &build, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_build(build)
 {
     setWindowTitle(build.caption);

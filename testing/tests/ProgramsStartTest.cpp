@@ -1,0 +1,84 @@
+// Starts each program of the install layout on the X server and checks that
+// its main window appears with its caption and size.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramCase {
+    const char *name;
+    const char *path; // relative to the install layout
+    const char *caption;
+    int width; // 0: not checked
+    int height;
+};
+
+QString distDir()
+{
+    return QStringLiteral(SUITE_DIST_DIR);
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(5000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The id of a visible window whose title is exactly the caption, or empty.
+QString findWindow(const QString &caption, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$');
+    while (clock.elapsed() < timeoutMs) {
+        const QString ids = run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+        if (!ids.isEmpty())
+            return ids.split(QLatin1Char('\n')).first();
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+class ProgramStarts : public ::testing::TestWithParam<ProgramCase> { };
+
+TEST_P(ProgramStarts, ShowsItsCaptionAndSize)
+{
+    const ProgramCase &c = GetParam();
+    const QString program = QDir(distDir()).filePath(QString::fromUtf8(c.path));
+    ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
+
+    QProcess process;
+    process.setWorkingDirectory(QFileInfo(program).absolutePath());
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForStarted(5000));
+
+    const QString id = findWindow(QString::fromUtf8(c.caption), 15000);
+    EXPECT_FALSE(id.isEmpty()) << "no window titled " << c.caption;
+    if (!id.isEmpty() && c.width > 0) {
+        const QString geometry = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id});
+        EXPECT_TRUE(geometry.contains(QStringLiteral("Geometry: %1x%2").arg(c.width).arg(c.height)))
+            << geometry.toStdString();
+    }
+    EXPECT_EQ(process.state(), QProcess::Running) << "the program ended on its own";
+    process.kill();
+    process.waitForFinished(5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, ProgramStarts,
+    ::testing::Values(ProgramCase {"Toolden", "Toolden", "Toolden", 450, 321},
+        ProgramCase {"Vigilcam", "Vigilcam/Vigilcam", "Vigilcam工具V2.0", 551, 362},
+        ProgramCase {"Camvigil", "Camvigil/Camvigil", "Camvigil2.0", 551, 359},
+        ProgramCase {"Resizo", "Resizo/Resizo", "Resizo工具V2.0", 846, 470},
+        ProgramCase {"Webloom", "Webloom/Webloom", "Webloom-网站创建向导2.0", 494, 359},
+        ProgramCase {"Snipsy", "ruzidar/Snipsy", "Snipsy2.0", 0, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
