@@ -53,6 +53,7 @@ function(suite_add_test target)
     set(lock RESOURCE_LOCK xserver)
   else()
     set(platform offscreen)
+    list(APPEND labels offscreen)
     set(lock "")
   endif()
   # Where the test finds the built programs and the sources' fixtures.
