@@ -1,0 +1,96 @@
+#include "resizer/core/BatchRunner.h"
+
+#include "resizer/core/BitmapWriter.h"
+#include "resizer/core/PictureDecoder.h"
+#include "resizer/core/ScalePicture.h"
+#include "resizer/core/TargetName.h"
+
+namespace resizer {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+} // namespace
+
+BatchRunner::BatchRunner(QStringList files, float scale, std::atomic<bool> &cancel, QObject *parent)
+    : QObject(parent)
+    , m_files(std::move(files))
+    , m_scale(scale)
+    , m_cancel(cancel)
+{
+}
+
+void BatchRunner::abandon()
+{
+    m_abandoned = true;
+    m_cancel = true;
+}
+
+void BatchRunner::run()
+{
+    int done = 0;
+    bool anyFailed = false;
+    for (const QString &source : m_files) {
+        if (m_abandoned) {
+            emit finished(Outcome::Abandoned);
+            return;
+        }
+        Outcome stop = Outcome::Completed;
+        if (convertOne(source, done, stop))
+            continue;
+        if (stop == Outcome::Failed && m_continueAfterFailure) {
+            anyFailed = true;
+            continue;
+        }
+        emit finished(stop);
+        return;
+    }
+    emit finished(anyFailed ? Outcome::Failed : Outcome::Completed);
+}
+
+bool BatchRunner::convertOne(const QString &source, int &done, Outcome &stop)
+{
+    auto started = Clock::now();
+    PictureDecoder::Result decoded = PictureDecoder::decode(source);
+    m_times.decode += Clock::now() - started;
+    if (decoded.image.isNull()) {
+        emit fileFailed(source, decoded.error);
+        stop = Outcome::Failed;
+        return false;
+    }
+
+    const QString target = targetPathFor(source, m_scale);
+    emit fileStarted(source, target);
+
+    started = Clock::now();
+    QImage scaled;
+    const bool drawn = scalePicture(decoded.image, m_scale, scaled, m_cancel);
+    m_times.scale += Clock::now() - started;
+    decoded.image = QImage(); // the source is the biggest thing held; let it go before writing
+    if (!drawn) {
+        stop = m_abandoned ? Outcome::Abandoned : Outcome::Cancelled;
+        return false;
+    }
+
+    // Counted before the write, as the progress window always has.
+    emit fileCounted(++done);
+    if (m_abandoned) {
+        stop = Outcome::Abandoned;
+        return false;
+    }
+
+    started = Clock::now();
+    QString error;
+    const bool written = BitmapWriter::write(scaled, target, &error);
+    m_times.write += Clock::now() - started;
+    if (!written) {
+        emit fileFailed(target, error);
+        stop = Outcome::Failed;
+        return false;
+    }
+    emit pairConverted(source, target);
+    return true;
+}
+
+} // namespace resizer

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <chrono>
+
+namespace resizer {
+
+// Converts a list of pictures one after another: decode, name the target,
+// scale, write the bitmap beside the source. The window runs it on a worker
+// thread and hears about each step through the signals (queued to the
+// window's thread); the command line runs it directly.
+//
+// Two flags stop it. `cancel` is the user's cancel button: the scaling looks
+// at it after every pixel column, the file in progress is not written and the
+// run ends. `abandon()` is for a window that goes away mid-run: besides
+// stopping the scaling it keeps a file that has already been scaled from
+// being written.
+class BatchRunner : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Completed, Cancelled, Failed, Abandoned };
+
+    // Where the time of a run went, for the benchmark.
+    struct StageTimes {
+        std::chrono::nanoseconds decode {};
+        std::chrono::nanoseconds scale {};
+        std::chrono::nanoseconds write {};
+    };
+
+    BatchRunner(QStringList files, float scale, std::atomic<bool> &cancel, QObject *parent = nullptr);
+
+    // By default the first failure ends the run; the command line goes on
+    // with the remaining files instead.
+    void setContinueAfterFailure(bool on) { m_continueAfterFailure = on; }
+
+    // Safe to call from any thread.
+    void abandon();
+
+    // Runs the whole batch in the calling thread; emits finished() at the end.
+    void run();
+
+    const StageTimes &stageTimes() const { return m_times; }
+
+signals:
+    void fileStarted(const QString &source, const QString &target);
+    void fileCounted(int done);
+    void pairConverted(const QString &source, const QString &target);
+    void fileFailed(const QString &path, const QString &reason);
+    void finished(resizer::BatchRunner::Outcome outcome);
+
+private:
+    bool convertOne(const QString &source, int &done, Outcome &stop);
+
+    QStringList m_files;
+    float m_scale;
+    std::atomic<bool> &m_cancel;
+    std::atomic<bool> m_abandoned {false};
+    bool m_continueAfterFailure = false;
+    StageTimes m_times;
+};
+
+} // namespace resizer

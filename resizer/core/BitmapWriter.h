@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace resizer {
+
+// Stores a picture as an uncompressed 24-bit Windows bitmap. The bytes go to
+// a temporary file in the target's folder that is renamed over the target
+// only once complete: a failure (no folder, no room, no permission) never
+// leaves half a bitmap and never destroys an existing file of that name.
+class BitmapWriter {
+public:
+    // On failure returns false and puts a reason in the user's language into
+    // *error (when given).
+    static bool write(const QImage &picture, const QString &path, QString *error = nullptr);
+
+    // The complete file content, for callers that want the bytes themselves.
+    static QByteArray encode(const QImage &picture);
+};
+
+} // namespace resizer

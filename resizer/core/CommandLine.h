@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace resizer {
+
+// `Resizo --scale PERCENT FILE...`: converts without a window through the
+// same naming, scaling and writing as the batch window. PERCENT is read as
+// the scale box reads it and must pass the same start rule.
+//
+// One line "SOURCE << TARGET" per converted file on `out`; one line per
+// failed file on `err`, naming it and why, and the other files still
+// convert. Returns 0 when all converted, 1 when any failed, 2 for bad usage
+// or a refused scale.
+class CommandLine {
+public:
+    static constexpr int kAllConverted = 0;
+    static constexpr int kSomeFailed = 1;
+    static constexpr int kBadUsage = 2;
+
+    // True when the arguments (program name first) ask for this mode.
+    static bool wanted(int argc, char **argv);
+
+    static int run(const QStringList &arguments, std::FILE *out, std::FILE *err);
+};
+
+} // namespace resizer

@@ -1,0 +1,122 @@
+#include "resizer/core/JpegReader.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace resizer {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void onError(j_common_ptr info)
+{
+    auto *manager = reinterpret_cast<ErrorManager *>(info->err);
+    info->err->format_message(info, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+void onMessage(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return; // trace output
+    // The library papers over a cut-off or damaged stream with grey or
+    // garbage pixels and only warns; writing such a picture out would pass a
+    // broken file off as converted, so these warnings end the decode.
+    switch (info->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_BOGUS_PROGRESSION:
+        onError(info);
+    default:
+        break;
+    }
+}
+
+struct Decompressor {
+    jpeg_decompress_struct info {};
+    ErrorManager errors {};
+    bool created = false;
+    ~Decompressor()
+    {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
+};
+
+} // namespace
+
+bool JpegReader::looksLikeJpeg(const uchar *data, size_t size)
+{
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+JpegReader::Result JpegReader::decode(const uchar *data, size_t size, qint64 maxPixels)
+{
+    // Everything that must survive a longjmp lives on the heap, created
+    // before setjmp; nothing with a destructor is born between setjmp and a
+    // possible jump.
+    auto d = std::make_unique<Decompressor>();
+    auto result = std::make_unique<Result>();
+    std::vector<JSAMPROW> rows;
+
+    d->info.err = jpeg_std_error(&d->errors.base);
+    d->errors.base.error_exit = onError;
+    d->errors.base.emit_message = onMessage;
+    if (setjmp(d->errors.jump)) {
+        result->image = QImage();
+        result->status = Status::Failed;
+        result->error
+            = QStringLiteral("JPEG 数据损坏或不完整(%1)").arg(QString::fromLocal8Bit(d->errors.message));
+        return std::move(*result);
+    }
+    jpeg_create_decompress(&d->info);
+    d->created = true;
+    jpeg_mem_src(&d->info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&d->info, TRUE);
+
+    const qint64 pixels = qint64(d->info.image_width) * qint64(d->info.image_height);
+    if (pixels <= 0 || pixels > maxPixels) {
+        result->status = Status::Failed;
+        result->error
+            = QStringLiteral("图片太大(%1 X %2 像素)").arg(d->info.image_width).arg(d->info.image_height);
+        return std::move(*result);
+    }
+    if (d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK) {
+        result->status = Status::NotHandled;
+        return std::move(*result);
+    }
+
+    d->info.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&d->info);
+    result->image = QImage(int(d->info.output_width), int(d->info.output_height), QImage::Format_BGR888);
+    if (result->image.isNull()) {
+        result->status = Status::Failed;
+        result->error = QStringLiteral("内存不足");
+        return std::move(*result);
+    }
+    const int height = int(d->info.output_height);
+    rows.resize(size_t(height));
+    for (int y = 0; y < height; ++y)
+        rows[size_t(y)] = result->image.scanLine(y);
+    while (d->info.output_scanline < d->info.output_height) {
+        const JDIMENSION at = d->info.output_scanline;
+        jpeg_read_scanlines(&d->info, rows.data() + at, d->info.output_height - at);
+    }
+    jpeg_finish_decompress(&d->info);
+    result->status = Status::Ok;
+    return std::move(*result);
+}
+
+} // namespace resizer

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace resizer {
+
+struct ConvertedPair {
+    QString sourcePath; // the file that was read
+    QString targetPath; // the bitmap that was written
+    bool operator==(const ConvertedPair &) const = default;
+};
+
+// Every pair converted since the program started, and which one the main
+// window shows. The list only grows; paging wraps around at both ends.
+class PairHistory {
+public:
+    void append(const ConvertedPair &pair) { m_pairs.append(pair); }
+    int count() const { return int(m_pairs.size()); }
+    const ConvertedPair &at(int index) const { return m_pairs.at(index); }
+
+    // The index on show; empty before the first batch.
+    std::optional<int> shown() const { return m_shown; }
+
+    // Shows the newest pair; empty when nothing was converted yet.
+    std::optional<int> showNewest();
+
+    // One step back (-1) or forward (+1) from the pair on show (from 0 when
+    // none is), wrapping around; empty when nothing was converted yet.
+    std::optional<int> page(int step);
+
+private:
+    QList<ConvertedPair> m_pairs;
+    std::optional<int> m_shown;
+};
+
+} // namespace resizer

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace resizer {
+
+// Reading a JPEG or BMP file into a 24-bit picture (blue, green, red order,
+// the order a bitmap file stores). JPEG files go straight through
+// libjpeg-turbo, which is most of a batch's time; everything else through
+// Qt's image readers.
+//
+// Memory stays bounded: the size in the file's header is checked before any
+// pixel memory is taken, so a header claiming 100000 x 100000 pixels is
+// refused at once. Truncated or damaged data is a failure, never a picture
+// with a grey or garbage tail.
+class PictureDecoder {
+public:
+    // Larger pictures are refused: 64 million pixels (8000 x 8000) is more
+    // than any camera of the users' day, and keeps a 150 % target under half
+    // a gigabyte.
+    static constexpr qint64 kMaxPixels = 64LL * 1000 * 1000;
+
+    struct Result {
+        QImage image; // Format_BGR888; null on failure
+        QString error; // a reason in the user's language when image is null
+    };
+
+    static Result decode(const QString &path);
+};
+
+} // namespace resizer

@@ -1,0 +1,95 @@
+#include "resizer/core/ScalePicture.h"
+
+#include "resizer/core/Units.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace resizer {
+
+QSize targetSizeFor(QSize sourcePixels, float scale)
+{
+    // The work pictures measure in points, so the product is taken in points
+    // and single precision before the surface snaps to whole pixels.
+    const float widthPoints = static_cast<float>(pointsFromPixels(sourcePixels.width())) * scale;
+    const float heightPoints = static_cast<float>(pointsFromPixels(sourcePixels.height())) * scale;
+    return QSize(std::max(1, pixelsFromPoints(widthPoints)), std::max(1, pixelsFromPoints(heightPoints)));
+}
+
+int sourceIndexFor(int index, float scale)
+{
+    const float points = static_cast<float>(pointsFromPixels(index) / static_cast<double>(scale));
+    return pixelsFromPoints(points);
+}
+
+namespace {
+
+// For every target position along one axis, the source position, or -1 when
+// it falls outside the source.
+std::vector<int> indexMap(int targetLength, int sourceLength, float scale)
+{
+    std::vector<int> map(static_cast<size_t>(targetLength));
+    for (int i = 0; i < targetLength; ++i) {
+        const int s = sourceIndexFor(i, scale);
+        map[static_cast<size_t>(i)] = (s >= 0 && s < sourceLength) ? s : -1;
+    }
+    return map;
+}
+
+} // namespace
+
+bool scalePicture(const QImage &source, float scale, QImage &target, const std::atomic<bool> &cancel,
+    const std::function<void()> &afterColumn)
+{
+    if (source.isNull() || !(scale > 0.0f))
+        return false;
+    const QImage src
+        = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
+    const QSize size = targetSizeFor(src.size(), scale);
+    target = QImage(size, QImage::Format_BGR888);
+    if (target.isNull())
+        return false;
+    // The whole buffer, row padding included, so the bitmap writer never
+    // copies stray memory into a file.
+    std::memset(target.bits(), 0xFF, static_cast<size_t>(target.sizeInBytes()));
+
+    const std::vector<int> columns = indexMap(size.width(), src.width(), scale);
+    const std::vector<int> rows = indexMap(size.height(), src.height(), scale);
+
+    // Row pointers for the rows that have a source row, so the column loop
+    // reads and writes the scan lines directly.
+    std::vector<const uchar *> from;
+    std::vector<uchar *> to;
+    from.reserve(rows.size());
+    to.reserve(rows.size());
+    for (int j = 0; j < size.height(); ++j) {
+        if (rows[static_cast<size_t>(j)] < 0)
+            continue;
+        from.push_back(src.constScanLine(rows[static_cast<size_t>(j)]));
+        to.push_back(target.scanLine(j));
+    }
+
+    const size_t rowCount = from.size();
+    for (int i = 0; i < size.width(); ++i) {
+        const int sx = columns[static_cast<size_t>(i)];
+        if (sx >= 0) {
+            const size_t s = 3 * static_cast<size_t>(sx);
+            const size_t d = 3 * static_cast<size_t>(i);
+            for (size_t k = 0; k < rowCount; ++k) {
+                const uchar *p = from[k] + s;
+                uchar *q = to[k] + d;
+                q[0] = p[0];
+                q[1] = p[1];
+                q[2] = p[2];
+            }
+        }
+        if (afterColumn)
+            afterColumn();
+        if (cancel.load(std::memory_order_relaxed))
+            return false;
+    }
+    return true;
+}
+
+} // namespace resizer
