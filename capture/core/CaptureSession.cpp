@@ -1,0 +1,304 @@
+#include "capture/core/CaptureSession.h"
+
+#include <charconv>
+
+namespace capture {
+
+namespace {
+// Toolbar button indices (the tool tip names the tool).
+enum Button {
+    Undo = 0,
+    CopyClose = 1,
+    SaveClose = 2,
+    Exit = 3,
+    ArrowTool = 4,
+    TextTool = 5,
+    EllipseTool = 6,
+    RectangleTool = 7,
+    Redo = 8
+};
+
+Pointer handlePointer(int i)
+{
+    switch (i) {
+    case 0:
+    case 6:
+        return Pointer::SizeFDiag;
+    case 2:
+    case 4:
+        return Pointer::SizeBDiag;
+    case 1:
+    case 5:
+        return Pointer::SizeVer;
+    default:
+        return Pointer::SizeHor;
+    }
+}
+} // namespace
+
+QString shortestText(float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+CaptureSession::CaptureSession(QSizeF screen)
+    : m_screen(screen)
+{
+    // The toolbar waits above the screen until a selection exists.
+    m_toolbarPos = QPointF(0, -kToolbarSize.height());
+}
+
+void CaptureSession::start(const QImage &capture)
+{
+    m_history.takeFirst(capture);
+    m_moveMode = false;
+    m_toolActive = false;
+    m_pointer = Pointer::Cross;
+}
+
+bool CaptureSession::press(Qt::MouseButton button, QPointF p)
+{
+    if (m_toolActive) {
+        if (!m_selection.containsStrictly(float(p.x()), float(p.y())))
+            return false;
+        m_penDown = true;
+        m_penStart = QPointF(float(p.x()), float(p.y()));
+        return true;
+    }
+    m_toolbarVisible = false;
+    if (!m_moveMode) {
+        m_selection = Selection {float(p.x()), float(p.y()), 0, 0};
+        m_frameVisible = true;
+        m_anchor = p;
+        if (button == Qt::RightButton)
+            m_keepOpen = 0;
+        return false;
+    }
+    m_pointer = Pointer::Cross;
+    m_selRect = pixelRect(m_selection);
+    if (pointInRect(m_selRect, roundHalfEven(p.x()), roundHalfEven(p.y()))) {
+        m_grab = p;
+        if (button == Qt::RightButton)
+            discardSelection(p);
+    } else {
+        discardSelection(p);
+    }
+    return false;
+}
+
+void CaptureSession::discardSelection(QPointF p)
+{
+    m_selection = Selection {float(p.x()), float(p.y()), 0, 0};
+    m_anchor = p;
+    m_frameVisible = false;
+    m_labelsVisible = false;
+    m_handlesVisible = false;
+    m_pointer = Pointer::Default;
+    m_moveMode = false;
+    m_keepOpen = 1;
+}
+
+void CaptureSession::setPixelUnderPointer(qint64 colour)
+{
+    // Split the way the original did: mod keeps the dividend's sign, so the
+    // invalid colour -1 reads as -1, 0, 0.
+    const qint64 red = colour % 256, green = (colour / 256) % 256, blue = (colour / 65536) % 256;
+    m_colourText = QStringLiteral("RGB(%1,%2,%3)").arg(red).arg(green).arg(blue);
+}
+
+void CaptureSession::move(Qt::MouseButtons held, QPointF p)
+{
+    if (m_toolActive)
+        return;
+    m_pointer = m_selection.containsStrictly(float(p.x()), float(p.y())) ? Pointer::Move : Pointer::Cross;
+    if (held != Qt::MouseButtons(Qt::LeftButton))
+        return;
+    if (m_moveMode) {
+        m_pointer = Pointer::Move;
+        m_selection = movedSelection(m_selection, m_anchor, m_grab, p, m_screen);
+    } else {
+        m_selection = spannedSelection(m_selection, m_anchor, p);
+        updateSizeText();
+        m_pointer = Pointer::Cross;
+    }
+    m_handlesVisible = true;
+    m_frameVisible = true;
+    m_labelsVisible = true;
+}
+
+bool CaptureSession::release(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return m_keepOpen == 0;
+    m_moveMode = true;
+    m_anchor = QPointF(m_selection.left, m_selection.top);
+    placeToolbar();
+    m_toolbarVisible = true;
+    return false;
+}
+
+std::optional<QRect> CaptureSession::doubleClick() const
+{
+    if (!pointInRect(m_selRect, roundHalfEven(m_grab.x()), roundHalfEven(m_grab.y())))
+        return std::nullopt;
+    return pixelRect(m_selection);
+}
+
+void CaptureSession::handlePress(int)
+{
+    if (m_history.position() == 1)
+        m_toolActive = false;
+    if (m_toolActive || !m_moveMode)
+        return;
+    m_handleDrag = HandleDrag::Start;
+    m_edges = Edges {m_selection.left, m_selection.top, m_selection.right(), m_selection.bottom()};
+    m_toolbarVisible = false;
+    m_panelVisible = false;
+    m_history.truncate();
+}
+
+void CaptureSession::handleMove(int i, QPointF pointer)
+{
+    m_pointer = handlePointer(i);
+    if (m_handleDrag != HandleDrag::Start)
+        return;
+    m_selection = dragHandle(i, m_edges, m_selection, pointer, kHandleSize);
+    updateSizeText();
+    m_anchor = QPointF(m_selection.left, m_selection.top);
+}
+
+void CaptureSession::handleRelease()
+{
+    m_handleDrag = HandleDrag::Stop;
+    placeToolbar();
+    m_toolbarVisible = true;
+}
+
+std::optional<int> CaptureSession::handleAt(QPointF p) const
+{
+    if (!m_handlesVisible)
+        return std::nullopt;
+    const auto places = handles();
+    // Later handles lie on top of earlier ones, as stacked controls did.
+    for (int i = 7; i >= 0; --i) {
+        if (QRectF(places[size_t(i)], kHandleSize).contains(p))
+            return i;
+    }
+    return std::nullopt;
+}
+
+Command CaptureSession::toolbarButton(int i)
+{
+    Command command = Command::None;
+    switch (i) {
+    case RectangleTool:
+    case EllipseTool:
+    case TextTool:
+    case ArrowTool:
+        chooseTool(i);
+        break;
+    case Undo:
+        if (auto picture = m_history.undo()) {
+            m_shownPicture = *picture;
+            command = Command::ShowPicture;
+        } else {
+            // Undo on the clean capture gives the selection up.
+            m_moveMode = false;
+            m_frameVisible = false;
+            m_toolbarVisible = false;
+            m_panelVisible = false;
+            m_labelsVisible = false;
+            m_handlesVisible = false;
+            m_selection.width = 0;
+            m_selection.height = 0;
+            m_toolActive = false;
+        }
+        break;
+    case Redo:
+        if (auto picture = m_history.redo()) {
+            m_shownPicture = *picture;
+            command = Command::ShowPicture;
+        }
+        break;
+    case SaveClose:
+        command = Command::Save;
+        break;
+    case Exit:
+        command = Command::Close;
+        break;
+    case CopyClose:
+        command = Command::Copy;
+        break;
+    default:
+        break;
+    }
+    m_lastButton = i;
+    return command;
+}
+
+void CaptureSession::chooseTool(int button)
+{
+    m_panelPos.setX(m_toolbarPos.x());
+    m_panelPos.setY(panelTop(toolbarRect(), float(kPanelHeight), float(m_screen.height())));
+    if (!m_panelVisible)
+        m_panelVisible = true;
+    else if (m_lastButton == button)
+        m_panelVisible = false;
+    m_toolActive = true;
+    switch (button) {
+    case RectangleTool:
+        m_tool = Tool::Rectangle;
+        break;
+    case EllipseTool:
+        m_tool = Tool::Ellipse;
+        break;
+    case TextTool:
+        m_tool = Tool::Text;
+        break;
+    default:
+        m_tool = Tool::Arrow;
+        break;
+    }
+}
+
+QRectF CaptureSession::panelRect() const
+{
+    const double width = panelShowsFontSize() ? kPanelWideWidth : kPanelWideWidth - kFontSectionWidth - 2;
+    return QRectF(m_panelPos, QSizeF(width, kPanelHeight));
+}
+
+void CaptureSession::commit(const QImage &picture)
+{
+    m_penDown = false;
+    m_history.commit(picture);
+}
+
+void CaptureSession::setHelpersShown(bool toolbar, bool panel)
+{
+    m_toolbarVisible = toolbar;
+    m_panelVisible = panel;
+}
+
+void CaptureSession::placeToolbar()
+{
+    m_toolbarPos = toolbarPosition(m_selection, kToolbarSize, float(m_screen.height()));
+}
+
+void CaptureSession::updateSizeText()
+{
+    m_sizeText = shortestText(m_selection.width) + QLatin1Char('x') + shortestText(m_selection.height);
+}
+
+QPointF CaptureSession::sizeLabelPos() const
+{
+    return {m_selection.left + 2.0, m_selection.top + 2.0};
+}
+
+QPointF CaptureSession::colourLabelPos() const
+{
+    return {m_selection.left + 2.0, sizeLabelPos().y() + kLabelHeight + 2};
+}
+
+} // namespace capture

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "capture/core/Geometry.h"
+#include "capture/core/SnapshotHistory.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <Qt>
+
+#include <optional>
+
+namespace capture {
+
+enum class Pointer { Default, Arrow, Cross, Move, SizeFDiag, SizeBDiag, SizeVer, SizeHor };
+enum class Tool { None, Rectangle, Ellipse, Text, Arrow };
+
+// What a toolbar button asks of the window once the session has done its part.
+enum class Command { None, ShowPicture, Copy, Save, Close };
+
+// The capture window's interaction state without any widget: the selection,
+// its move and resize, the handles, the labels' places, the toolbar and style
+// panel placement, the drawing tool and the picture history. The window feeds
+// it mouse events and paints what it says.
+class CaptureSession {
+public:
+    static constexpr QSizeF kHandleSize {4, 4};
+    static constexpr QSizeF kToolbarSize {241, 26};
+    static constexpr double kPanelHeight = 37;
+    static constexpr double kPanelWideWidth = 3620.0 / 15;
+    static constexpr double kFontSectionWidth = 73;
+    static constexpr double kLabelHeight = 17;
+
+    explicit CaptureSession(QSizeF screen);
+
+    // The clean capture, shown at start-up.
+    void start(const QImage &capture);
+
+    // Window mouse events (positions in screen pixels). press returns true
+    // when a drawing stroke started; release returns true when the tool
+    // closes.
+    bool press(Qt::MouseButton button, QPointF p);
+    void move(Qt::MouseButtons held, QPointF p);
+    bool release(Qt::MouseButton button);
+    // The rectangle to copy when a double-click copies and closes.
+    std::optional<QRect> doubleClick() const;
+    // The pixel read-out under the pointer; -1 for a point off the picture.
+    void setPixelUnderPointer(qint64 colour);
+
+    // Resize handles.
+    void handlePress(int i);
+    void handleMove(int i, QPointF pointer);
+    void handleRelease();
+    // Which handle, if any, lies under the point (only while shown).
+    std::optional<int> handleAt(QPointF p) const;
+
+    // Toolbar button i (the design's indices 0..8).
+    Command toolbarButton(int i);
+    // The picture to show after ShowPicture.
+    const QImage &pictureToShow() const { return m_shownPicture; }
+
+    // Drawing strokes.
+    QPointF strokeEnd(QPointF p) const { return clampToSelection(m_selection, p); }
+    // The annotation is in the picture: record it.
+    void commit(const QImage &picture);
+    // A text click that only opened the text box ends nothing.
+
+    const Selection &selection() const { return m_selection; }
+    bool moveMode() const { return m_moveMode; }
+    bool toolActive() const { return m_toolActive; }
+    bool penDown() const { return m_penDown; }
+    QPointF penStart() const { return m_penStart; }
+    Tool tool() const { return m_tool; }
+    int keepOpen() const { return m_keepOpen; }
+    bool handleDragging() const { return m_handleDrag == HandleDrag::Start; }
+    Pointer pointer() const { return m_pointer; }
+    bool frameVisible() const { return m_frameVisible; }
+    bool labelsVisible() const { return m_labelsVisible; }
+    bool handlesVisible() const { return m_handlesVisible; }
+    bool toolbarVisible() const { return m_toolbarVisible; }
+    bool panelVisible() const { return m_panelVisible; }
+    QRectF toolbarRect() const { return QRectF(m_toolbarPos, kToolbarSize); }
+    QRectF panelRect() const;
+    // The text tool's panel shows the font-size section.
+    bool panelShowsFontSize() const { return m_tool == Tool::Text; }
+    QString sizeText() const { return m_sizeText; }
+    QString colourText() const { return m_colourText; }
+    QPointF sizeLabelPos() const;
+    QPointF colourLabelPos() const;
+    std::array<QPointF, 8> handles() const { return handlePositions(m_selection, kHandleSize); }
+    const SnapshotHistory &history() const { return m_history; }
+    // Hides the toolbar and panel (before a copy), and shows them again.
+    void setHelpersShown(bool toolbar, bool panel);
+
+private:
+    enum class HandleDrag { None, Start, Stop };
+
+    void discardSelection(QPointF p);
+    void placeToolbar();
+    void chooseTool(int button);
+    void updateSizeText();
+
+    QSizeF m_screen;
+    Selection m_selection;
+    bool m_moveMode = false;
+    HandleDrag m_handleDrag = HandleDrag::None;
+    bool m_toolActive = false;
+    bool m_penDown = false;
+    int m_keepOpen = 0;
+    QPointF m_anchor;
+    QPointF m_grab;
+    QRect m_selRect;
+    Edges m_edges;
+    QPointF m_penStart;
+    Tool m_tool = Tool::None;
+    int m_lastButton = 0;
+
+    Pointer m_pointer = Pointer::Cross;
+    bool m_frameVisible = false;
+    bool m_labelsVisible = false;
+    bool m_handlesVisible = false;
+    bool m_toolbarVisible = false;
+    bool m_panelVisible = false;
+    QPointF m_toolbarPos;
+    QPointF m_panelPos;
+    QString m_sizeText = QStringLiteral("宽X高");
+    QString m_colourText = QStringLiteral("Label2");
+
+    SnapshotHistory m_history;
+    QImage m_shownPicture;
+};
+
+// The shortest decimal text that reads back as the same single-precision
+// value ("12", "12.5", "0.1").
+QString shortestText(float value);
+
+} // namespace capture

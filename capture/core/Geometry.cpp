@@ -1,0 +1,183 @@
+#include "capture/core/Geometry.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace capture {
+
+int roundHalfEven(double value)
+{
+    // The default rounding mode already sends halves to the even neighbour;
+    // set it anyway so a library that changed it cannot shift selections.
+    const int saved = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    std::fesetround(saved);
+    return static_cast<int>(rounded);
+}
+
+QRect pixelRect(const Selection &s)
+{
+    const int l = roundHalfEven(s.left);
+    const int t = roundHalfEven(s.top);
+    const int r = roundHalfEven(s.right());
+    const int b = roundHalfEven(s.bottom());
+    return QRect(QPoint(l, t), QSize(r - l, b - t));
+}
+
+bool pointInRect(const QRect &rect, int x, int y)
+{
+    return x >= rect.left() && y >= rect.top() && x < rect.left() + rect.width()
+        && y < rect.top() + rect.height();
+}
+
+std::array<QPointF, 8> handlePositions(const Selection &s, QSizeF size)
+{
+    const double w = size.width();
+    const double h = size.height();
+    const double l = s.left, t = s.top, sw = s.width, sh = s.height;
+    return {QPointF(l - w / 2, t - h / 2), QPointF(l + sw / 2 - w / 2, t - h / 2),
+        QPointF(l + sw - w / 1.5, t - h / 2), QPointF(l - w / 2, t + sh / 2 - h / 2),
+        QPointF(l - w / 2, t + sh - h / 2), QPointF(l + sw / 2 - w / 2, t + sh - h / 2),
+        QPointF(l + sw - w / 2, t + sh - h / 2), QPointF(l + sw - w / 2, t + sh / 2 - h / 2)};
+}
+
+Selection dragHandle(int handle, const Edges &e, const Selection &current, QPointF pointer, QSizeF handleSize)
+{
+    const float px = static_cast<float>(pointer.x());
+    const float py = static_cast<float>(pointer.y());
+    const float hw = static_cast<float>(handleSize.width()) / 2;
+    const float hh = static_cast<float>(handleSize.height()) / 2;
+    float left = 0, top = 0, width = 0, height = 0;
+    switch (handle) {
+    case 0:
+        left = px + hw;
+        top = py + hh;
+        width = e.right - px;
+        height = e.bottom - py;
+        break;
+    case 1:
+        left = e.left;
+        top = py + hh;
+        width = e.right - e.left;
+        height = e.bottom - py;
+        break;
+    case 2:
+        left = e.left;
+        top = py + hh;
+        width = px - e.left + hw;
+        height = e.bottom - py;
+        break;
+    case 3:
+        left = px + hw;
+        top = e.top;
+        width = e.right - px;
+        height = e.bottom - e.top;
+        break;
+    case 4:
+        left = px + hw;
+        top = e.top;
+        width = e.right - px;
+        height = py - e.top;
+        break;
+    case 5:
+        left = e.left;
+        top = e.top;
+        width = e.right - e.left;
+        height = py - e.top;
+        break;
+    case 6:
+        left = e.left;
+        top = e.top;
+        width = px - e.left;
+        height = py - e.top;
+        break;
+    case 7:
+        left = e.left;
+        top = e.top;
+        width = px - e.left;
+        height = e.bottom - e.top;
+        break;
+    default:
+        return current;
+    }
+    // The four settings were separate steps on the original shape, and a
+    // negative size was refused by the shape alone while position changes
+    // went through; keep that order so a drag past the opposite edge leaves
+    // the last valid size in place.
+    Selection next = current;
+    next.left = left;
+    next.top = top;
+    if (width >= 0)
+        next.width = width;
+    if (height >= 0)
+        next.height = height;
+    return next;
+}
+
+QPointF toolbarPosition(const Selection &s, QSizeF toolbar, float screenHeight)
+{
+    double x = s.right() - toolbar.width();
+    double y = 0;
+    if (s.bottom() + 4 + toolbar.height() > screenHeight)
+        y = s.bottom() - toolbar.height() - 4;
+    else
+        y = s.bottom() + 4;
+    if (x < 0)
+        x = 0;
+    return {x, y};
+}
+
+float panelTop(const QRectF &toolbar, float panelHeight, float screenHeight)
+{
+    const double below = toolbar.top() + toolbar.height() + 3;
+    if (below + panelHeight > screenHeight)
+        return static_cast<float>(toolbar.top() - panelHeight - 3);
+    return static_cast<float>(below);
+}
+
+QPointF clampToSelection(const Selection &s, QPointF p)
+{
+    double x = p.x(), y = p.y();
+    if (x < s.left)
+        x = s.left;
+    else if (x > s.right())
+        x = s.right();
+    if (y < s.top)
+        y = s.top;
+    else if (y > s.bottom())
+        y = s.bottom();
+    return {x, y};
+}
+
+Selection movedSelection(const Selection &s, QPointF anchor, QPointF grab, QPointF pointer, QSizeF screen)
+{
+    Selection next = s;
+    next.left = static_cast<float>(anchor.x() - (grab.x() - pointer.x()));
+    next.top = static_cast<float>(anchor.y() - (grab.y() - pointer.y()));
+    if (next.left < 0)
+        next.left = 0;
+    if (next.top < 0)
+        next.top = 0;
+    if (next.left + next.width > screen.width())
+        next.left = static_cast<float>(screen.width()) - next.width;
+    if (next.top + next.height > screen.height())
+        next.top = static_cast<float>(screen.height()) - next.height;
+    return next;
+}
+
+Selection spannedSelection(const Selection &current, QPointF anchor, QPointF pointer)
+{
+    const float ax = static_cast<float>(anchor.x()), ay = static_cast<float>(anchor.y());
+    const float x = static_cast<float>(pointer.x()), y = static_cast<float>(pointer.y());
+    if (x == ax || y == ay)
+        return current;
+    Selection next;
+    next.left = x > ax ? ax : x;
+    next.top = y > ay ? ay : y;
+    next.width = x > ax ? x - ax : ax - x;
+    next.height = y > ay ? y - ay : ay - y;
+    return next;
+}
+
+} // namespace capture

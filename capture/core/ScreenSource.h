@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+namespace capture {
+
+// Where the frozen picture comes from: the real primary screen, or a fixed
+// picture for tests and benchmarks.
+class ScreenSource {
+public:
+    virtual ~ScreenSource() = default;
+    // The whole primary screen, one image pixel per screen pixel.
+    virtual QImage grab() = 0;
+};
+
+class PrimaryScreenSource : public ScreenSource {
+public:
+    QImage grab() override;
+};
+
+class FixedScreenSource : public ScreenSource {
+public:
+    explicit FixedScreenSource(QImage picture)
+        : m_picture(std::move(picture))
+    {
+    }
+    QImage grab() override { return m_picture; }
+
+private:
+    QImage m_picture;
+};
+
+} // namespace capture

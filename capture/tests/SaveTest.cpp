@@ -1,0 +1,146 @@
+#include "capture/core/ImageSaver.h"
+#include "capture/core/SaveFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace capture;
+
+struct ExtensionCase {
+    const char *name;
+    const char *file;
+    const char *extension;
+    SaveFormat format;
+};
+
+class ExtensionTest : public ::testing::TestWithParam<ExtensionCase> { };
+
+TEST_P(ExtensionTest, PicksTheFormat)
+{
+    const ExtensionCase &c = GetParam();
+    EXPECT_EQ(extensionOf(QString::fromUtf8(c.file)), QString::fromUtf8(c.extension));
+    EXPECT_EQ(formatForExtension(extensionOf(QString::fromUtf8(c.file))), c.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ExtensionTest,
+    ::testing::Values(ExtensionCase {"png", "/tmp/a.png", "png", SaveFormat::Png},
+        ExtensionCase {"upperPng", "/tmp/a.PNG", "PNG", SaveFormat::Png},
+        ExtensionCase {"noExtension", "a", "a", SaveFormat::Unsupported},
+        ExtensionCase {"jpg", "a.b.jpg", "jpg", SaveFormat::Jpeg},
+        ExtensionCase {"jpeg", "a.jpeg", "jpeg", SaveFormat::Jpeg},
+        ExtensionCase {"tif", "a.tif", "tif", SaveFormat::Tiff},
+        ExtensionCase {"tiff", "a.TIFF", "TIFF", SaveFormat::Tiff},
+        ExtensionCase {"bmp", "a.bmp", "bmp", SaveFormat::Bmp},
+        ExtensionCase {"gif", "a.Gif", "Gif", SaveFormat::Gif},
+        ExtensionCase {"folderWithDot", "/home/u/shots.png/pic", "png/pic", SaveFormat::Unsupported},
+        ExtensionCase {"other", "a.webp", "webp", SaveFormat::Unsupported}),
+    [](const auto &info) { return info.param.name; });
+
+namespace {
+
+// A picture with more than 256 colours, so GIF has to choose a palette.
+QImage gradient()
+{
+    QImage image(120, 80, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 2, y * 3, (x + y) % 256));
+    return image;
+}
+
+// ImageMagick's view of the file: format, size, bits per channel, channels,
+// compression and JPEG quality.
+QString identify(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("identify"),
+        {QStringLiteral("-format"), QStringLiteral("%m %wx%h %z %[channels] %C %Q"), file});
+    if (!process.waitForFinished(30000))
+        return QStringLiteral("identify did not finish");
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+struct WriterCase {
+    const char *file;
+    const char *identified; // what identify reports (92 is its default quality for lossless files)
+};
+
+class WriterTest : public ::testing::TestWithParam<WriterCase> { };
+
+TEST_P(WriterTest, WritesAFileARealDecoderReads)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QString::fromUtf8(GetParam().file));
+    const QImage picture = gradient();
+    ASSERT_FALSE(saveImage(picture, file));
+    EXPECT_EQ(identify(file).toStdString(), GetParam().identified);
+    const QImage back = QImageReader(file).read();
+    ASSERT_EQ(back.size(), picture.size());
+    const QString ext = extensionOf(file).toLower();
+    if (ext == QLatin1String("png") || ext == QLatin1String("bmp") || ext.startsWith(QLatin1String("tif"))) {
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WriterTest,
+    ::testing::Values(WriterCase {"a.png", "PNG 120x80 8 srgb Zip 92"},
+        WriterCase {"a.PNG", "PNG 120x80 8 srgb Zip 92"}, WriterCase {"a.jpg", "JPEG 120x80 8 srgb JPEG 80"},
+        WriterCase {"a.jpeg", "JPEG 120x80 8 srgb JPEG 80"},
+        WriterCase {"a.bmp", "BMP3 120x80 8 srgb None 92"},
+        WriterCase {"a.tiff", "TIFF 120x80 8 srgb None 92"},
+        WriterCase {"a.tif", "TIFF 120x80 8 srgb None 92"},
+        WriterCase {"a.gif", "GIF 120x80 8 srgb LZW 92"}));
+
+TEST(GifWriter, KeepsFewColoursExactlyAndApproximatesManyClosely)
+{
+    QTemporaryDir dir;
+    QImage few(64, 32, QImage::Format_RGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 32; ++y)
+            few.setPixel(x, y, qRgb(x * 4, 255 - x * 4, (y % 4) * 60)); // 256 colours
+    ASSERT_FALSE(saveImage(few, dir.filePath(QStringLiteral("few.gif"))));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("few.gif"))).convertToFormat(QImage::Format_RGB32), few);
+
+    const QImage many = gradient();
+    ASSERT_FALSE(saveImage(many, dir.filePath(QStringLiteral("many.gif"))));
+    const QImage back
+        = QImage(dir.filePath(QStringLiteral("many.gif"))).convertToFormat(QImage::Format_RGB32);
+    double error = 0;
+    for (int y = 0; y < many.height(); ++y)
+        for (int x = 0; x < many.width(); ++x) {
+            const QRgb a = many.pixel(x, y), b = back.pixel(x, y);
+            error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                + std::abs(qBlue(a) - qBlue(b));
+        }
+    // Mean error per channel of a few levels: a palette that follows the picture.
+    EXPECT_LT(error / (3.0 * many.width() * many.height()), 6.0);
+}
+
+TEST(SaveErrors, ReportTheFailureAndWriteNothing)
+{
+    QTemporaryDir dir;
+    const QImage picture = gradient();
+    const auto unsupported = saveImage(picture, dir.filePath(QStringLiteral("a.webp")));
+    ASSERT_TRUE(unsupported);
+    EXPECT_EQ(unsupported->number, UnsupportedExtension);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.webp"))));
+
+    const auto missingFolder = saveImage(picture, dir.filePath(QStringLiteral("no/such/a.png")));
+    ASSERT_TRUE(missingFolder);
+    EXPECT_EQ(missingFolder->number, WriteFailed);
+
+    const auto empty = saveImage(QImage(), dir.filePath(QStringLiteral("a.png")));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->number, EncoderFailed);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    EXPECT_EQ(saveErrorMessage(SaveError {1, QStringLiteral("x")}),
+        QStringLiteral("在保存图片的过程中发生错误:\r\n\r\n错误号: 1\r\n错误描述: x"));
+}
