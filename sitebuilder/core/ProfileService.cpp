@@ -1,0 +1,72 @@
+#include "sitebuilder/core/ProfileService.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/AtomicFile.h"
+#include "common/GbkText.h"
+
+namespace sitebuilder {
+
+QString cutToGbkBytes(const QString &text, int maxBytes)
+{
+    const QByteArray bytes = common::encodeGbk(text);
+    if (bytes.size() <= maxBytes)
+        return text;
+    // Walk whole characters of the encoded form: one byte below 0x80, four
+    // when the second byte is a digit (GB18030's four-byte form), else two.
+    qsizetype end = 0;
+    while (end < bytes.size()) {
+        qsizetype length = 1;
+        if (static_cast<unsigned char>(bytes[end]) >= 0x80) {
+            const bool fourByte = end + 1 < bytes.size() && bytes[end + 1] >= '0' && bytes[end + 1] <= '9';
+            length = fourByte ? 4 : 2;
+        }
+        if (end + length > maxBytes)
+            break;
+        end += length;
+    }
+    return common::decodeGbk(bytes.first(end));
+}
+
+Outcome readProfileFile(const QString &path, ProfileDocument &document)
+{
+    QFile file(path);
+    if (!QFileInfo::exists(path)) {
+        document = ProfileDocument();
+        return Outcome::success();
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::failure(QStringLiteral("无法读取文件“%1”：%2").arg(path, file.errorString()));
+    document = ProfileDocument::fromBytes(file.readAll());
+    return Outcome::success();
+}
+
+Outcome writeProfileFile(const QString &path, const ProfileDocument &document)
+{
+    QString error;
+    if (!common::writeFileAtomically(path, document.toBytes(), &error))
+        return Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error));
+    return Outcome::success();
+}
+
+QString ReadProfileString(const QString &section, const QString &key, const QString &path, int bufferSize)
+{
+    ProfileDocument document;
+    if (!readProfileFile(path, document))
+        return {};
+    const QString value = document.value(section, key);
+    return bufferSize > 0 ? cutToGbkBytes(value, bufferSize - 1) : value;
+}
+
+Outcome WriteProfileString(
+    const QString &section, const QString &key, const QString &value, const QString &path)
+{
+    ProfileDocument document;
+    if (Outcome read = readProfileFile(path, document); !read)
+        return read;
+    document.setValue(section, key, value);
+    return writeProfileFile(path, document);
+}
+
+} // namespace sitebuilder

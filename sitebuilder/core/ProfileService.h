@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "sitebuilder/core/Outcome.h"
+#include "sitebuilder/core/ProfileDocument.h"
+
+namespace sitebuilder {
+
+// The reader's buffer sizes: a value comes back with at most bufferSize - 1
+// bytes of GBK text. kWholeValue returns the value uncut.
+inline constexpr int kShortValueBuffer = 255;
+inline constexpr int kWholeValue = 0;
+
+// The value of section/key in the profile file at path, read with the
+// service's rules (see ProfileDocument); the empty text when the file,
+// section or key is missing.
+QString ReadProfileString(
+    const QString &section, const QString &key, const QString &path, int bufferSize = kShortValueBuffer);
+
+// Sets one value, creating the file on the first write. The file is replaced
+// atomically, so a failure leaves the old file as it was.
+Outcome WriteProfileString(
+    const QString &section, const QString &key, const QString &value, const QString &path);
+
+// Cuts text so that its GBK form holds at most maxBytes bytes, never in the
+// middle of a character.
+QString cutToGbkBytes(const QString &text, int maxBytes);
+
+// Reads a whole profile file. A missing file gives an empty document; a file
+// that exists but cannot be read is a failure naming it.
+Outcome readProfileFile(const QString &path, ProfileDocument &document);
+
+// Stores a whole profile document atomically; a failure names the file.
+Outcome writeProfileFile(const QString &path, const ProfileDocument &document);
+
+} // namespace sitebuilder

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "sitebuilder/core/Outcome.h"
+#include "sitebuilder/core/SiteProject.h"
+
+namespace sitebuilder {
+
+class TemplateCatalog;
+
+// A profile value holds one line, so a document's line breaks (CR LF, lone LF
+// or lone CR) are stored as U+0001 each and read back as CR LF.
+QString encodeContent(const QString &document);
+QString decodeContent(const QString &value);
+
+// Writes the project to its file: section Data (Template, Title, Author,
+// Destination, Pages), section Home (Content), then Page1..PageN (Name,
+// Content). The file is read once, changed in memory and replaced in one
+// atomic write; sections an earlier, larger project left behind stay.
+Outcome SaveProject(const SiteProject &project, const QString &path);
+
+// Replaces the project's template (when the catalog has the stored name),
+// title, author, destination and pages by those in the file. User pages
+// already in the project are replaced, not added to. Fails only when the file
+// cannot be read.
+Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
+
+} // namespace sitebuilder

@@ -1,0 +1,99 @@
+#include "sitebuilder/core/TemplateCatalog.h"
+
+#include <QDir>
+#include <QImageReader>
+
+#include "common/AppPaths.h"
+#include "sitebuilder/core/FileNames.h"
+#include "sitebuilder/core/NoPreviewPicture.h"
+#include "sitebuilder/core/ProfileDocument.h"
+#include "sitebuilder/core/ProfileService.h"
+
+namespace sitebuilder {
+
+namespace {
+
+QImage loadPicture(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.read(); // null when missing or undecodable
+}
+
+} // namespace
+
+TemplateCatalog::TemplateCatalog(QList<TemplateEntry> entries)
+    : m_entries(std::move(entries))
+{
+}
+
+qsizetype TemplateCatalog::lastIndexNamed(const QString &name) const
+{
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        if (m_entries[i].text == name)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype TemplateCatalog::indexOfKey(const QString &key) const
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].key == key)
+            return i;
+    }
+    return -1;
+}
+
+QString catalogRoot(const QString &programFolder)
+{
+    return common::joinPath(programFolder, QStringLiteral("templates"));
+}
+
+TemplateCatalog FillCatalog(const QString &root, CatalogPictures pictures)
+{
+    QList<TemplateEntry> entries;
+    const QDir dir(root);
+    const QStringList folders
+        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &folder : folders) {
+        const QString key = dir.filePath(folder);
+        const QString dataFile = common::joinPath(key, QStringLiteral("data.ini"));
+        if (!FileExists(dataFile))
+            continue;
+        TemplateEntry entry;
+        entry.key = key;
+        entry.text = ReadProfileString(QStringLiteral("Data"), QStringLiteral("Name"), dataFile);
+        entry.icon = static_cast<int>(entries.size()) + 1;
+        if (pictures == CatalogPictures::Load) {
+            QImage thumb = loadPicture(common::joinPath(key, QStringLiteral("screen_thumb.jpg")));
+            if (thumb.isNull())
+                thumb = noPreviewPicture(kThumbnailSize);
+            entry.thumbnail = thumb.scaled(
+                kThumbnailSize, kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        entries.append(std::move(entry));
+    }
+    return TemplateCatalog(std::move(entries));
+}
+
+TemplateDetails templateDetails(const TemplateEntry &entry)
+{
+    TemplateDetails details;
+    ProfileDocument data;
+    if (readProfileFile(common::joinPath(entry.key, QStringLiteral("data.ini")), data)) {
+        const QString section = QStringLiteral("Data");
+        details.author = cutToGbkBytes(data.value(section, QStringLiteral("Author")), kShortValueBuffer - 1);
+        details.url = cutToGbkBytes(data.value(section, QStringLiteral("URL")), kShortValueBuffer - 1);
+        details.description
+            = cutToGbkBytes(data.value(section, QStringLiteral("Description")), kShortValueBuffer - 1);
+    }
+    // The thumbnail decides whether there is a preview at all; a missing or
+    // broken large picture falls back to the built-in one as well.
+    if (FileExists(common::joinPath(entry.key, QStringLiteral("screen_thumb.jpg"))))
+        details.preview = loadPicture(common::joinPath(entry.key, QStringLiteral("screen_full.jpg")));
+    if (details.preview.isNull())
+        details.preview = noPreviewPicture(kLargeNoPreviewSize);
+    return details;
+}
+
+} // namespace sitebuilder

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "sitebuilder/core/BodyContent.h"
+
+using namespace sitebuilder;
+
+namespace {
+
+struct BodyCase {
+    const char *name;
+    const char *document;
+    const char *inner;
+};
+
+class BodyInnerHtml : public ::testing::TestWithParam<BodyCase> { };
+
+TEST_P(BodyInnerHtml, TakesTheTextBetweenTheBodyTags)
+{
+    EXPECT_EQ(bodyInnerHtml(QString::fromUtf8(GetParam().document)), QString::fromUtf8(GetParam().inner));
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, BodyInnerHtml,
+    ::testing::Values(BodyCase {"Plain", "<html><head><title>t</title></head><body><p>内容</p></body></html>",
+                          "<p>内容</p>"},
+        BodyCase {"AttributesAndCase", "<HTML><BODY class=\"a>b\" onload='x'>\r\n<P>x</P>\r\n</BODY></HTML>",
+            "\r\n<P>x</P>\r\n"},
+        BodyCase {
+            "NothingRewritten", "<body><p  class=x>a&nbsp;<b>b</p></body>", "<p  class=x>a&nbsp;<b>b</p>"},
+        BodyCase {"NoBodyElement", "<p>one</p>\n<p>two</p>", "<p>one</p>\r\n<p>two</p>"},
+        BodyCase {"NoEndTag", "<html><body>\rrest", "\r\nrest"},
+        BodyCase {"EmptyBody", "<html><body></body></html>", ""},
+        BodyCase {"SimilarTagsAreNotTheBody", "<bodyx>a</bodyx><tbody>b</tbody>",
+            "<bodyx>a</bodyx><tbody>b</tbody>"},
+        BodyCase {"CommentedBodyIgnored", "<!-- <body>no</body> --><body>yes</body>", "yes"},
+        BodyCase {"SelfNamedBodyText", "<body><p>&lt;/body&gt;</p></body>", "<p>&lt;/body&gt;</p>"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,105 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "sitebuilder/core/BuildCommand.h"
+#include "sitebuilder/core/ProjectFile.h"
+#include "sitebuilder/core/SiteGenerator.h"
+#include "sitebuilder/core/TemplateCatalog.h"
+
+using namespace sitebuilder;
+using namespace sitebuilder::testing;
+
+namespace {
+
+class BuildCommandTest : public ::testing::Test {
+protected:
+    BuildCommandTest()
+    {
+        m_templateFolder
+            = makeTemplate(m_dir.filePath(QStringLiteral("program/templates")), QStringLiteral("blue"),
+                TemplateSpec {QStringLiteral("蓝色"), QStringLiteral("<!--Title--><!--MenuItems-->"),
+                    QStringLiteral("<!--ItemName-->")});
+        m_project.templateName = QStringLiteral("蓝色");
+        m_project.title = QStringLiteral("站");
+        m_project.destination = m_dir.filePath(QStringLiteral("site"));
+        m_project.pages.append(SitePage {QStringLiteral("News"), QStringLiteral("<body>n</body>")});
+    }
+
+    QString programFolder() const { return m_dir.filePath(QStringLiteral("program")); }
+    QString projectPath() const { return m_dir.filePath(QStringLiteral("site.qsp")); }
+
+    QTemporaryDir m_dir;
+    QString m_templateFolder;
+    SiteProject m_project;
+};
+
+TEST_F(BuildCommandTest, RegeneratesTheSiteTheWizardWould)
+{
+    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+    ASSERT_TRUE(buildFromProjectFile(projectPath(), programFolder()));
+    const QByteArray built = readBytes(m_project.destination + QStringLiteral("/news.htm"));
+
+    m_project.templateFolder = m_templateFolder;
+    m_project.destination = m_dir.filePath(QStringLiteral("wizard"));
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(built, readBytes(m_project.destination + QStringLiteral("/news.htm")));
+    EXPECT_EQ(built, gbk(QStringLiteral("站首页\r\nNews\r\n\r\n\r\n")));
+}
+
+TEST_F(BuildCommandTest, FailuresNameWhatIsWrong)
+{
+    Outcome missing = buildFromProjectFile(projectPath(), programFolder());
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.message().contains(projectPath()));
+
+    m_project.templateName = QStringLiteral("红色");
+    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+    Outcome unknown = buildFromProjectFile(projectPath(), programFolder());
+    ASSERT_FALSE(unknown);
+    EXPECT_TRUE(unknown.message().contains(QStringLiteral("红色")));
+    EXPECT_FALSE(QFileInfo::exists(m_project.destination));
+}
+
+// The program itself, as scripts use it: no display, exit status and one
+// line on standard error.
+TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
+{
+    const QString dist = qEnvironmentVariable("SUITE_DIST_DIR");
+    if (dist.isEmpty())
+        GTEST_SKIP() << "SUITE_DIST_DIR not set (run through ctest)";
+    const QString program = dist + QStringLiteral("/Webloom/Webloom");
+    const TemplateCatalog catalog
+        = FillCatalog(dist + QStringLiteral("/Webloom/templates"), CatalogPictures::Skip);
+    ASSERT_FALSE(catalog.isEmpty());
+    m_project.templateName = catalog.entries().front().text;
+    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const auto run = [&](const QStringList &arguments, QByteArray *errors) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        *errors = process.readAllStandardError();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+
+    QByteArray errors;
+    EXPECT_EQ(run({QStringLiteral("--build"), projectPath()}, &errors), 0) << errors.constData();
+    EXPECT_TRUE(QFileInfo(m_project.destination + QStringLiteral("/index.htm")).isFile());
+    EXPECT_TRUE(QFileInfo(m_project.destination + QStringLiteral("/news.htm")).isFile());
+    EXPECT_FALSE(QDir(m_project.destination + QStringLiteral("/files")).isEmpty());
+
+    EXPECT_NE(run({QStringLiteral("--build"), m_dir.filePath(QStringLiteral("none.qsp"))}, &errors), 0);
+    EXPECT_EQ(errors.count('\n'), 1);
+    EXPECT_TRUE(errors.contains("none.qsp"));
+}
+
+} // namespace

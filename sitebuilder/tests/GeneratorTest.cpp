@@ -1,0 +1,209 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "sitebuilder/core/PageNames.h"
+#include "sitebuilder/core/SiteGenerator.h"
+
+using namespace sitebuilder;
+using namespace sitebuilder::testing;
+
+namespace {
+
+const QString kMain
+    = QStringLiteral("<title><!--Title--></title>\r\n<ul>\r\n<!--MenuItems--></ul>\r\n"
+                     "<h1><!--PageName--></h1>\r\n<!--PageContent-->\r\n<p><!--Author--></p>\r\n");
+const QString kMenuItem = QStringLiteral("<li><a href=\"<!--ItemPath-->\"><!--ItemName--></a></li>");
+
+class GeneratorTest : public ::testing::Test {
+protected:
+    GeneratorTest()
+    {
+        m_project.templateFolder = useTemplate(kMain, kMenuItem);
+        m_project.title = QStringLiteral("我的网站");
+        m_project.author = QStringLiteral("张三");
+        m_project.destination = m_dir.filePath(QStringLiteral("site"));
+        m_project.pages[0].document = QStringLiteral("<html><body>欢迎</body></html>");
+    }
+
+    QString useTemplate(const QString &mainText, const QString &menuItemText)
+    {
+        const QString folder = QStringLiteral("t%1").arg(++m_templates);
+        return makeTemplate(m_dir.filePath(QStringLiteral("templates")), folder,
+            TemplateSpec {QStringLiteral("T"), mainText, menuItemText});
+    }
+
+    void addPage(const QString &name, const QString &document = QString())
+    {
+        m_project.pages.append(SitePage {name, document});
+    }
+
+    QString sitePath(const QString &file) const { return m_project.destination + u'/' + file; }
+    QByteArray page(const QString &file) const { return readBytes(sitePath(file)); }
+
+    QTemporaryDir m_dir;
+    SiteProject m_project;
+    int m_templates = 0;
+};
+
+TEST_F(GeneratorTest, WritesOnePagePerPageWithTheWholeMenu)
+{
+    addPage(QStringLiteral("About Us"), QStringLiteral("<html><body><p>关于</p></body></html>"));
+    addPage(QStringLiteral("News"), QStringLiteral("消息\n第二行"));
+    ASSERT_TRUE(GenerateSite(m_project));
+
+    const QString menu = QStringLiteral("<li><a href=\"index.htm\">首页</a></li>\r\n"
+                                        "<li><a href=\"about us.htm\">About Us</a></li>\r\n"
+                                        "<li><a href=\"news.htm\">News</a></li>\r\n");
+    const auto expected = [&](const QString &name, const QString &content) {
+        return gbk(QStringLiteral("<title>我的网站</title>\r\n<ul>\r\n") + menu
+            + QStringLiteral("</ul>\r\n<h1>") + name + QStringLiteral("</h1>\r\n") + content
+            + QStringLiteral("\r\n<p>张三</p>\r\n\r\n"));
+    };
+    EXPECT_EQ(page(QStringLiteral("index.htm")), expected(QStringLiteral("首页"), QStringLiteral("欢迎")));
+    EXPECT_EQ(page(QStringLiteral("about us.htm")),
+        expected(QStringLiteral("About Us"), QStringLiteral("<p>关于</p>")));
+    EXPECT_EQ(
+        page(QStringLiteral("news.htm")), expected(QStringLiteral("News"), QStringLiteral("消息\r\n第二行")));
+    EXPECT_EQ(QDir(m_project.destination).entryList(QDir::Files).size(), 3);
+
+    // Generating again gives the same files.
+    const QByteArray first = page(QStringLiteral("news.htm"));
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("news.htm")), first);
+}
+
+TEST_F(GeneratorTest, FileNamesAreLowerCaseWithHtmAppended)
+{
+    addPage(QStringLiteral("Intro.HTM"));
+    addPage(QStringLiteral("关于 我们"));
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_TRUE(QFileInfo::exists(sitePath(QStringLiteral("intro.htm.htm"))));
+    EXPECT_TRUE(QFileInfo::exists(sitePath(QStringLiteral("关于 我们.htm"))));
+    EXPECT_TRUE(
+        page(QStringLiteral("index.htm")).contains(gbk(QStringLiteral("href=\"intro.htm.htm\">Intro.HTM<"))));
+}
+
+struct PathCase {
+    const char *destination;
+    const char *page;
+    const char *pagePath;
+    const char *supportFolder;
+};
+
+class SitePaths : public ::testing::TestWithParam<PathCase> { };
+
+TEST_P(SitePaths, DoubledSeparatorsCollapse)
+{
+    const PathCase &c = GetParam();
+    EXPECT_EQ(
+        pagePath(QString::fromUtf8(c.destination), QString::fromUtf8(c.page)), QString::fromUtf8(c.pagePath));
+    EXPECT_EQ(supportFolder(QString::fromUtf8(c.destination)), QString::fromUtf8(c.supportFolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, SitePaths,
+    ::testing::Values(PathCase {"/", "首页", "/index.htm", "/files/"},
+        PathCase {"/web/", "News", "/web/news.htm", "/web/files/"},
+        PathCase {"/web", "A b", "/web/a b.htm", "/web/files/"}));
+
+TEST_F(GeneratorTest, SkeletonsAreUsedLineByLine)
+{
+    // No placeholders and no final line break: every page is the skeleton,
+    // its last line closed, plus one CR LF.
+    m_project.templateFolder = useTemplate(QStringLiteral("A\r\n<!--title-->"), kMenuItem);
+    addPage(QStringLiteral("x"));
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("index.htm")), QByteArray("A\r\n<!--title-->\r\n\r\n"));
+    EXPECT_EQ(page(QStringLiteral("x.htm")), QByteArray("A\r\n<!--title-->\r\n\r\n"));
+
+    // LF line ends and a final line break: CR LF everywhere, no empty line.
+    m_project.templateFolder = useTemplate(
+        QStringLiteral("<!--MenuItems-->"), QStringLiteral("<li><!--ItemName-->\n<!--ItemPath--></li>\n"));
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("x.htm")),
+        gbk(QStringLiteral("<li>首页\r\nindex.htm</li>\r\n<li>x\r\nx.htm</li>\r\n\r\n\r\n")));
+}
+
+TEST_F(GeneratorTest, LaterPlaceholdersApplyToEarlierValues)
+{
+    m_project.templateFolder = useTemplate(QStringLiteral("<!--Title-->|<!--PageName-->"), kMenuItem);
+    m_project.title = QStringLiteral("站<!--Author-->点<!--PageContent-->");
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("index.htm")), gbk(QStringLiteral("站张三点欢迎|首页\r\n\r\n")));
+}
+
+TEST_F(GeneratorTest, TextOutsideGbkBecomesCharacterReferences)
+{
+    m_project.title = QStringLiteral("笑😀");
+    m_project.pages[0].document = QStringLiteral("<body>a\u20AC\U00020000b</body>");
+    m_project.templateFolder = useTemplate(QStringLiteral("<!--Title--><!--PageContent-->"), kMenuItem);
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("index.htm")),
+        gbk(QStringLiteral("笑")) + "&#128512;a\xA2\xE3&#131072;b\r\n\r\n");
+}
+
+TEST_F(GeneratorTest, SupportFilesAreCopiedRecursivelyReplacingOldOnes)
+{
+    const QString files = m_project.templateFolder + QStringLiteral("/files");
+    writeBytes(files + QStringLiteral("/style.css"), "body{}");
+    writeBytes(files + QStringLiteral("/img/deep/logo.png"), "png");
+    writeBytes(sitePath(QStringLiteral("files/style.css")), "old and longer");
+    writeBytes(sitePath(QStringLiteral("keep.txt")), "mine");
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("files/style.css")), QByteArray("body{}"));
+    EXPECT_EQ(page(QStringLiteral("files/img/deep/logo.png")), QByteArray("png"));
+    EXPECT_EQ(page(QStringLiteral("keep.txt")), QByteArray("mine"));
+}
+
+class UnsafeName : public GeneratorTest, public ::testing::WithParamInterface<const char *> { };
+
+TEST_P(UnsafeName, IsRefusedBeforeAnythingIsWritten)
+{
+    addPage(QStringLiteral("fine"));
+    addPage(QString::fromUtf8(GetParam()));
+    const Outcome outcome = GenerateSite(m_project);
+    ASSERT_FALSE(outcome);
+    EXPECT_TRUE(outcome.message().contains(QStringLiteral("页面名称")));
+    EXPECT_FALSE(QFileInfo::exists(m_project.destination));
+    EXPECT_FALSE(isSafePageName(QString::fromUtf8(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, UnsafeName, ::testing::Values("../outside", "a/b", "a\\b", ".", "..", "tab\there", "line\nbreak"));
+
+TEST_F(GeneratorTest, NamesWithDotsAndBlanksAreSafe)
+{
+    for (const char *name : {"...", ".hidden", "a..b", "新网页 1", "C# & C++"})
+        EXPECT_TRUE(isSafePageName(QString::fromUtf8(name))) << name;
+}
+
+TEST_F(GeneratorTest, MissingSkeletonsAreReportedBeforeAnythingIsWritten)
+{
+    for (const char *file : {"main.txt", "menuitem.txt"}) {
+        const QString folder = useTemplate(kMain, kMenuItem);
+        const QString missing = folder + u'/' + QString::fromUtf8(file);
+        QFile::remove(missing);
+        m_project.templateFolder = folder;
+        const Outcome outcome = GenerateSite(m_project);
+        ASSERT_FALSE(outcome);
+        EXPECT_TRUE(outcome.message().contains(missing)) << outcome.message().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m_project.destination));
+    }
+}
+
+TEST_F(GeneratorTest, UnwritableDestinationIsReported)
+{
+    writeBytes(m_dir.filePath(QStringLiteral("plain file")), "x");
+    m_project.destination = m_dir.filePath(QStringLiteral("plain file/site"));
+    const Outcome outcome = GenerateSite(m_project);
+    ASSERT_FALSE(outcome);
+    EXPECT_TRUE(outcome.message().contains(m_project.destination));
+
+    m_project.destination = QStringLiteral("relative/site");
+    EXPECT_FALSE(GenerateSite(m_project));
+}
+
+} // namespace

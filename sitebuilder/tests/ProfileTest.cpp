@@ -1,0 +1,124 @@
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "sitebuilder/core/ProfileService.h"
+
+using namespace sitebuilder;
+using namespace sitebuilder::testing;
+
+namespace {
+
+struct WriteCase {
+    const char *name;
+    const char *before; // nullptr: no file yet
+    const char *section;
+    const char *key;
+    const char *value;
+    const char *after;
+};
+
+class ProfileWrite : public ::testing::TestWithParam<WriteCase> { };
+
+TEST_P(ProfileWrite, ChangesTheFileAsTheServiceDoes)
+{
+    const WriteCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    if (c.before)
+        writeBytes(path, gbk(QString::fromUtf8(c.before)));
+    ASSERT_TRUE(WriteProfileString(
+        QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value), path));
+    EXPECT_EQ(readBytes(path), gbk(QString::fromUtf8(c.after)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ProfileWrite,
+    ::testing::Values(
+        WriteCase {"CreatedOnFirstWrite", nullptr, "Data", "Title", "x", "[Data]\r\nTitle=x\r\n"},
+        WriteCase {
+            "ReplacedInPlace", "[Data]\r\nA=1\r\nB=2\r\n", "Data", "A", "9", "[Data]\r\nA=9\r\nB=2\r\n"},
+        WriteCase {"NamesIgnoreCase", "[data]\r\ntitle=1\r\n", "DATA", "Title", "2", "[data]\r\ntitle=2\r\n"},
+        WriteCase {"NewKeyEndsItsSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "a", "z", "3",
+            "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+        WriteCase {"NewSectionEndsTheFile", "[A]\r\nx=1\r\n", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+        WriteCase {"UnfinishedLastLine", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+        WriteCase {"LfFileBecomesCrLf", ";note\n[A]\nx=1\n", "A", "x", "2", ";note\r\n[A]\r\nx=2\r\n"},
+        WriteCase {"ChineseAsGbk", "[数据]\r\n标题=旧\r\n", "数据", "标题", "我的网站",
+            "[数据]\r\n标题=我的网站\r\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ReadCase {
+    const char *name;
+    const char *file;
+    const char *section;
+    const char *key;
+    int buffer;
+    QString expected;
+};
+
+class ProfileRead : public ::testing::TestWithParam<ReadCase> { };
+
+TEST_P(ProfileRead, ReturnsTheValueAsTheServiceDoes)
+{
+    const ReadCase &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    writeBytes(path, gbk(QString::fromUtf8(c.file)));
+    EXPECT_EQ(ReadProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), path, c.buffer),
+        c.expected);
+}
+
+const std::string kLongAscii = "[D]\r\nT=" + std::string(300, 'a') + "\r\n";
+const std::string kLongChinese = [] {
+    std::string s = "[D]\r\nT=a";
+    for (int i = 0; i < 130; ++i)
+        s += "中";
+    return s + "\r\n";
+}();
+
+INSTANTIATE_TEST_SUITE_P(Rules, ProfileRead,
+    ::testing::Values(
+        ReadCase {"BlanksDropped", "[D]\r\nT =  \tvalue x \t\r\n", "D", "T", 255, QStringLiteral("value x")},
+        ReadCase {"DoubleQuotesStripped", "[D]\r\nT=\"quoted\"\r\n", "D", "T", 255, QStringLiteral("quoted")},
+        ReadCase {"SingleQuotesStripped", "[D]\r\nT='q'\r\n", "D", "T", 255, QStringLiteral("q")},
+        ReadCase {"QuotesInsideBlanksKeepTheirBlanks", "[D]\r\nT= \" a \" \r\n", "D", "T", 255,
+            QStringLiteral(" a ")},
+        ReadCase {"UnmatchedQuotesStay", "[D]\r\nT=\"a'\r\n", "D", "T", 255, QStringLiteral("\"a'")},
+        ReadCase {"NamesIgnoreCase", "[dAtA]\r\ntItLe=v\r\n", "DATA", "Title", 255, QStringLiteral("v")},
+        ReadCase {"FirstOfTwoKeys", "[D]\r\nT=1\r\nT=2\r\n", "D", "T", 255, QStringLiteral("1")},
+        ReadCase {"KeyOfAnotherSection", "[A]\r\nT=1\r\n[D]\r\nU=2\r\n", "D", "T", 255, QString()},
+        ReadCase {"MissingSection", "[A]\r\nT=1\r\n", "D", "T", 255, QString()},
+        ReadCase {"ValueMayHoldEquals", "[D]\r\nT=a=b\r\n", "D", "T", 255, QStringLiteral("a=b")},
+        ReadCase {
+            "Chinese", "[数据]\r\n标题=我的 网站\r\n", "数据", "标题", 255, QStringLiteral("我的 网站")},
+        ReadCase {"CutTo254Bytes", kLongAscii.c_str(), "D", "T", 255, QString(254, u'a')},
+        ReadCase {"CutNeverSplitsACharacter", kLongChinese.c_str(), "D", "T", 255,
+            QStringLiteral("a") + QString(126, u'中')},
+        ReadCase {"WholeValueUncut", kLongAscii.c_str(), "D", "T", kWholeValue, QString(300, u'a')}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProfileService, MissingFileReadsEmptyAndUnwritableFileIsReported)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no/such/file.ini"));
+    EXPECT_EQ(ReadProfileString(QStringLiteral("D"), QStringLiteral("T"), missing), QString());
+    const Outcome outcome
+        = WriteProfileString(QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("v"), missing);
+    ASSERT_FALSE(outcome);
+    EXPECT_TRUE(outcome.message().contains(missing));
+}
+
+TEST(ProfileService, ChineseIsStoredAsGbkBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    ASSERT_TRUE(
+        WriteProfileString(QStringLiteral("Data"), QStringLiteral("Title"), QStringLiteral("网站"), path));
+    // 网 = CD F8, 站 = D5 BE in GBK.
+    EXPECT_EQ(readBytes(path), QByteArray("[Data]\r\nTitle=\xCD\xF8\xD5\xBE\r\n"));
+    EXPECT_EQ(
+        ReadProfileString(QStringLiteral("Data"), QStringLiteral("Title"), path), QStringLiteral("网站"));
+}
+
+} // namespace
