@@ -1,10 +1,9 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QWidget>
 
 #include "common/Application.h"
 #include "resizer/core/CommandLine.h"
-#include "skin/AttachSkin.h"
+#include "resizer/ui/MainWindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -14,12 +13,8 @@ int main(int argc, char *argv[])
         return resizer::CommandLine::run(QCoreApplication::arguments(), stdout, stderr);
     }
     QApplication app(argc, argv);
-    const QString caption = QStringLiteral("Resizo工具V2.0");
-    common::setUpApplication(app, QStringLiteral("Resizo"), caption);
-    QWidget window;
-    window.setWindowTitle(caption);
-    window.resize(846, 470);
-    AttachSkin(&window);
+    common::setUpApplication(app, QStringLiteral("Resizo"), QStringLiteral("Resizo工具V2.0"));
+    resizer::MainWindow window;
     window.show();
     return app.exec();
 }

@@ -22,6 +22,7 @@ class BatchRunner : public QObject {
     Q_OBJECT
 public:
     enum class Outcome { Completed, Cancelled, Failed, Abandoned };
+    Q_ENUM(Outcome)
 
     // Where the time of a run went, for the benchmark.
     struct StageTimes {

@@ -1,0 +1,103 @@
+#include "resizer/core/CommandLine.h"
+
+#include "TestPictures.h"
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+namespace resizer {
+namespace {
+
+// Runs the command line in-process, catching what it prints.
+struct Printed {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QString drain(std::FILE *stream)
+{
+    std::rewind(stream);
+    QByteArray bytes;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
+        bytes.append(chunk, qsizetype(n));
+    std::fclose(stream);
+    return QString::fromLocal8Bit(bytes);
+}
+
+Printed runCommandLine(const QStringList &arguments)
+{
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    Printed run;
+    run.status = CommandLine::run(QStringList {"Resizo"} + arguments, out, err);
+    run.out = drain(out);
+    run.err = drain(err);
+    return run;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_good = m_dir.filePath("photo one.bmp");
+        test::patterned(20, 10).save(m_good, "BMP");
+    }
+    QTemporaryDir m_dir;
+    QString m_good;
+};
+
+TEST_F(CommandLineTest, ConvertsAndPrintsOneLinePerFile)
+{
+    const Printed run = runCommandLine({"--scale", "50%", m_good});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, m_good + " << " + m_dir.filePath("photo one_50p.bmp") + "\n");
+    EXPECT_TRUE(run.err.isEmpty());
+    EXPECT_EQ(QImage(m_dir.filePath("photo one_50p.bmp")).size(), QSize(10, 5));
+}
+
+TEST_F(CommandLineTest, BadFileIsReportedAndOthersStillConvert)
+{
+    const QString broken = m_dir.filePath("broken.jpg");
+    test::writeBytes(broken, "text");
+    const QString missing = m_dir.filePath("missing.jpg");
+    const Printed run = runCommandLine({"--scale", "20", broken, m_good, missing});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.count('\n'), 1);
+    EXPECT_TRUE(run.out.startsWith(m_good + " << "));
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).startsWith(broken + ": "));
+    EXPECT_TRUE(lines.at(1).startsWith(missing + ": "));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("broken_20p.bmp")));
+}
+
+struct UsageCase {
+    const char *name;
+    QStringList arguments;
+};
+
+class CommandLineUsageTest : public ::testing::TestWithParam<UsageCase> { };
+
+TEST_P(CommandLineUsageTest, IsRefusedWithStatusTwo)
+{
+    const Printed run = runCommandLine(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(run.err.isEmpty());
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Usage, CommandLineUsageTest,
+    ::testing::Values(UsageCase {"NoFiles", {"--scale", "20%"}}, UsageCase {"NoArguments", {}},
+        UsageCase {"HundredPercent", {"--scale", "100%", "/tmp/a.jpg"}},
+        UsageCase {"TooLarge", {"--scale", "150.5", "/tmp/a.jpg"}},
+        UsageCase {"NoNumber", {"--scale", "big", "/tmp/a.jpg"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace resizer

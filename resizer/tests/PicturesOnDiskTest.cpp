@@ -1,0 +1,160 @@
+#include "resizer/core/BitmapWriter.h"
+#include "resizer/core/PictureDecoder.h"
+
+#include "TestPictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace resizer {
+namespace {
+
+class PicturesOnDisk : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
+{
+    // Width 5 gives 15 bytes of pixels per row and one byte of padding.
+    const QImage picture = test::patterned(5, 3);
+    ASSERT_TRUE(BitmapWriter::write(picture, path("a.bmp")));
+    const QByteArray bytes = test::readBytes(path("a.bmp"));
+    ASSERT_EQ(bytes.size(), 54 + 16 * 3);
+    const auto *h = reinterpret_cast<const uchar *>(bytes.constData());
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(h + 2), quint32(bytes.size()));
+    EXPECT_EQ(qFromLittleEndian<quint16>(h + 28), 24);
+    EXPECT_EQ(qFromLittleEndian<quint32>(h + 30), 0u);
+    EXPECT_EQ(bytes.at(54 + 15), 0) << "row padding is zero";
+
+    const QImage back(path("a.bmp"));
+    ASSERT_EQ(back.size(), picture.size());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(back.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList {"a.bmp"}) << "no temporary file left";
+}
+
+TEST_F(PicturesOnDisk, WritingReplacesAnExistingFile)
+{
+    test::writeBytes(path("a.bmp"), "old");
+    ASSERT_TRUE(BitmapWriter::write(test::patterned(2, 2), path("a.bmp")));
+    EXPECT_EQ(QImage(path("a.bmp")).size(), QSize(2, 2));
+}
+
+TEST_F(PicturesOnDisk, WriteIntoMissingFolderFailsWithReason)
+{
+    QString error;
+    EXPECT_FALSE(BitmapWriter::write(test::patterned(2, 2), path("missing/a.bmp"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path("missing/a.bmp")));
+}
+
+TEST_F(PicturesOnDisk, JpegDecodesLikeQtDoes)
+{
+    const QImage picture = test::patterned(97, 61);
+    ASSERT_TRUE(picture.save(path("a.jpg"), "JPEG", 90));
+    const PictureDecoder::Result ours = PictureDecoder::decode(path("a.jpg"));
+    ASSERT_FALSE(ours.image.isNull()) << ours.error.toStdString();
+    const QImage qt = QImage(path("a.jpg")).convertToFormat(QImage::Format_BGR888);
+    ASSERT_EQ(ours.image.size(), qt.size());
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x) {
+            const QRgb a = ours.image.pixel(x, y), b = qt.pixel(x, y);
+            ASSERT_LE(
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)),
+                3)
+                << x << "," << y;
+        }
+}
+
+TEST_F(PicturesOnDisk, BmpDecodesExactly)
+{
+    const QImage picture = test::patterned(7, 4);
+    ASSERT_TRUE(picture.save(path("a.bmp"), "BMP"));
+    const PictureDecoder::Result ours = PictureDecoder::decode(path("a.bmp"));
+    ASSERT_EQ(ours.image.format(), QImage::Format_BGR888);
+    EXPECT_EQ(ours.image, picture);
+}
+
+QByteArray jpegBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    test::patterned(320, 240).save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QByteArray bmpHeader(qint32 width, qint32 height)
+{
+    QByteArray h(54, '\0');
+    auto *p = reinterpret_cast<uchar *>(h.data());
+    p[0] = 'B';
+    p[1] = 'M';
+    qToLittleEndian<quint32>(54 + 64, p + 2);
+    qToLittleEndian<quint32>(54, p + 10);
+    qToLittleEndian<quint32>(40, p + 14);
+    qToLittleEndian<qint32>(width, p + 18);
+    qToLittleEndian<qint32>(height, p + 22);
+    qToLittleEndian<quint16>(1, p + 26);
+    qToLittleEndian<quint16>(24, p + 28);
+    return h + QByteArray(64, '\x7f');
+}
+
+QByteArray jpegWithSize(quint16 width, quint16 height)
+{
+    // Patch the frame header of a real JPEG so everything else stays valid.
+    QByteArray bytes = jpegBytes();
+    const qsizetype sof = bytes.indexOf("\xFF\xC0");
+    auto *p = reinterpret_cast<uchar *>(bytes.data()) + sof;
+    qToBigEndian<quint16>(height, p + 5);
+    qToBigEndian<quint16>(width, p + 7);
+    return bytes;
+}
+
+struct BadInput {
+    const char *name;
+    const char *file;
+    std::function<QByteArray()> bytes;
+};
+
+class BadInputTest : public PicturesOnDisk, public ::testing::WithParamInterface<BadInput> { };
+
+TEST_P(BadInputTest, IsRefusedWithReason)
+{
+    const BadInput &c = GetParam();
+    test::writeBytes(path(QString::fromUtf8(c.file)), c.bytes());
+    const PictureDecoder::Result result = PictureDecoder::decode(path(QString::fromUtf8(c.file)));
+    EXPECT_TRUE(result.image.isNull());
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
+    ::testing::Values(
+        BadInput {"TruncatedJpeg", "a.jpg", [] { return jpegBytes().left(jpegBytes().size() / 2); }},
+        BadInput {"JpegWithMarkerInData", "a.jpg",
+            [] {
+                QByteArray b = jpegBytes();
+                b.replace(b.size() / 2, 2, "\xFF\xD9");
+                return b;
+            }},
+        BadInput {
+            "HeaderOnlyJpeg", "a.jpg", [] { return jpegBytes().left(jpegBytes().indexOf("\xFF\xDA")); }},
+        BadInput {"HugeJpeg", "a.jpg", [] { return jpegWithSize(65000, 65000); }},
+        BadInput {"TextRenamedJpg", "a.jpg", [] { return QByteArray("not a picture at all\n"); }},
+        BadInput {"EmptyFile", "a.jpg", [] { return QByteArray(); }},
+        BadInput {"TruncatedBmp", "a.bmp", [] { return bmpHeader(100, 100); }},
+        BadInput {"HugeBmp", "a.bmp", [] { return bmpHeader(100000, 100000); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace resizer

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace resizer::test {
+
+// A picture where every pixel differs from its neighbours, so a pixel taken
+// from the wrong place shows.
+QImage patterned(int width, int height);
+
+// The colour of a pattern pixel, for comparing against what was written.
+QRgb patternColour(int x, int y);
+
+void writeBytes(const QString &path, const QByteArray &bytes);
+QByteArray readBytes(const QString &path);
+
+} // namespace resizer::test

@@ -1,0 +1,202 @@
+#include "resizer/ui/ProgressWindow.h"
+
+#include "resizer/core/PairHistory.h"
+
+#include "common/Desktop.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+
+namespace resizer {
+
+namespace {
+
+// The form, in pixels.
+constexpr QSize kInnerSize {378, 227};
+constexpr QRect kFrame {8, 12, 361, 163};
+constexpr QRect kStatus {24, 24, 321, 103};
+constexpr QRect kToConvert {70, 144, 109, 13};
+constexpr QRect kConverted {200, 144, 155, 13};
+constexpr QRect kRunState {10, 186, 167, 15};
+constexpr QRect kCancel {250, 184, 61, 21};
+constexpr QRect kBack {314, 184, 57, 21};
+const QColor kBackground {0x22, 0x88, 0xC6};
+const QColor kCountColour {0xFF, 0xFF, 0x80};
+
+const QString kCancelCaption = QStringLiteral("取消");
+
+QLabel *makeLabel(QWidget *parent, const QRect &at, const QColor &colour, bool bold, Qt::Alignment align)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(at);
+    label->setAlignment(align);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(
+    QStringList files, float scale, std::atomic<bool> &cancel, PairHistory &history, QWidget *parent)
+    : QDialog(parent)
+    , m_files(std::move(files))
+    , m_scale(scale)
+    , m_cancel(cancel)
+    , m_history(history)
+    , m_openFolder([](const QString &folder) { common::openWithDefaultHandler(folder); })
+{
+    buildControls();
+}
+
+ProgressWindow::~ProgressWindow()
+{
+    stopRun();
+}
+
+void ProgressWindow::buildControls()
+{
+    setWindowTitle(QStringLiteral("Resizo工具V2.0-1"));
+    setWindowFlags(
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kInnerSize);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+
+    m_frame = new QGroupBox(QStringLiteral("Resizo"), this);
+    m_frame->setGeometry(kFrame);
+    QPalette framePalette = m_frame->palette();
+    framePalette.setColor(QPalette::WindowText, Qt::white);
+    m_frame->setPalette(framePalette);
+    QFont frameFont = m_frame->font();
+    frameFont.setBold(true);
+    frameFont.setPointSize(9);
+    m_frame->setFont(frameFont);
+
+    m_status = makeLabel(m_frame, kStatus, Qt::white, false, Qt::AlignHCenter | Qt::AlignTop);
+    m_status->setWordWrap(true);
+    m_toConvert = makeLabel(m_frame, kToConvert, Qt::white, true, Qt::AlignRight | Qt::AlignVCenter);
+    m_toConvert->setText(QStringLiteral("需缩放文件0个"));
+    m_converted = makeLabel(m_frame, kConverted, kCountColour, true, Qt::AlignLeft | Qt::AlignVCenter);
+    m_converted->setText(QStringLiteral("已缩放文件0个"));
+    m_runState = makeLabel(this, kRunState, Qt::white, true, Qt::AlignLeft | Qt::AlignVCenter);
+    m_runState->setText(QStringLiteral("请稍等,正在缩放......"));
+
+    m_cancelButton = new QPushButton(kCancelCaption, this);
+    m_cancelButton->setGeometry(kCancel);
+    m_cancelButton->setObjectName(QStringLiteral("commCancel"));
+    connect(m_cancelButton, &QPushButton::clicked, this, &ProgressWindow::onCancelClicked);
+    m_backButton = new QPushButton(QStringLiteral("返回"), this);
+    m_backButton->setGeometry(kBack);
+    m_backButton->setObjectName(QStringLiteral("Command1"));
+    connect(m_backButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool ProgressWindow::running() const
+{
+    return m_thread && m_thread->isRunning();
+}
+
+void ProgressWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        // Once the window is on screen, so the user sees it before work begins.
+        QMetaObject::invokeMethod(this, &ProgressWindow::startRun, Qt::QueuedConnection);
+    }
+}
+
+void ProgressWindow::startRun()
+{
+    if (m_closing)
+        return;
+    m_cancel = false;
+    m_toConvert->setText(QStringLiteral("需缩放文件%1个").arg(m_files.size()));
+
+    m_runner = std::make_unique<BatchRunner>(m_files, m_scale, m_cancel);
+    connect(m_runner.get(), &BatchRunner::fileStarted, this,
+        [this](
+            const QString &source, const QString &target) { m_status->setText(source + " << " + target); });
+    connect(m_runner.get(), &BatchRunner::fileCounted, this,
+        [this](int done) { m_converted->setText(QStringLiteral("已转换文件%1个").arg(done)); });
+    connect(m_runner.get(), &BatchRunner::pairConverted, this,
+        [this](const QString &source, const QString &target) {
+            m_history.append({source, target});
+            m_lastTarget = target;
+        });
+    connect(
+        m_runner.get(), &BatchRunner::fileFailed, this, [this](const QString &path, const QString &reason) {
+            m_failedFile = path;
+            m_failureReason = reason;
+        });
+    connect(m_runner.get(), &BatchRunner::finished, this, &ProgressWindow::onFinished);
+
+    m_thread.reset(QThread::create([runner = m_runner.get()] { runner->run(); }));
+    m_thread->start();
+}
+
+void ProgressWindow::stopRun()
+{
+    if (!m_thread)
+        return;
+    m_runner->abandon();
+    m_thread->wait();
+    // Deliver what the worker reported before it stopped, so every bitmap
+    // that was written is also recorded.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_thread.reset();
+}
+
+void ProgressWindow::onFinished(BatchRunner::Outcome outcome)
+{
+    emit runEnded(outcome);
+    if (m_closing)
+        return;
+    switch (outcome) {
+    case BatchRunner::Outcome::Completed:
+        m_runState->setText(QStringLiteral("缩放已完成"));
+        m_frame->setTitle(QStringLiteral("缩放完成"));
+        if (!m_lastTarget.isEmpty() && m_openFolder)
+            m_openFolder(QFileInfo(m_lastTarget).absolutePath());
+        break;
+    case BatchRunner::Outcome::Failed:
+        reject();
+        break;
+    case BatchRunner::Outcome::Cancelled:
+    case BatchRunner::Outcome::Abandoned:
+        break;
+    }
+}
+
+void ProgressWindow::onCancelClicked()
+{
+    if (m_cancelButton->text() == kCancelCaption) {
+        m_cancel = true;
+        m_frame->setTitle(QStringLiteral("转换被中断"));
+        m_cancelButton->setText(QStringLiteral("结束"));
+    } else {
+        reject();
+    }
+}
+
+void ProgressWindow::done(int result)
+{
+    m_closing = true;
+    stopRun();
+    QDialog::done(result);
+}
+
+} // namespace resizer

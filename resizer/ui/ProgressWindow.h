@@ -1,0 +1,81 @@
+#pragma once
+
+#include "resizer/core/BatchRunner.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QThread;
+
+namespace resizer {
+
+class PairHistory;
+
+// The progress window of a batch: it converts the chosen files on a worker
+// thread as soon as it is shown, shows the file at work and the counters,
+// lets the user interrupt, and records every converted pair in the history.
+// Closing it mid-run stops the run before the next pixel column; nothing more
+// is written after that.
+class ProgressWindow : public QDialog {
+    Q_OBJECT
+public:
+    ProgressWindow(QStringList files, float scale, std::atomic<bool> &cancel, PairHistory &history,
+        QWidget *parent = nullptr);
+    ~ProgressWindow() override;
+
+    // What the window does with the folder of the converted files once the
+    // batch completes (by default: opens it in the file manager).
+    void setFolderOpener(std::function<void(const QString &)> opener) { m_openFolder = std::move(opener); }
+
+    // The file that ended the run and why, when it failed; empty otherwise.
+    QString failedFile() const { return m_failedFile; }
+    QString failureReason() const { return m_failureReason; }
+
+    bool running() const;
+
+    void done(int result) override;
+
+signals:
+    // The run has ended, whichever way.
+    void runEnded(resizer::BatchRunner::Outcome outcome);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void startRun();
+    void stopRun();
+    void onCancelClicked();
+    void onFinished(BatchRunner::Outcome outcome);
+
+    QStringList m_files;
+    float m_scale;
+    std::atomic<bool> &m_cancel;
+    PairHistory &m_history;
+    std::function<void(const QString &)> m_openFolder;
+    std::unique_ptr<BatchRunner> m_runner;
+    std::unique_ptr<QThread> m_thread;
+    bool m_started = false;
+    bool m_closing = false;
+    QString m_lastTarget;
+    QString m_failedFile;
+    QString m_failureReason;
+
+    QGroupBox *m_frame = nullptr; // Frame1
+    QLabel *m_status = nullptr; // lblstatus
+    QLabel *m_toConvert = nullptr; // lblReFiles
+    QLabel *m_converted = nullptr; // lblCoFiles
+    QLabel *m_runState = nullptr; // Label1
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_backButton = nullptr;
+};
+
+} // namespace resizer
