@@ -3,6 +3,14 @@
 #include <QImage>
 #include <QString>
 
+#include <ostream>
+
+// Readable strings in test failures.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace resizer::test {
 
 // A picture where every pixel differs from its neighbours, so a pixel taken

@@ -87,12 +87,17 @@ void ProgressWindow::buildControls()
 
     m_status = makeLabel(m_frame, kStatus, Qt::white, false, Qt::AlignHCenter | Qt::AlignTop);
     m_status->setWordWrap(true);
+    m_status->setObjectName(QStringLiteral("lblstatus"));
+    m_frame->setObjectName(QStringLiteral("Frame1"));
     m_toConvert = makeLabel(m_frame, kToConvert, Qt::white, true, Qt::AlignRight | Qt::AlignVCenter);
     m_toConvert->setText(QStringLiteral("需缩放文件0个"));
+    m_toConvert->setObjectName(QStringLiteral("lblReFiles"));
     m_converted = makeLabel(m_frame, kConverted, kCountColour, true, Qt::AlignLeft | Qt::AlignVCenter);
     m_converted->setText(QStringLiteral("已缩放文件0个"));
+    m_converted->setObjectName(QStringLiteral("lblCoFiles"));
     m_runState = makeLabel(this, kRunState, Qt::white, true, Qt::AlignLeft | Qt::AlignVCenter);
     m_runState->setText(QStringLiteral("请稍等,正在缩放......"));
+    m_runState->setObjectName(QStringLiteral("Label1"));
 
     m_cancelButton = new QPushButton(kCancelCaption, this);
     m_cancelButton->setGeometry(kCancel);
@@ -162,9 +167,10 @@ void ProgressWindow::stopRun()
 
 void ProgressWindow::onFinished(BatchRunner::Outcome outcome)
 {
-    emit runEnded(outcome);
-    if (m_closing)
+    if (m_closing) {
+        emit runEnded(outcome);
         return;
+    }
     switch (outcome) {
     case BatchRunner::Outcome::Completed:
         m_runState->setText(QStringLiteral("缩放已完成"));
@@ -179,6 +185,7 @@ void ProgressWindow::onFinished(BatchRunner::Outcome outcome)
     case BatchRunner::Outcome::Abandoned:
         break;
     }
+    emit runEnded(outcome);
 }
 
 void ProgressWindow::onCancelClicked()

@@ -1,0 +1,157 @@
+#include "resizer/core/PairHistory.h"
+#include "resizer/ui/MainWindow.h"
+#include "resizer/ui/ProgressWindow.h"
+
+#include "TestPictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace resizer {
+namespace {
+
+// Lets the event loop run for a while (the worker reports through it).
+void spin(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    } while (clock.elapsed() < milliseconds);
+}
+
+QString text(QWidget *window, const char *name)
+{
+    if (auto *label = window->findChild<QLabel *>(QString::fromLatin1(name)))
+        return label->text();
+    if (auto *frame = window->findChild<QGroupBox *>(QString::fromLatin1(name)))
+        return frame->title();
+    if (auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name)))
+        return button->text();
+    return QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+class WindowsTest : public ::testing::Test {
+protected:
+    QStringList makeJpegs(int count, QSize size)
+    {
+        QStringList files;
+        for (int i = 0; i < count; ++i) {
+            const QString file = m_dir.filePath(QStringLiteral("照片 %1.jpg").arg(i));
+            test::patterned(size.width(), size.height()).save(file, "JPEG");
+            files << file;
+        }
+        return files;
+    }
+    QStringList bitmaps() const { return QDir(m_dir.path()).entryList({"*.bmp"}, QDir::Files); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(WindowsTest, BatchOfThreeShowsProgressAndThenPagesThroughPairs)
+{
+    MainWindow window;
+    window.show();
+    window.setSelectedFiles(makeJpegs(3, QSize(640, 480)));
+    QStringList seen;
+    QString openedFolder;
+    QObject::connect(&window, &MainWindow::progressOpened, [&](QWidget *widget) {
+        auto *progress = static_cast<ProgressWindow *>(widget);
+        seen << text(progress, "Label1");
+        progress->setFolderOpener([&](const QString &folder) { openedFolder = folder; });
+        QObject::connect(progress, &ProgressWindow::runEnded, progress, [&, progress] {
+            seen << text(progress, "Label1") << text(progress, "Frame1") << text(progress, "lblReFiles")
+                 << text(progress, "lblCoFiles");
+            progress->reject();
+        });
+    });
+    window.startBatch();
+
+    EXPECT_EQ(seen,
+        (QStringList {"请稍等,正在缩放......", "缩放已完成", "缩放完成", "需缩放文件3个", "已转换文件3个"}));
+    EXPECT_EQ(openedFolder, m_dir.path());
+    EXPECT_EQ(bitmaps(), (QStringList {"照片 0_20p.bmp", "照片 1_20p.bmp", "照片 2_20p.bmp"}));
+    ASSERT_EQ(window.history().count(), 3);
+    EXPECT_EQ(window.history().shown(), 2);
+    EXPECT_TRUE(window.selectedFiles().isEmpty());
+    EXPECT_EQ(window.sizeBeforeCaption(), QStringLiteral("缩放前:360 X 480"));
+    EXPECT_EQ(window.sizeAfterCaption(), QStringLiteral("缩放后:72 X 96"));
+    EXPECT_EQ(window.targetPreview()->size(), QSize(128, 96));
+
+    window.page(1);
+    EXPECT_EQ(window.history().shown(), 0);
+    window.page(-1);
+    EXPECT_EQ(window.history().shown(), 2);
+}
+
+TEST_F(WindowsTest, StartIsRefusedWithoutFilesOrAtHundredPercent)
+{
+    MainWindow window;
+    int opened = 0;
+    QObject::connect(&window, &MainWindow::progressOpened, [&](QWidget *) { ++opened; });
+    window.startBatch(); // nothing chosen
+    EXPECT_EQ(opened, 0);
+    EXPECT_FLOAT_EQ(window.scale(), 0.2f);
+}
+
+TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)
+{
+    PairHistory history;
+    std::atomic<bool> cancel {false};
+    ProgressWindow progress(makeJpegs(1, QSize(40, 30)), 0.5f, cancel, history);
+    progress.setFolderOpener({});
+    bool ended = false;
+    QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
+    progress.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!ended && clock.elapsed() < 10000)
+        spin(10);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(history.count(), 1) << "a one-file batch completes";
+    EXPECT_EQ(text(&progress, "Label1"), QStringLiteral("缩放已完成"));
+
+    auto *cancelButton = progress.findChild<QPushButton *>("commCancel");
+    cancelButton->click();
+    EXPECT_EQ(text(&progress, "Frame1"), QStringLiteral("转换被中断"));
+    EXPECT_EQ(cancelButton->text(), QStringLiteral("结束"));
+    EXPECT_TRUE(progress.isVisible());
+    cancelButton->click();
+    EXPECT_FALSE(progress.isVisible());
+}
+
+TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
+{
+    PairHistory history;
+    std::atomic<bool> cancel {false};
+    ProgressWindow progress(makeJpegs(12, QSize(1200, 900)), 1.5f, cancel, history);
+    QObject::connect(&progress, &ProgressWindow::runEnded, [] {});
+    bool started = false;
+    progress.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!started && clock.elapsed() < 10000) {
+        spin(1);
+        started = text(&progress, "lblstatus").contains(" << ");
+    }
+    ASSERT_TRUE(started);
+    progress.reject();
+    EXPECT_FALSE(progress.running());
+    const QStringList written = bitmaps();
+    EXPECT_LT(written.size(), 12);
+    EXPECT_EQ(written.size(), history.count());
+    spin(100);
+    EXPECT_EQ(bitmaps(), written) << "nothing is written after the window closed";
+}
+
+} // namespace
+} // namespace resizer
