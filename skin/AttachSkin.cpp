@@ -1,8 +1,8 @@
 #include "skin/AttachSkin.h"
 
-#include <QWidget>
+#include "skin/ui/SkinEngine.h"
 
 int AttachSkin(QWidget *form)
 {
-    return form ? 1 : 0;
+    return skin::SkinEngine::instance().attach(form);
 }

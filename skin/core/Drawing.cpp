@@ -1,0 +1,147 @@
+#include "skin/core/Drawing.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace skin {
+namespace {
+
+bool inside(const QImage &image, int px, int py)
+{
+    return px >= 0 && py >= 0 && px < image.width() && py < image.height();
+}
+
+// Shrinks two opposite margins in proportion when together they exceed the
+// length they divide.
+void fitMargins(int length, int &first, int &second)
+{
+    const int sum = first + second;
+    if (sum <= length)
+        return;
+    first = sum > 0 ? first * length / sum : 0;
+    second = length - first;
+}
+
+} // namespace
+
+void StretchCopy(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, int sw, int sh)
+{
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
+        return;
+    for (int j = 0; j < h; ++j) {
+        // Sample at the centre of each destination pixel.
+        const int srcY = sy + int((2LL * j + 1) * sh / (2LL * h));
+        for (int i = 0; i < w; ++i) {
+            const int srcX = sx + int((2LL * i + 1) * sw / (2LL * w));
+            if (inside(src, srcX, srcY) && inside(dest, x + i, y + j))
+                dest.setPixel(x + i, y + j, src.pixel(srcX, srcY));
+        }
+    }
+}
+
+int DrawNineSlice(QImage &dest, int x, int y, int W, int H, const QImage &src, int sx, int sy, int w, int h,
+    int L, int T, int R, int B, std::optional<QRgb> key)
+{
+    if (W <= 0 || H <= 0 || w <= 0 || h <= 0)
+        return 0;
+    L = std::max(L, 0);
+    T = std::max(T, 0);
+    R = std::max(R, 0);
+    B = std::max(B, 0);
+    fitMargins(std::min(W, w), L, R);
+    fitMargins(std::min(H, h), T, B);
+
+    QImage temp(W, H, QImage::Format_RGB32);
+    if (L > 0 || T > 0 || R > 0 || B > 0) {
+        // Corners 1:1, edges stretched along their length, then the centre.
+        StretchCopy(temp, 0, 0, L, T, src, sx, sy, L, T);
+        StretchCopy(temp, W - R, 0, R, T, src, sx + w - R, sy, R, T);
+        StretchCopy(temp, 0, H - B, L, B, src, sx, sy + h - B, L, B);
+        StretchCopy(temp, W - R, H - B, R, B, src, sx + w - R, sy + h - B, R, B);
+        StretchCopy(temp, 0, T, L, H - T - B, src, sx, sy + T, L, h - T - B);
+        StretchCopy(temp, W - R, T, R, H - T - B, src, sx + w - R, sy + T, R, h - T - B);
+        StretchCopy(temp, L, 0, W - L - R, T, src, sx + L, sy, w - L - R, T);
+        StretchCopy(temp, L, H - B, W - L - R, B, src, sx + L, sy + h - B, w - L - R, B);
+        StretchCopy(temp, L, T, W - L - R, H - T - B, src, sx + L, sy + T, w - L - R, h - T - B);
+    } else {
+        StretchCopy(temp, 0, 0, W, H, src, sx, sy, w, h);
+    }
+
+    if (key) {
+        BlitTransparent(dest, x, y, W, H, temp, 0, 0, *key);
+    } else {
+        for (int j = 0; j < H; ++j) {
+            for (int i = 0; i < W; ++i) {
+                if (inside(dest, x + i, y + j))
+                    dest.setPixel(x + i, y + j, temp.pixel(i, j));
+            }
+        }
+    }
+    return 1;
+}
+
+void BlitTransparent(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, QRgb key)
+{
+    const QRgb keyColour = key & 0xFFFFFF;
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+            if (!inside(src, sx + i, sy + j) || !inside(dest, x + i, y + j))
+                continue;
+            const QRgb p = src.pixel(sx + i, sy + j);
+            if ((p & 0xFFFFFF) != keyColour)
+                dest.setPixel(x + i, y + j, p);
+        }
+    }
+}
+
+void FillBox(QImage &image, int x, int y, int w, int h, QRgb colour)
+{
+    for (int j = y; j < y + h; ++j) {
+        for (int i = x; i < x + w; ++i) {
+            if (inside(image, i, j))
+                image.setPixel(i, j, colour);
+        }
+    }
+}
+
+void FrameBox(QImage &image, int x, int y, int w, int h, QRgb colour)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    FillBox(image, x, y, w, 1, colour);
+    FillBox(image, x, y + h - 1, w, 1, colour);
+    FillBox(image, x, y, 1, h, colour);
+    FillBox(image, x + w - 1, y, 1, h, colour);
+}
+
+void DrawFocusBox(QImage &image, int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    auto invert = [&image](int i, int j) {
+        // The checker pattern is anchored to the image, as a brush would be.
+        if ((i + j) % 2 == 0 && inside(image, i, j))
+            image.setPixel(i, j, image.pixel(i, j) ^ 0xFFFFFF);
+    };
+    for (int i = x; i < x + w; ++i) {
+        invert(i, y);
+        if (h > 1)
+            invert(i, y + h - 1);
+    }
+    for (int j = y + 1; j < y + h - 1; ++j) {
+        invert(x, j);
+        if (w > 1)
+            invert(x + w - 1, j);
+    }
+}
+
+void DrawLabel(QPainter &painter, const QString &text, int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    const QFontMetrics metrics(painter.font());
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, w, Qt::TextShowMnemonic);
+    painter.drawText(QRect(x, y, w, h), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, shown);
+}
+
+} // namespace skin

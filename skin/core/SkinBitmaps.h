@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+
+namespace skin {
+
+// The five small bitmaps every painter of the skin cuts its pieces from. They
+// are drawn pixel by pixel (no image files ship with the engine), so every
+// program that links the engine shows exactly the same look.
+struct SkinBitmaps {
+    QImage buttonStrip; // 7 x 84: push-button frames, normal, hot, pressed, disabled
+    QImage comboStrip; // 15 x 18: drop-down faces and arrows
+    QImage glyphSheet; // 18 x 24: check mark, indeterminate square, option dot
+    QImage optionStrip; // 13 x 52: option circles per state
+    QImage headerStrip; // 9 x 20: header item faces
+
+    bool isNull() const { return buttonStrip.isNull(); }
+};
+
+// Where each frame of a strip sits.
+inline constexpr int ButtonFrameWidth = 7;
+inline constexpr int ButtonFrameHeight = 21;
+
+SkinBitmaps BuildSkinBitmaps();
+
+QImage makeButtonStrip();
+QImage makeComboStrip();
+QImage makeGlyphSheet();
+QImage makeOptionStrip();
+QImage makeHeaderStrip();
+
+} // namespace skin

@@ -1,0 +1,209 @@
+#include "skin/core/Drawing.h"
+#include "skin/core/Colour.h"
+#include "skin/core/SkinBitmaps.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace skin {
+namespace {
+
+QImage normalFrame()
+{
+    return makeButtonStrip().copy(0, 0, ButtonFrameWidth, ButtonFrameHeight);
+}
+
+QImage canvas(int w, int h, QRgb colour = rgb(0x102030))
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST(DrawNineSlice, SameSizeReproducesTheFrame)
+{
+    const QImage strip = makeButtonStrip();
+    QImage dest = canvas(7, 21);
+    EXPECT_EQ(DrawNineSlice(dest, 0, 0, 7, 21, strip, 0, 0, 7, 21, 3, 3, 3, 3), 1);
+    EXPECT_EQ(dest, normalFrame());
+}
+
+TEST(DrawNineSlice, WiderKeepsCornersAndStretchesTheMiddle)
+{
+    const QImage frame = normalFrame();
+    QImage dest = canvas(85, 25);
+    DrawNineSlice(dest, 0, 0, 85, 25, frame, 0, 0, 7, 21, 3, 3, 3, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(dest.pixel(x, y), frame.pixel(x, y));
+            EXPECT_EQ(dest.pixel(82 + x, y), frame.pixel(4 + x, y));
+            EXPECT_EQ(dest.pixel(x, 22 + y), frame.pixel(x, 18 + y));
+            EXPECT_EQ(dest.pixel(82 + x, 22 + y), frame.pixel(4 + x, 18 + y));
+        }
+    }
+    // The single middle column fills the whole middle; no colour is invented.
+    for (int x = 3; x < 82; ++x) {
+        EXPECT_EQ(dest.pixel(x, 0), frame.pixel(3, 0));
+        EXPECT_EQ(dest.pixel(x, 24), frame.pixel(3, 20));
+    }
+    EXPECT_EQ(dest.pixel(0, 12), frame.pixel(0, 10));
+    for (int y = 3; y < 22; ++y) {
+        bool found = false;
+        for (int sy = 3; sy < 18; ++sy)
+            found = found || dest.pixel(40, y) == frame.pixel(3, sy);
+        EXPECT_TRUE(found) << "row " << y << " blends colours";
+    }
+}
+
+struct SmallCase {
+    int w, h;
+};
+
+class NineSliceSmall : public ::testing::TestWithParam<SmallCase> { };
+
+// Smaller than its margins: drawn without a negative size, corners kept.
+TEST_P(NineSliceSmall, StaysInsideAndKeepsTheCorner)
+{
+    const auto [w, h] = GetParam();
+    const QImage frame = normalFrame();
+    QImage dest = canvas(w + 2, h + 2);
+    const QImage before = dest;
+    EXPECT_EQ(DrawNineSlice(dest, 1, 1, w, h, frame, 0, 0, 7, 21, 3, 3, 3, 3), 1);
+    if (w > 1 && h > 1) {
+        EXPECT_EQ(dest.pixel(1, 1), frame.pixel(0, 0));
+        EXPECT_EQ(dest.pixel(w, h), frame.pixel(6, 20));
+    }
+    for (int x = 0; x < w + 2; ++x) {
+        EXPECT_EQ(dest.pixel(x, 0), before.pixel(x, 0));
+        EXPECT_EQ(dest.pixel(x, h + 1), before.pixel(x, h + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NineSliceSmall,
+    ::testing::Values(SmallCase {4, 4}, SmallCase {1, 1}, SmallCase {2, 30}, SmallCase {40, 5}));
+
+TEST(DrawNineSlice, ZeroSizeDrawsNothing)
+{
+    const QImage frame = normalFrame();
+    QImage dest = canvas(10, 10);
+    const QImage before = dest;
+    EXPECT_EQ(DrawNineSlice(dest, 0, 0, 0, 10, frame, 0, 0, 7, 21, 3, 3, 3, 3), 0);
+    EXPECT_EQ(DrawNineSlice(dest, 0, 0, 10, 10, frame, 0, 0, 7, 0, 3, 3, 3, 3), 0);
+    EXPECT_EQ(dest, before);
+}
+
+TEST(DrawNineSlice, KeyLeavesTheBackground)
+{
+    const QImage sheet = makeGlyphSheet();
+    QImage dest = canvas(9, 8, rgb(0x123456));
+    DrawNineSlice(dest, 0, 0, 9, 8, sheet, 0, 0, 9, 8, 0, 0, 0, 0, KeyColour);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const QRgb source = sheet.pixel(x, y);
+            EXPECT_EQ(dest.pixel(x, y), source == KeyColour ? rgb(0x123456) : source);
+        }
+    }
+}
+
+TEST(BlitTransparent, OnlyTheExactKeyIsSkipped)
+{
+    QImage source(4, 1, QImage::Format_RGB32);
+    source.setPixel(0, 0, rgb(0xFF00FF));
+    source.setPixel(1, 0, rgb(0xFE00FF));
+    source.setPixel(2, 0, rgb(0xFF01FF));
+    source.setPixel(3, 0, rgb(0x00FF00));
+    QImage dest = canvas(6, 3, rgb(0x336699));
+    BlitTransparent(dest, 1, 1, 4, 1, source, 0, 0, KeyColour);
+    EXPECT_EQ(dest.pixel(1, 1), rgb(0x336699));
+    EXPECT_EQ(dest.pixel(2, 1), rgb(0xFE00FF));
+    EXPECT_EQ(dest.pixel(3, 1), rgb(0xFF01FF));
+    EXPECT_EQ(dest.pixel(4, 1), rgb(0x00FF00));
+    EXPECT_EQ(dest.pixel(5, 1), rgb(0x336699));
+    EXPECT_EQ(dest.pixel(2, 0), rgb(0x336699));
+}
+
+TEST(BlitTransparent, ClipsAtTheEdges)
+{
+    const QImage sheet = makeGlyphSheet();
+    QImage dest = canvas(5, 5);
+    BlitTransparent(dest, -3, -3, 18, 24, sheet, 0, 0, KeyColour);
+    BlitTransparent(dest, 3, 3, 18, 24, sheet, 10, 10, KeyColour);
+    EXPECT_EQ(dest.size(), QSize(5, 5));
+}
+
+TEST(Boxes, FillAndFrameStayInsideTheRectangle)
+{
+    QImage image = canvas(6, 6, rgb(0));
+    FillBox(image, 1, 1, 4, 4, rgb(0xAAAAAA));
+    FrameBox(image, 1, 1, 4, 4, rgb(0x0000FF));
+    EXPECT_EQ(image.pixel(0, 0), rgb(0));
+    EXPECT_EQ(image.pixel(5, 5), rgb(0));
+    EXPECT_EQ(image.pixel(1, 1), rgb(0x0000FF));
+    EXPECT_EQ(image.pixel(4, 4), rgb(0x0000FF));
+    EXPECT_EQ(image.pixel(2, 2), rgb(0xAAAAAA));
+    EXPECT_EQ(image.pixel(3, 3), rgb(0xAAAAAA));
+}
+
+TEST(DrawFocusBox, DottedOutlineThatUndoesItself)
+{
+    QImage image = canvas(10, 8, rgb(0xFFFFFF));
+    const QImage before = image;
+    DrawFocusBox(image, 2, 2, 6, 4);
+    EXPECT_EQ(image.pixel(2, 2), rgb(0x000000));
+    EXPECT_EQ(image.pixel(3, 2), rgb(0xFFFFFF));
+    EXPECT_EQ(image.pixel(4, 2), rgb(0x000000));
+    EXPECT_EQ(image.pixel(4, 4), rgb(0xFFFFFF)) << "inside stays";
+    DrawFocusBox(image, 2, 2, 6, 4);
+    EXPECT_EQ(image, before);
+}
+
+// The caption's ink lies in its rectangle, centred; a long one is cut.
+TEST(DrawLabel, CentredAndCut)
+{
+    auto inkColumns = [](const QString &text, int width) {
+        QImage image = canvas(width, 24, rgb(0xFFFFFF));
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        DrawLabel(painter, text, 2, 2, width - 4, 20);
+        painter.end();
+        int left = width, right = -1;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (image.pixel(x, y) != rgb(0xFFFFFF)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair(left, right);
+    };
+    const auto [left, right] = inkColumns(QStringLiteral("OK"), 80);
+    ASSERT_LE(left, right);
+    EXPECT_NEAR(left + right, 80, 4);
+    const auto [longLeft, longRight] = inkColumns(QStringLiteral("A caption far wider than its button"), 60);
+    EXPECT_GE(longLeft, 2);
+    EXPECT_LE(longRight, 57);
+}
+
+TEST(DrawLabel, AmpersandMarksTheNextLetter)
+{
+    auto ink = [](const QString &text) {
+        QImage image = canvas(80, 24, rgb(0xFFFFFF));
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        DrawLabel(painter, text, 2, 2, 76, 20);
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 80; ++x)
+                count += image.pixel(x, y) != rgb(0xFFFFFF);
+        }
+        return count;
+    };
+    // A single "&" is not drawn but underlines "A"; "&&" draws one "&".
+    EXPECT_GT(ink(QStringLiteral("&AB")), ink(QStringLiteral("AB")));
+    EXPECT_LT(ink(QStringLiteral("&AB")), ink(QStringLiteral("&&AB")));
+}
+
+} // namespace
+} // namespace skin

@@ -1,0 +1,303 @@
+#include "skin/ui/SkinEngine.h"
+#include "skin/AttachSkin.h"
+#include "skin/core/Colour.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHoverEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace skin {
+namespace {
+
+// Lets events run until the condition holds or the time is up.
+template <typename Condition> bool waitFor(Condition condition, int ms = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+SkinEngine &engine()
+{
+    return SkinEngine::instance();
+}
+
+const PushButtonSkin *buttonSkin(const QWidget *w)
+{
+    const SkinRecord *record = engine().record(w);
+    return record ? record->button.get() : nullptr;
+}
+
+// Every test starts and ends with no skinned window, so counts are its own.
+class SkinEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(engine().attachedCount(), 0); }
+    void TearDown() override { EXPECT_EQ(engine().attachedCount(), 0); }
+
+    // A shown form with buttons of a fixed size.
+    std::unique_ptr<QWidget> makeForm()
+    {
+        auto form = std::make_unique<QWidget>();
+        form->resize(300, 200);
+        for (int i = 0; i < 3; ++i) {
+            auto *button = new QPushButton(QStringLiteral("按钮%1").arg(i), form.get());
+            button->setGeometry(10, 10 + 40 * i, 100, 30);
+        }
+        return form;
+    }
+};
+
+TEST_F(SkinEngineTest, AttachingTwiceSkinsOnce)
+{
+    auto form = makeForm();
+    EXPECT_EQ(AttachSkin(form.get()), 1);
+    EXPECT_EQ(engine().attachedCount(), 4);
+    EXPECT_EQ(AttachSkin(form.get()), 0);
+    EXPECT_EQ(engine().attachedCount(), 4);
+    EXPECT_EQ(AttachSkin(nullptr), 0);
+}
+
+TEST_F(SkinEngineTest, LastWindowGoneReleasesAndAttachStartsOver)
+{
+    auto bare = std::make_unique<QWidget>();
+    EXPECT_EQ(AttachSkin(bare.get()), 1);
+    EXPECT_EQ(engine().attachedCount(), 1);
+    EXPECT_TRUE(engine().isInitialised());
+    EXPECT_FALSE(engine().bitmaps().isNull());
+    bare.reset();
+    EXPECT_EQ(engine().attachedCount(), 0);
+    EXPECT_FALSE(engine().isInitialised());
+    EXPECT_TRUE(engine().bitmaps().isNull());
+
+    auto form = makeForm();
+    EXPECT_EQ(AttachSkin(form.get()), 1);
+    EXPECT_TRUE(engine().isInitialised());
+    EXPECT_EQ(engine().bitmaps().buttonStrip.size(), QSize(7, 84));
+    form->show();
+    const auto buttons = form->findChildren<QPushButton *>();
+    EXPECT_EQ(buttons.first()->grab().toImage().pixel(0, 15), rgb(0x1B8FD5));
+}
+
+TEST_F(SkinEngineTest, ClassifiesByKind)
+{
+    auto form = makeForm();
+    auto *tool = new QToolButton(form.get());
+    auto *edit = new QLineEdit(form.get());
+    auto *check = new QCheckBox(QStringLiteral("选项"), form.get());
+    auto *combo = new QComboBox(form.get());
+    AttachSkin(form.get());
+    EXPECT_EQ(engine().attachedCount(), 8);
+    EXPECT_EQ(engine().record(form.get())->kind, ControlKind::Container);
+    EXPECT_EQ(engine().record(tool)->kind, ControlKind::PushButton);
+    EXPECT_FALSE(buttonSkin(tool)->machine().enginePainted());
+    EXPECT_FALSE(tool->mask().isEmpty()) << "tool buttons get the rounded outline too";
+    EXPECT_EQ(engine().record(edit)->kind, ControlKind::Other);
+    EXPECT_EQ(engine().record(check)->kind, ControlKind::CheckBox);
+    EXPECT_EQ(engine().record(combo)->kind, ControlKind::ComboBox);
+}
+
+TEST_F(SkinEngineTest, ButtonsShowTheNormalImageWithRoundedCorners)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    auto *button = form->findChildren<QPushButton *>().first();
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &normal = buttonSkin(button)->images().state(0);
+    ASSERT_EQ(shot.size(), normal.size());
+    EXPECT_EQ(shot.copy(1, 1, 98, 28), normal.copy(1, 1, 98, 28));
+    EXPECT_EQ(shot.pixel(0, 15), rgb(0x1B8FD5));
+    const QRegion mask = button->mask();
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    EXPECT_FALSE(mask.contains(QPoint(99, 29)));
+    EXPECT_TRUE(mask.contains(QPoint(1, 0)));
+    EXPECT_TRUE(mask.contains(QPoint(50, 15)));
+}
+
+TEST_F(SkinEngineTest, DisabledButtonIgnoresHover)
+{
+    auto form = makeForm();
+    auto *button = form->findChildren<QPushButton *>().first();
+    button->setText(QStringLiteral("HHHH"));
+    QFont font = button->font();
+    font.setPixelSize(16);
+    button->setFont(font);
+    button->setEnabled(false);
+    AttachSkin(form.get());
+    form->show();
+    EXPECT_EQ(buttonSkin(button)->machine().oldState(), 3);
+
+    QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
+    QCoreApplication::sendEvent(button, &enter);
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &disabled = buttonSkin(button)->images().state(3);
+    EXPECT_EQ(shot.copy(1, 1, 98, 28), disabled.copy(1, 1, 98, 28));
+    bool greyCaption = false;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            greyCaption = greyCaption || shot.pixel(x, y) == rgb(0x798A96);
+    }
+    EXPECT_TRUE(greyCaption);
+    EXPECT_EQ(shot.pixel(0, 15), rgb(0x87C3E8));
+}
+
+TEST_F(SkinEngineTest, FadeRepaintsAreNotSystemRepaints)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    ASSERT_TRUE(waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
+    auto *button = form->findChildren<QPushButton *>().first();
+    const PushButtonSkin *skin = buttonSkin(button);
+
+    QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
+    QCoreApplication::sendEvent(button, &enter);
+    ASSERT_NE(skin->machine().timerId(), 0);
+    for (int i = 0; i < 10; ++i) {
+        QTimerEvent tick(skin->machine().timerId());
+        QCoreApplication::sendEvent(button, &tick);
+    }
+    EXPECT_NE(skin->machine().timerId(), 0) << "the fade's own repaints must not stop it";
+    EXPECT_EQ(skin->machine().alphaLevel(), 30);
+    EXPECT_NE(skin->images().shown(), skin->images().state(1));
+    EXPECT_NE(skin->images().shown(), skin->images().state(0));
+
+    // A repaint from anywhere else shows the hot image fully and ends the fade.
+    button->repaint();
+    EXPECT_EQ(skin->machine().timerId(), 0);
+    EXPECT_EQ(skin->images().shown(), skin->images().state(1));
+}
+
+TEST_F(SkinEngineTest, FadeFinishesOnItsOwnTimer)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    auto *button = form->findChildren<QPushButton *>().first();
+    const PushButtonSkin *skin = buttonSkin(button);
+    QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
+    QCoreApplication::sendEvent(button, &enter);
+    EXPECT_TRUE(waitFor([&] { return skin->machine().timerId() == 0; }, 5000));
+    EXPECT_EQ(skin->images().shown(), skin->images().state(1));
+}
+
+TEST_F(SkinEngineTest, ResizeRendersNewImagesAndOutline)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    auto *button = form->findChildren<QPushButton *>().first();
+    button->resize(140, 40);
+    const PushButtonSkin *skin = buttonSkin(button);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(skin->images().state(n).size(), QSize(140, 40));
+    EXPECT_FALSE(button->mask().contains(QPoint(139, 39)));
+    EXPECT_TRUE(button->mask().contains(QPoint(139, 38)));
+    EXPECT_TRUE(button->mask().contains(QPoint(120, 35)));
+    EXPECT_EQ(button->grab().toImage().pixel(0, 20), rgb(0x1B8FD5));
+}
+
+TEST_F(SkinEngineTest, ChangedCaptionIsRenderedAgain)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    auto *button = form->findChildren<QPushButton *>().first();
+    const QImage before = button->grab().toImage();
+    button->setText(QStringLiteral("停止"));
+    EXPECT_NE(button->grab().toImage(), before);
+    EXPECT_EQ(buttonSkin(button)->images().look().caption, QStringLiteral("停止"));
+}
+
+TEST_F(SkinEngineTest, MessageBoxFromASkinnedFormGetsSkinnedButtons)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("标题"), QStringLiteral("请输入数字"),
+            QMessageBox::Ok, form.get());
+        box.show();
+        QApplication::processEvents();
+        auto *ok = box.button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(engine().isSkinned(&box));
+        ASSERT_NE(buttonSkin(ok), nullptr);
+        EXPECT_EQ(ok->grab().toImage().pixel(0, ok->height() / 2), rgb(0x1B8FD5));
+    }
+    EXPECT_EQ(engine().attachedCount(), 4) << "the box's widgets went with it";
+}
+
+TEST_F(SkinEngineTest, WidgetsAddedLaterArePickedUp)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    auto *panel = new QWidget(form.get());
+    auto *inner = new QPushButton(QStringLiteral("新"), panel);
+    panel->show();
+    EXPECT_TRUE(engine().isSkinned(panel));
+    EXPECT_NE(buttonSkin(inner), nullptr);
+}
+
+TEST_F(SkinEngineTest, ParentlessWindowActivatedFromASkinnedOneIsPickedUp)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
+    auto other = makeForm();
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return other->isActiveWindow(); }));
+    EXPECT_TRUE(engine().isSkinned(other.get()));
+}
+
+TEST_F(SkinEngineTest, FileDialogAndComboPopupSurviveTheSkin)
+{
+    auto form = makeForm();
+    auto *combo = new QComboBox(form.get());
+    combo->addItems({QStringLiteral("5%"), QStringLiteral("20%")});
+    AttachSkin(form.get());
+    form->show();
+    combo->showPopup();
+    QApplication::processEvents();
+    const auto containers = combo->findChildren<QWidget *>();
+    bool framed = false;
+    for (QWidget *w : containers) {
+        const SkinRecord *record = engine().record(w);
+        framed = framed || (record && record->kind == ControlKind::FramedList);
+    }
+    EXPECT_TRUE(framed);
+    combo->hidePopup();
+    {
+        QFileDialog dialog(form.get(), QStringLiteral("打开"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(engine().isSkinned(&dialog));
+        for (QPushButton *b : dialog.findChildren<QPushButton *>())
+            EXPECT_NE(buttonSkin(b), nullptr);
+        dialog.grab();
+    }
+}
+
+} // namespace
+} // namespace skin

@@ -1,0 +1,161 @@
+#include "skin/ui/SkinEngine.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChildEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace skin {
+
+SkinEngine &SkinEngine::instance()
+{
+    static QPointer<SkinEngine> engine;
+    if (!engine)
+        engine = new SkinEngine;
+    return *engine;
+}
+
+SkinEngine::SkinEngine()
+    : QObject(qApp)
+{
+    // Windows that become active next to a skinned one (other forms, dialogs
+    // without a parent) are picked up here.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &SkinEngine::activationChanged);
+}
+
+int SkinEngine::attach(QWidget *form)
+{
+    if (!m_initialised) {
+        m_initialised = true;
+        m_bitmaps = BuildSkinBitmaps();
+    }
+    return skinWindow(form);
+}
+
+bool SkinEngine::isSkinned(const QObject *widget) const
+{
+    return m_records.count(widget) != 0;
+}
+
+const SkinRecord *SkinEngine::record(const QObject *widget) const
+{
+    const auto it = m_records.find(widget);
+    return it == m_records.end() ? nullptr : it->second.get();
+}
+
+int SkinEngine::skinWindow(QWidget *widget)
+{
+    if (!widget || isSkinned(widget))
+        return 0;
+    auto record = std::make_unique<SkinRecord>();
+    record->kind = ClassKey(widget);
+    if (record->kind == ControlKind::Container) {
+        for (QWidget *child : widget->findChildren<QWidget *>())
+            skinWindow(child);
+    }
+    prepare(widget, *record);
+    m_records.emplace(widget, std::move(record));
+    ++m_attachedCount;
+    widget->installEventFilter(this);
+    // The widget's look ends with it; what is left to undo is the engine's
+    // own bookkeeping.
+    connect(widget, &QObject::destroyed, this, &SkinEngine::forget);
+    widget->update();
+    return 1;
+}
+
+void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
+{
+    switch (record.kind) {
+    case ControlKind::PushButton:
+        record.button
+            = std::make_unique<PushButtonSkin>(static_cast<QAbstractButton *>(widget), m_bitmaps.buttonStrip);
+        break;
+    case ControlKind::ComboBox:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        record.mouseFlag = 0;
+        record.oldState = 0;
+        break;
+    case ControlKind::Header:
+        record.mouseFlag = 0;
+        record.hdIndex = -1;
+        record.hmIndex = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+void SkinEngine::skinSubtree(QWidget *widget)
+{
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        skinWindow(child);
+    skinWindow(widget);
+}
+
+void SkinEngine::forget(QObject *widget)
+{
+    const auto it = m_records.find(widget);
+    if (it == m_records.end())
+        return;
+    m_records.erase(it);
+    if (--m_attachedCount > 0)
+        return;
+    release();
+}
+
+void SkinEngine::release()
+{
+    m_attachedCount = 0;
+    m_bitmaps = SkinBitmaps();
+    m_initialised = false;
+}
+
+void SkinEngine::activationChanged(QWindow *now)
+{
+    QWidget *active = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() && top->windowHandle() == now) {
+            active = top;
+            break;
+        }
+    }
+    QWidget *previous = m_lastActive;
+    m_lastActive = active;
+    if (!m_initialised || !active || !previous || active == previous)
+        return;
+    // Activation passing between a skinned window and another window of the
+    // program skins the other one.
+    auto belongs = [](QWidget *other, QWidget *skinned) {
+        return other->parentWidget() == skinned || ClassKey(other) == ControlKind::Container;
+    };
+    if (isSkinned(previous) && belongs(active, previous))
+        skinWindow(active);
+    else if (isSkinned(active) && belongs(previous, active))
+        skinWindow(previous);
+}
+
+bool SkinEngine::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto it = m_records.find(watched);
+    if (it == m_records.end())
+        return false;
+    SkinRecord &record = *it->second;
+    if (event->type() == QEvent::ChildPolished) {
+        // Widgets added to a skinned widget, and windows opened with it as
+        // parent (message boxes, file dialogs, drop-down lists), get the skin
+        // when they are first polished.
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (m_initialised && child && child->isWidgetType())
+            skinSubtree(static_cast<QWidget *>(child));
+        return false;
+    }
+    // A widget part-way through its destructor no longer is a button.
+    if (record.button && qobject_cast<QAbstractButton *>(watched))
+        return record.button->handle(event);
+    return false;
+}
+
+} // namespace skin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "skin/core/SkinBitmaps.h"
+#include "skin/ui/SkinRecord.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <unordered_map>
+
+class QWidget;
+class QWindow;
+
+namespace skin {
+
+// The engine behind AttachSkin: the shared bitmaps, the registry of skinned
+// widgets, the event hook on each of them and the pick-up of windows that
+// appear later. One per process; it lives on the user-interface thread.
+class SkinEngine : public QObject {
+    Q_OBJECT
+public:
+    static SkinEngine &instance();
+
+    // Builds the bitmaps on first use, then skins the form and everything
+    // beneath it. 1 when the form was skinned now, 0 otherwise.
+    int attach(QWidget *form);
+
+    // Skins one widget (for a container: everything beneath it, then itself).
+    int skinWindow(QWidget *widget);
+
+    bool isInitialised() const { return m_initialised; }
+    int attachedCount() const { return m_attachedCount; }
+    const SkinBitmaps &bitmaps() const { return m_bitmaps; }
+    bool isSkinned(const QObject *widget) const;
+    const SkinRecord *record(const QObject *widget) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    SkinEngine();
+    void prepare(QWidget *widget, SkinRecord &record);
+    void skinSubtree(QWidget *widget);
+    void forget(QObject *widget);
+    void release();
+    void activationChanged(QWindow *now);
+
+    bool m_initialised = false;
+    int m_attachedCount = 0;
+    SkinBitmaps m_bitmaps;
+    std::unordered_map<const QObject *, std::unique_ptr<SkinRecord>> m_records;
+    QPointer<QWidget> m_lastActive;
+};
+
+} // namespace skin
