@@ -68,7 +68,8 @@ TEST_F(GeneratorTest, WritesOnePagePerPageWithTheWholeMenu)
         expected(QStringLiteral("About Us"), QStringLiteral("<p>关于</p>")));
     EXPECT_EQ(
         page(QStringLiteral("news.htm")), expected(QStringLiteral("News"), QStringLiteral("消息\r\n第二行")));
-    EXPECT_EQ(QDir(m_project.destination).entryList(QDir::Files).size(), 3);
+    // No temporary files left behind.
+    EXPECT_EQ(QDir(m_project.destination).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
     // Generating again gives the same files.
     const QByteArray first = page(QStringLiteral("news.htm"));
