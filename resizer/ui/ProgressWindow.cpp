@@ -37,11 +37,11 @@ QLabel *makeLabel(QWidget *parent, const QRect &at, const QColor &colour, bool b
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
+    // Explicitly either way: labels inside the frame would otherwise take on
+    // the frame's bold caption font.
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
     return label;
 }
 
