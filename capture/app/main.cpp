@@ -1,21 +1,106 @@
-#include <QApplication>
-#include <QLabel>
-#include <QPixmap>
-#include <QScreen>
-
+#include "capture/core/ImageSaver.h"
+#include "capture/core/ScreenSource.h"
+#include "capture/ui/CaptureWindow.h"
+#include "capture/ui/ClipboardKeeper.h"
 #include "common/Application.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void printError(const QString &message)
+{
+    std::fputs(message.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// Parses "X,Y,W,H".
+bool parseRect(const QString &text, QRect *rect)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return false;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    *rect = QRect(v[0], v[1], v[2], v[3]);
+    return true;
+}
+
+// Snipsy --full FILE | --region X,Y,W,H FILE: saves a grab without a window.
+int saveGrab(const QStringList &args)
+{
+    const bool full = args.value(1) == QLatin1String("--full");
+    const QString file = full ? args.value(2) : args.value(3);
+    if (file.isEmpty() || (full && args.size() != 3) || (!full && args.size() != 4)) {
+        printError(QStringLiteral("用法: Snipsy --full 文件名 或 Snipsy --region X,Y,宽,高 文件名"));
+        return 2;
+    }
+    capture::PrimaryScreenSource source;
+    QImage picture = source.grab();
+    if (picture.isNull()) {
+        printError(QStringLiteral("无法截取屏幕"));
+        return 1;
+    }
+    if (!full) {
+        QRect area;
+        if (!parseRect(args.value(2), &area) || area.width() <= 0 || area.height() <= 0
+            || !picture.rect().contains(area)) {
+            printError(QStringLiteral("区域“%1”不在屏幕 %2x%3 之内")
+                           .arg(args.value(2))
+                           .arg(picture.width())
+                           .arg(picture.height()));
+            return 2;
+        }
+        picture = picture.copy(area);
+    }
+    if (const auto error = capture::saveImage(picture, file)) {
+        printError(capture::saveErrorMessage(*error));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Positions are screen pixels throughout; no scaling between the two.
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    if (argc == 3 && qstrcmp(argv[1], capture::kServeClipboardSwitch) == 0) {
+        QGuiApplication app(argc, argv);
+        return capture::serveClipboard(QString::fromLocal8Bit(argv[2]));
+    }
+
     QApplication app(argc, argv);
-    const QString caption = QStringLiteral("Snipsy2.0");
-    common::setUpApplication(app, QStringLiteral("Snipsy"), caption);
-    QScreen *screen = QGuiApplication::primaryScreen();
-    QLabel window;
-    window.setWindowTitle(caption);
-    window.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    window.setPixmap(screen->grabWindow(0));
-    window.setGeometry(screen->geometry());
-    window.show();
+    common::setUpApplication(app, QStringLiteral("Snipsy"), QStringLiteral("Snipsy2.0"));
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1)
+        return saveGrab(args);
+
+    // The screen is frozen before anything of ours appears on it.
+    capture::PrimaryScreenSource source;
+    const QImage frozen = source.grab();
+    capture::CaptureHooks hooks;
+    hooks.publish = capture::publishLasting;
+    capture::CaptureWindow window(frozen, hooks);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(QRect(screen->geometry().topLeft(), frozen.size()));
+    QObject::connect(
+        &window, &capture::CaptureWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    window.showFullScreen();
+    window.activateWindow();
+    window.raise();
     return app.exec();
 }

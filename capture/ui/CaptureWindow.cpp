@@ -1,0 +1,359 @@
+#include "capture/ui/CaptureWindow.h"
+
+#include "capture/core/ImageSaver.h"
+#include "capture/ui/AnnotationPainter.h"
+#include "capture/ui/Colours.h"
+#include "capture/ui/SaveDialog.h"
+#include "capture/ui/StylePanel.h"
+#include "capture/ui/Toolbar.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace capture {
+
+namespace {
+// Layout of the window's own read-outs, in pixels.
+const QSizeF kSizeLabel(185, 17);
+const QSizeF kColourLabel(175, 17);
+const double kLabelPoints = 10.5;
+const int kTextBoxStartWidth = 375 / 15;
+
+Qt::CursorShape cursorOf(Pointer pointer)
+{
+    switch (pointer) {
+    case Pointer::Cross:
+        return Qt::CrossCursor;
+    case Pointer::Move:
+        return Qt::SizeAllCursor;
+    case Pointer::SizeFDiag:
+        return Qt::SizeFDiagCursor;
+    case Pointer::SizeBDiag:
+        return Qt::SizeBDiagCursor;
+    case Pointer::SizeVer:
+        return Qt::SizeVerCursor;
+    case Pointer::SizeHor:
+        return Qt::SizeHorCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+CaptureHooks withDefaults(CaptureHooks hooks)
+{
+    if (!hooks.chooseFileName)
+        hooks.chooseFileName = [](QWidget *parent) { return askSaveFileName(parent); };
+    if (!hooks.reportError) {
+        hooks.reportError = [](QWidget *parent, const QString &message) {
+            QMessageBox box(
+                QMessageBox::Information, QStringLiteral("错误"), message, QMessageBox::Ok, parent);
+            box.exec();
+        };
+    }
+    if (!hooks.publish) {
+        hooks.publish = [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); };
+    }
+    if (!hooks.clearClipboard)
+        hooks.clearClipboard = [] { QGuiApplication::clipboard()->clear(); };
+    return hooks;
+}
+} // namespace
+
+CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_hooks(withDefaults(std::move(hooks)))
+    , m_session(QSizeF(capture.size()))
+    , m_canvas(toSnapshotFormat(capture))
+{
+    setWindowTitle(QStringLiteral("Snipsy2.0"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(capture.size());
+
+    m_toolbar = new Toolbar(this);
+    m_toolbar->hide();
+    m_panel = new StylePanel(this);
+    m_panel->hide();
+    m_textBox = new QLineEdit(this);
+    m_textBox->setFrame(false);
+    m_textBox->hide();
+    connect(m_toolbar, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
+    connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
+
+    m_session.start(m_canvas);
+    syncWidgets();
+}
+
+CaptureWindow::~CaptureWindow() = default;
+
+QImage CaptureWindow::selectionPicture() const
+{
+    const QRect area = pixelRect(m_session.selection());
+    QImage out = m_canvas.copy(area);
+    if (!out.isNull() && m_textBox->isVisible()) {
+        QPainter painter(&out);
+        m_textBox->render(&painter, m_textBox->pos() - area.topLeft());
+    }
+    return out;
+}
+
+void CaptureWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.drawImage(event->rect(), m_canvas, event->rect());
+    if (m_previewing && m_session.penDown())
+        paintStroke(p, m_session.tool(), m_session.penStart(), m_previewEnd, m_panel->colour());
+    const Selection &s = m_session.selection();
+    if (m_session.frameVisible()) {
+        const QRect frame = pixelRect(s);
+        p.setPen(colours::kSelection);
+        p.setBrush(Qt::NoBrush);
+        if (frame.width() > 0 && frame.height() > 0)
+            p.drawRect(frame.adjusted(0, 0, -1, -1));
+    }
+    if (m_session.handlesVisible()) {
+        for (const QPointF &place : m_session.handles())
+            p.fillRect(QRect(QPoint(roundHalfEven(place.x()), roundHalfEven(place.y())), QSize(4, 4)),
+                colours::kSelection);
+    }
+    if (m_session.labelsVisible()) {
+        QFont font;
+        // The labels' face; where it is missing the installed CJK face stands in.
+        font.setFamilies(
+            {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Sans CJK SC")});
+        font.setPointSizeF(kLabelPoints);
+        p.setFont(font);
+        p.setPen(colours::kSelection);
+        p.drawText(
+            QRectF(m_session.sizeLabelPos(), kSizeLabel), Qt::AlignLeft | Qt::AlignTop, m_session.sizeText());
+        p.drawText(QRectF(m_session.colourLabelPos(), kColourLabel), Qt::AlignLeft | Qt::AlignTop,
+            m_session.colourText());
+    }
+}
+
+void CaptureWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (m_closing)
+        return;
+    const QPointF pos = event->position();
+    if (const auto handle = m_session.handleAt(pos)) {
+        // The handle takes the press and everything until the release.
+        m_draggedHandle = *handle;
+        m_session.handlePress(*handle);
+    } else if (m_session.press(event->button(), pos)) {
+        m_previewing = true;
+        m_previewEnd = m_session.strokeEnd(pos);
+    }
+    syncWidgets();
+    update();
+}
+
+void CaptureWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_closing)
+        return;
+    const QPointF pos = event->position();
+    if (m_draggedHandle >= 0) {
+        m_session.handleMove(m_draggedHandle, pos);
+    } else if (const auto handle = m_session.handleAt(pos); handle && event->buttons() == Qt::NoButton) {
+        m_session.handleMove(*handle, pos);
+    } else {
+        m_session.setPixelUnderPointer(pixelAt(pos));
+        if (m_session.toolActive() && m_session.penDown())
+            m_previewEnd = m_session.strokeEnd(pos);
+        m_session.move(event->buttons(), pos);
+    }
+    syncWidgets();
+    update();
+}
+
+void CaptureWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_closing)
+        return;
+    if (m_draggedHandle >= 0) {
+        m_draggedHandle = -1;
+        m_session.handleRelease();
+    } else {
+        if (m_session.penDown())
+            finishStroke(event->position());
+        if (m_session.release(event->button())) {
+            closeTool();
+            return;
+        }
+    }
+    syncWidgets();
+    update();
+}
+
+void CaptureWindow::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // The second press of a double-click is this event alone.
+    if (m_closing || !m_session.doubleClick())
+        return;
+    copyAndClose();
+}
+
+void CaptureWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        closeTool();
+}
+
+void CaptureWindow::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void CaptureWindow::runToolbarButton(int index)
+{
+    switch (m_session.toolbarButton(index)) {
+    case Command::ShowPicture:
+        m_canvas = m_session.pictureToShow();
+        break;
+    case Command::Copy:
+        copyAndClose();
+        return;
+    case Command::Save:
+        saveAndClose();
+        return;
+    case Command::Close:
+        closeTool();
+        return;
+    case Command::None:
+        break;
+    }
+    syncWidgets();
+    update();
+}
+
+void CaptureWindow::finishStroke(QPointF release)
+{
+    m_previewing = false;
+    const QPointF end = m_session.strokeEnd(release);
+    if (m_session.tool() == Tool::Text) {
+        finishText(release);
+        return;
+    }
+    QPainter painter(&m_canvas);
+    paintStroke(painter, m_session.tool(), m_session.penStart(), end, m_panel->colour());
+    painter.end();
+    commit();
+}
+
+QFont CaptureWindow::drawingFont() const
+{
+    QFont font = this->font();
+    font.setPointSizeF(m_panel->fontSize());
+    return font;
+}
+
+void CaptureWindow::finishText(QPointF release)
+{
+    const QColor colour = m_panel->colour();
+    const QFont font = drawingFont();
+    QPalette palette = m_textBox->palette();
+    palette.setColor(QPalette::Text, colour);
+    m_textBox->setPalette(palette);
+    m_textBox->setFont(font);
+    if (!m_textBox->isVisible()) {
+        // The first click opens the box where the mouse let go.
+        m_textBox->setGeometry(roundHalfEven(release.x()), roundHalfEven(release.y()), kTextBoxStartWidth,
+            m_textBox->sizeHint().height());
+        m_textBox->show();
+        m_textBox->setFocus();
+        return;
+    }
+    QPainter painter(&m_canvas);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRect(m_textBox->pos(), QSize(m_canvas.width(), m_canvas.height())),
+        Qt::AlignLeft | Qt::AlignTop, m_textBox->text());
+    painter.end();
+    m_textBox->hide();
+    m_textBox->clear();
+    setFocus();
+    commit();
+}
+
+void CaptureWindow::growTextBox()
+{
+    // Wide enough for the text in the drawing font; it never shrinks.
+    const QMargins margins = m_textBox->textMargins() + m_textBox->contentsMargins();
+    const int needed = QFontMetrics(m_textBox->font()).horizontalAdvance(m_textBox->text()) + margins.left()
+        + margins.right() + 4;
+    if (needed > m_textBox->width())
+        m_textBox->resize(needed, m_textBox->height());
+}
+
+void CaptureWindow::commit()
+{
+    m_session.commit(m_canvas);
+}
+
+void CaptureWindow::copyAndClose()
+{
+    m_session.setHelpersShown(false, false);
+    const QImage picture = selectionPicture();
+    if (!picture.isNull())
+        m_hooks.publish(picture);
+    closeTool();
+}
+
+void CaptureWindow::saveAndClose()
+{
+    const QImage picture = selectionPicture();
+    const QString fileName = m_hooks.chooseFileName(this);
+    if (fileName.isEmpty()) {
+        // Cancelled: the picture stays on the clipboard.
+        if (!picture.isNull())
+            m_hooks.publish(picture);
+    } else if (const auto error = saveImage(picture, fileName)) {
+        // Nothing is lost: the picture stays on the clipboard as if the save
+        // had been cancelled.
+        m_hooks.reportError(this, saveErrorMessage(*error));
+        if (!picture.isNull())
+            m_hooks.publish(picture);
+    } else {
+        m_hooks.clearClipboard();
+    }
+    closeTool();
+}
+
+void CaptureWindow::closeTool()
+{
+    if (m_closing)
+        return;
+    close();
+}
+
+void CaptureWindow::syncWidgets()
+{
+    setCursor(cursorOf(m_session.pointer()));
+    const QRectF bar = m_session.toolbarRect();
+    m_toolbar->move(roundHalfEven(bar.x()), roundHalfEven(bar.y()));
+    m_toolbar->setVisible(m_session.toolbarVisible());
+    const QRectF panel = m_session.panelRect();
+    m_panel->layOut(m_session.panelShowsFontSize(), panel.width());
+    m_panel->move(roundHalfEven(panel.x()), roundHalfEven(panel.y()));
+    m_panel->setVisible(m_session.panelVisible());
+}
+
+qint64 CaptureWindow::pixelAt(QPointF p) const
+{
+    const int x = roundHalfEven(p.x()), y = roundHalfEven(p.y());
+    if (!m_canvas.valid(x, y))
+        return -1;
+    const QRgb c = m_canvas.pixel(x, y);
+    return qint64(qRed(c)) | (qint64(qGreen(c)) << 8) | (qint64(qBlue(c)) << 16);
+}
+
+} // namespace capture

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "capture/core/CaptureSession.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace capture {
+
+class StylePanel;
+class Toolbar;
+
+// What the window hands to the world outside; tests replace these.
+struct CaptureHooks {
+    // The file name chosen in the save dialog; empty when cancelled.
+    std::function<QString(QWidget *parent)> chooseFileName;
+    // Shows a failed save's message.
+    std::function<void(QWidget *parent, const QString &message)> reportError;
+    // The copied picture goes to the clipboard, where it must outlive us.
+    std::function<void(const QImage &picture)> publish;
+    // A picture that was saved leaves the clipboard empty.
+    std::function<void()> clearClipboard;
+};
+
+// The full-screen window over the frozen screen: the selection, its frame,
+// handles and labels, the toolbar, the style panel and the drawing.
+class CaptureWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CaptureWindow(const QImage &capture, CaptureHooks hooks = {}, QWidget *parent = nullptr);
+    ~CaptureWindow() override;
+
+    // The annotated picture (without frame, labels, handles or toolbars).
+    const QImage &picture() const { return m_canvas; }
+    // What a copy takes: the selection's pixels, an open text box included.
+    QImage selectionPicture() const;
+
+    const CaptureSession &session() const { return m_session; }
+    Toolbar *toolbar() const { return m_toolbar; }
+    StylePanel *stylePanel() const { return m_panel; }
+    QLineEdit *textBox() const { return m_textBox; }
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void runToolbarButton(int index);
+    void finishStroke(QPointF release);
+    void finishText(QPointF release);
+    void commit();
+    void copyAndClose();
+    void saveAndClose();
+    void closeTool();
+    void syncWidgets();
+    void growTextBox();
+    QFont drawingFont() const;
+    qint64 pixelAt(QPointF p) const;
+
+    CaptureHooks m_hooks;
+    CaptureSession m_session;
+    QImage m_canvas;
+    QPointF m_previewEnd;
+    bool m_previewing = false;
+    int m_draggedHandle = -1;
+    bool m_closing = false;
+    Toolbar *m_toolbar = nullptr;
+    StylePanel *m_panel = nullptr;
+    QLineEdit *m_textBox = nullptr;
+};
+
+} // namespace capture

@@ -1,0 +1,98 @@
+#include "capture/ui/ClipboardKeeper.h"
+
+#include "capture/core/SnapshotCodec.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTimer>
+
+namespace capture {
+
+namespace {
+const char *const kFilePrefix = "Snipsy-clip-";
+const int kHandOverWaitMs = 5000;
+
+QMimeData *pictureData(const QImage &picture, const QByteArray &png)
+{
+    auto *data = new QMimeData;
+    data->setImageData(picture);
+    // Offer the PNG bytes as they are, so a paste gets them without a second
+    // encoding.
+    data->setData(QStringLiteral("image/png"), png);
+    return data;
+}
+} // namespace
+
+bool clipboardNeedsKeeper()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
+}
+
+void publishLasting(const QImage &picture)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QByteArray png = writeP(picture);
+    clipboard->setMimeData(pictureData(picture, png));
+    if (!clipboardNeedsKeeper())
+        return;
+
+    QTemporaryFile file(
+        QDir::tempPath() + QLatin1Char('/') + QLatin1String(kFilePrefix) + QStringLiteral("XXXXXX.png"));
+    file.setAutoRemove(false);
+    if (!file.open() || file.write(png) != png.size() || !file.flush()) {
+        file.remove();
+        return;
+    }
+    file.close();
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(kServeClipboardSwitch), file.fileName()})) {
+        file.remove();
+        return;
+    }
+    // Stay until the keeper owns the clipboard, so that a paste right after
+    // we are gone still finds the picture.
+    QEventLoop loop;
+    QObject::connect(clipboard, &QClipboard::dataChanged, &loop, [&] {
+        if (!clipboard->ownsClipboard())
+            loop.quit();
+    });
+    QTimer::singleShot(kHandOverWaitMs, &loop, &QEventLoop::quit);
+    if (clipboard->ownsClipboard())
+        loop.exec();
+}
+
+int serveClipboard(const QString &pngFile)
+{
+    QFile file(pngFile);
+    QByteArray png;
+    if (file.open(QIODevice::ReadOnly))
+        png = file.readAll();
+    file.close();
+    // Only our own hand-over files are removed, never a file someone named.
+    if (QFileInfo(pngFile).fileName().startsWith(QLatin1String(kFilePrefix)))
+        QFile::remove(pngFile);
+    const QImage picture = readP(png);
+    if (picture.isNull())
+        return 1;
+
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(pictureData(picture, png));
+    QObject::connect(clipboard, &QClipboard::dataChanged, qApp, [clipboard] {
+        if (!clipboard->ownsClipboard())
+            QCoreApplication::quit();
+    });
+    if (!clipboard->ownsClipboard())
+        return 0;
+    return QCoreApplication::exec();
+}
+
+} // namespace capture

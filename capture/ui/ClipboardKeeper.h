@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace capture {
+
+// On X11 a clipboard's content lives in the program that put it there and
+// vanishes when that program ends, and no store takes it over. The capture
+// tool ends right after a copy, so the picture is handed to a small keeper:
+// the program itself started again, hidden, which serves the picture until
+// another program takes the clipboard (as the clipboard command-line tools
+// do), then ends.
+
+// The command-line switch that starts the keeper.
+inline const char *const kServeClipboardSwitch = "--serve-clipboard";
+
+// Whether this platform needs the keeper.
+bool clipboardNeedsKeeper();
+
+// Puts the picture on the clipboard; where needed starts the keeper and waits
+// (a few seconds at most) until it has taken the clipboard over.
+void publishLasting(const QImage &picture);
+
+// The keeper: serves the PNG file's picture until the clipboard changes
+// hands. Removes the file once read. Returns the process exit status.
+int serveClipboard(const QString &pngFile);
+
+} // namespace capture

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <bitset>
+
+namespace capture {
+
+// The style panel's colour section: the current colour and sixteen swatches.
+// A swatch the pointer touches gets a border until the pointer crosses the
+// section's background or the current colour; releasing the mouse on a
+// swatch makes its colour current.
+class ColourPicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourPicker(QWidget *parent = nullptr);
+
+    QColor colour() const { return m_colour; }
+    // Swatch i's colour (0..15); 16 is the current colour.
+    QColor swatchColour(int i) const;
+    // The swatch under a point, 16 for the current colour, -1 for none.
+    int swatchAt(QPointF p) const;
+    QRectF swatchRect(int i) const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_colour;
+    std::bitset<16> m_bordered;
+    int m_pressed = -1;
+};
+
+} // namespace capture
