@@ -28,12 +28,21 @@ void StretchCopy(QImage &dest, int x, int y, int w, int h, const QImage &src, in
 {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return;
+    const bool direct = dest.depth() == 32 && src.depth() == 32;
     for (int j = 0; j < h; ++j) {
         // Sample at the centre of each destination pixel.
         const int srcY = sy + int((2LL * j + 1) * sh / (2LL * h));
+        if (srcY < 0 || srcY >= src.height() || y + j < 0 || y + j >= dest.height())
+            continue;
+        const QRgb *in = direct ? reinterpret_cast<const QRgb *>(src.constScanLine(srcY)) : nullptr;
+        QRgb *out = direct ? reinterpret_cast<QRgb *>(dest.scanLine(y + j)) : nullptr;
         for (int i = 0; i < w; ++i) {
             const int srcX = sx + int((2LL * i + 1) * sw / (2LL * w));
-            if (inside(src, srcX, srcY) && inside(dest, x + i, y + j))
+            if (srcX < 0 || srcX >= src.width() || x + i < 0 || x + i >= dest.width())
+                continue;
+            if (direct)
+                out[x + i] = in[srcX];
+            else
                 dest.setPixel(x + i, y + j, src.pixel(srcX, srcY));
         }
     }
@@ -67,16 +76,10 @@ int DrawNineSlice(QImage &dest, int x, int y, int W, int H, const QImage &src, i
         StretchCopy(temp, 0, 0, W, H, src, sx, sy, w, h);
     }
 
-    if (key) {
+    if (key)
         BlitTransparent(dest, x, y, W, H, temp, 0, 0, *key);
-    } else {
-        for (int j = 0; j < H; ++j) {
-            for (int i = 0; i < W; ++i) {
-                if (inside(dest, x + i, y + j))
-                    dest.setPixel(x + i, y + j, temp.pixel(i, j));
-            }
-        }
-    }
+    else
+        StretchCopy(dest, x, y, W, H, temp, 0, 0, W, H);
     return 1;
 }
 
