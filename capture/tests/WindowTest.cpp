@@ -1,0 +1,204 @@
+#include "capture/core/ImageSaver.h"
+#include "capture/ui/CaptureWindow.h"
+#include "capture/ui/StylePanel.h"
+#include "capture/ui/Toolbar.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace capture;
+
+namespace {
+
+// A screen of two greys, so any annotation or helper stands out.
+QImage checkerScreen()
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, ((x / 8 + y / 8) % 2) ? qRgb(0x40, 0x40, 0x40) : qRgb(0x80, 0x80, 0x80));
+    return image;
+}
+
+bool isScreenGrey(QRgb c)
+{
+    return c == qRgb(0x40, 0x40, 0x40) || c == qRgb(0x80, 0x80, 0x80);
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CaptureHooks hooks;
+        hooks.chooseFileName = [this](QWidget *) { return fileName; };
+        hooks.reportError = [this](QWidget *, const QString &message) { errors << message; };
+        hooks.publish = [this](const QImage &picture) { published << picture; };
+        hooks.clearClipboard = [this] { ++clears; };
+        window = std::make_unique<CaptureWindow>(checkerScreen(), hooks);
+        window->show();
+    }
+
+    void drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(window.get(), (from + to) / 2);
+        QTest::mouseMove(window.get(), to);
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
+    }
+    void clickToolbar(int button)
+    {
+        Toolbar *bar = window->toolbar();
+        ASSERT_TRUE(bar->isVisible());
+        const QPoint at = bar->buttonRect(button).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+    }
+    QRgb red() const { return qRgb(255, 0, 0); }
+
+    QString fileName;
+    QStringList errors;
+    QList<QImage> published;
+    int clears = 0;
+    std::unique_ptr<CaptureWindow> window;
+};
+
+} // namespace
+
+TEST_F(WindowTest, DrawsClampedRectangleUndoesAndRedoes)
+{
+    drag({100, 100}, {300, 250});
+    clickToolbar(7);
+    EXPECT_TRUE(window->stylePanel()->isVisible());
+    // Released outside the selection: the far corner lands on its border.
+    drag({150, 150}, {500, 500});
+    EXPECT_EQ(window->picture().pixel(150, 150), red());
+    EXPECT_EQ(window->picture().pixel(300, 250), red());
+    EXPECT_EQ(window->picture().pixel(301, 251), checkerScreen().pixel(301, 251));
+    const QImage drawn = window->picture();
+
+    clickToolbar(0);
+    EXPECT_EQ(window->picture(), checkerScreen());
+    clickToolbar(8);
+    EXPECT_EQ(window->picture(), drawn);
+}
+
+TEST_F(WindowTest, CopyHoldsTheAnnotatedSelectionAndAnOpenTextBoxButNoHelpers)
+{
+    drag({100, 100}, {300, 250});
+    clickToolbar(4); // arrow
+    drag({120, 200}, {250, 120});
+    clickToolbar(5); // text
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(130, 220));
+    ASSERT_TRUE(window->textBox()->isVisible());
+    QTest::keyClicks(window->textBox(), QStringLiteral("Hello"));
+    const int grownWidth = window->textBox()->width();
+    EXPECT_GT(grownWidth, 25);
+    window->textBox()->setText(QStringLiteral("H"));
+    EXPECT_EQ(window->textBox()->width(), grownWidth);
+
+    clickToolbar(1);
+    ASSERT_EQ(published.size(), 1);
+    const QImage copy = published.first();
+    EXPECT_EQ(copy.size(), QSize(200, 150));
+    bool arrowSeen = false, boxSeen = false;
+    for (int y = 0; y < copy.height(); ++y)
+        for (int x = 0; x < copy.width(); ++x) {
+            const QRgb c = copy.pixel(x, y);
+            arrowSeen |= c == red() && y < 90;
+            boxSeen |= c == qRgb(255, 255, 255);
+            // Neither the selection's blue nor the toolbar's light blue.
+            EXPECT_FALSE(qBlue(c) > qRed(c) + 8) << x << "," << y;
+        }
+    EXPECT_TRUE(arrowSeen);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowTest, SecondTextClickDrawsTheTextAndCommits)
+{
+    drag({100, 100}, {300, 250});
+    clickToolbar(5);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(130, 150));
+    QTest::keyClicks(window->textBox(), QStringLiteral("WWW"));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(250, 200));
+    EXPECT_FALSE(window->textBox()->isVisible());
+    EXPECT_TRUE(window->textBox()->text().isEmpty());
+    EXPECT_EQ(window->session().history().position(), 2);
+    int reddish = 0;
+    for (int y = 150; y < 175; ++y)
+        for (int x = 130; x < 180; ++x)
+            reddish += !isScreenGrey(window->picture().pixel(x, y));
+    EXPECT_GT(reddish, 20);
+}
+
+struct SaveCase {
+    const char *name;
+    const char *file; // empty: the dialog was cancelled
+    bool written;
+    bool errorShown;
+    bool keptOnClipboard;
+};
+
+class SaveFlowTest : public WindowTest, public ::testing::WithParamInterface<SaveCase> { };
+
+TEST_P(SaveFlowTest, SavesOrKeepsThePictureOnTheClipboard)
+{
+    QTemporaryDir dir;
+    const SaveCase &c = GetParam();
+    fileName = *c.file ? dir.filePath(QString::fromUtf8(c.file)) : QString();
+    drag({100, 100}, {300, 250});
+    clickToolbar(2);
+    EXPECT_EQ(QFile::exists(fileName), c.written);
+    EXPECT_EQ(errors.size(), c.errorShown ? 1 : 0);
+    EXPECT_EQ(published.size(), c.keptOnClipboard ? 1 : 0);
+    EXPECT_EQ(clears, c.written ? 1 : 0);
+    EXPECT_FALSE(window->isVisible());
+    if (c.written) {
+        const QImage saved(fileName);
+        EXPECT_EQ(saved.size(), QSize(200, 150));
+        if (fileName.endsWith(QLatin1String(".png"))) {
+            EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), checkerScreen().copy(100, 100, 200, 150));
+        }
+    }
+    if (c.errorShown) {
+        EXPECT_TRUE(errors.first().startsWith(QStringLiteral("在保存图片的过程中发生错误:\r\n\r\n错误号: ")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFlowTest,
+    ::testing::Values(SaveCase {"png", "shot.png", true, false, false},
+        SaveCase {"jpeg", "shot.jpeg", true, false, false}, SaveCase {"cancelled", "", false, false, true},
+        SaveCase {"unsupported", "shot.xyz", false, true, true},
+        SaveCase {"missingFolder", "nowhere/shot.png", false, true, true}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(WindowTest, EscapeAndRightClickClose)
+{
+    QSignalSpy closed(window.get(), &CaptureWindow::closed);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(closed.size(), 1);
+
+    SetUp();
+    QSignalSpy closedAgain(window.get(), &CaptureWindow::closed);
+    drag({100, 100}, {300, 250});
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_EQ(closedAgain.size(), 1);
+}
+
+TEST_F(WindowTest, DoubleClickInsideCopiesAndCloses)
+{
+    drag({100, 100}, {300, 250});
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::mouseDClick(window.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    ASSERT_EQ(published.size(), 1);
+    EXPECT_EQ(published.first(), checkerScreen().copy(100, 100, 200, 150));
+}
