@@ -10,6 +10,7 @@
 #include <QHoverEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimerEvent>
 #include <QToolButton>
@@ -195,6 +196,49 @@ TEST_F(SkinEngineTest, FadeFinishesOnItsOwnTimer)
     QCoreApplication::sendEvent(button, &enter);
     EXPECT_TRUE(waitFor([&] { return skin->machine().timerId() == 0; }, 5000));
     EXPECT_EQ(skin->images().shown(), skin->images().state(1));
+}
+
+// A form closed while a fade runs and a release is still to be handled
+// leaves no timer or late call behind.
+TEST_F(SkinEngineTest, DestroyedMidFade)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    auto *button = form->findChildren<QPushButton *>().first();
+    QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
+    QCoreApplication::sendEvent(button, &enter);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 10), QPointF(20, 10), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 10), QPointF(20, 10), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+    form.reset();
+    EXPECT_EQ(engine().attachedCount(), 0);
+    waitFor([] { return false; }, 100);
+}
+
+TEST_F(SkinEngineTest, ReleaseFadesBackAfterTheButtonsOwnRepaint)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    form->show();
+    auto *button = form->findChildren<QPushButton *>().first();
+    const PushButtonSkin *skin = buttonSkin(button);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 10), QPointF(20, 10), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    EXPECT_EQ(skin->machine().oldState(), 2);
+    EXPECT_EQ(skin->images().shown(), skin->images().state(2));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 10), QPointF(20, 10), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+    EXPECT_EQ(clicks, 1) << "the button still works";
+    ASSERT_TRUE(waitFor([&] { return skin->machine().oldState() == 0; }));
+    EXPECT_NE(skin->machine().timerId(), 0) << "fading back to normal";
 }
 
 TEST_F(SkinEngineTest, ResizeRendersNewImagesAndOutline)
