@@ -1,0 +1,267 @@
+// Drives the real program on an X server: a scripted pointer session, the
+// save dialog, and the clipboard after the program has ended.
+
+#include "capture/ui/Toolbar.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+using namespace capture;
+
+namespace {
+
+QRgb screenGrey(int x, int y)
+{
+    return ((x / 8 + y / 8) % 2) ? qRgb(0x40, 0x40, 0x40) : qRgb(0x80, 0x80, 0x80);
+}
+
+QImage checker(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, screenGrey(x, y));
+    return image;
+}
+
+QByteArray run(const QString &program, const QStringList &args, int *status = nullptr)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (status)
+        *status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+void xdotool(const QStringList &args)
+{
+    run(QStringLiteral("xdotool"), args);
+    QTest::qWait(150);
+}
+
+void drag(QPoint from, QPoint to)
+{
+    const QPoint mid = (from + to) / 2;
+    xdotool({"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown", "1", "mousemove",
+        QString::number(mid.x()), QString::number(mid.y()), "mousemove", QString::number(to.x()),
+        QString::number(to.y()), "mouseup", "1"});
+}
+
+void click(QPoint at)
+{
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// Polls for a top-level window by exact title.
+bool waitForWindow(const QString &title)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        if (!run(QStringLiteral("xdotool"), {"search", "--name", "^" + title + "$"}).trimmed().isEmpty()) {
+            QTest::qWait(300);
+            return true;
+        }
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+// Clipboard keepers started from a Snipsy that ran with this temporary folder.
+QList<qint64> keepersOf(const QString &tempFolder)
+{
+    QList<qint64> pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = cmdline.readAll();
+        if (text.contains("--serve-clipboard") && text.contains(tempFolder.toUtf8()))
+            pids << pid;
+    }
+    return pids;
+}
+
+class SessionX11Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // A known picture under the tool, so its grab can be checked.
+        const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+        background = std::make_unique<QLabel>();
+        background->setWindowFlags(Qt::FramelessWindowHint);
+        background->setPixmap(QPixmap::fromImage(checker(size)));
+        background->setGeometry(QRect(QPoint(0, 0), size));
+        background->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(background.get()));
+        QTest::qWait(200);
+    }
+
+    void TearDown() override
+    {
+        if (snipsy.state() != QProcess::NotRunning) {
+            snipsy.kill();
+            snipsy.waitForFinished();
+        }
+        for (qint64 pid : keepersOf(temp.path()))
+            ::kill(pid_t(pid), SIGTERM);
+    }
+
+    void startSnipsy()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        snipsy.setProcessEnvironment(env);
+        snipsy.start(qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy"), {});
+        ASSERT_TRUE(snipsy.waitForStarted());
+        ASSERT_TRUE(waitForWindow(QStringLiteral("Snipsy2.0")));
+    }
+
+    bool snipsyEnded()
+    {
+        // waitForFinished says false for a process that has already ended.
+        return snipsy.state() == QProcess::NotRunning || snipsy.waitForFinished(10000);
+    }
+
+    // The centre of toolbar button i for a selection whose right and bottom
+    // edges are given (room below it).
+    QPoint button(int i, QPoint bottomRight) const
+    {
+        const QPoint toolbar(bottomRight.x() - 241, bottomRight.y() + 4);
+        return toolbar + Toolbar().buttonRect(i).center();
+    }
+
+    QTemporaryDir temp;
+    QProcess snipsy;
+    std::unique_ptr<QLabel> background;
+};
+
+} // namespace
+
+TEST_F(SessionX11Test, ScriptedSessionSavesAPngWithTheAnnotationsAndNoHelpers)
+{
+    startSnipsy();
+    const QPoint corner(600, 450);
+    drag({200, 150}, corner);
+    click(button(7, corner)); // rectangle
+    drag({250, 200}, {350, 300});
+    click(button(4, corner)); // arrow
+    drag({400, 420}, {520, 250});
+    click(button(5, corner)); // text
+    click({260, 380});
+    xdotool({"type", "--delay", "50", "HiHi"});
+    click({450, 440});
+    click(button(0, corner)); // undo takes the text away
+    click(button(8, corner)); // redo brings it back
+    click(button(2, corner)); // save
+    ASSERT_TRUE(waitForWindow(QStringLiteral("保存为")));
+    const QString file = temp.filePath(QStringLiteral("shot.png"));
+    xdotool({"search", "--name", "^保存为$", "windowfocus"});
+    xdotool({"key", "ctrl+a"});
+    xdotool({"type", "--delay", "20", file});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(snipsyEnded());
+    EXPECT_EQ(snipsy.exitCode(), 0);
+
+    const QImage shot = QImage(file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), QSize(400, 300));
+    const QRgb red = qRgb(255, 0, 0);
+    EXPECT_EQ(shot.pixel(50, 50), red); // rectangle corner
+    EXPECT_EQ(shot.pixel(150, 150), red); // opposite corner
+    EXPECT_EQ(shot.pixel(100, 50), red); // top edge
+    int arrow = 0, text = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            if (c == screenGrey(x + 200, y + 150))
+                continue;
+            // Anything else is red ink, pure or blended into the grey:
+            // never the frame's blue, a handle, a label or the toolbar.
+            EXPECT_TRUE(qRed(c) >= qGreen(c) && std::abs(qGreen(c) - qBlue(c)) <= 2)
+                << x << "," << y << " " << std::hex << c;
+            if (x > 200 && x < 320 && y > 100 && y < 270)
+                ++arrow;
+            if (x >= 60 && x < 130 && y >= 230 && y < 260)
+                ++text;
+        }
+    EXPECT_GT(arrow, 100);
+    EXPECT_GT(text, 15);
+}
+
+TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
+{
+    startSnipsy();
+    drag({100, 100}, {300, 250});
+    xdotool({"mousemove", "150", "150", "click", "--repeat", "2", "--delay", "80", "1"});
+    ASSERT_TRUE(snipsyEnded());
+    EXPECT_EQ(snipsy.exitCode(), 0);
+
+    int status = -1;
+    const QByteArray png
+        = run(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"}, &status);
+    EXPECT_EQ(status, 0);
+    QImage pasted;
+    ASSERT_TRUE(pasted.loadFromData(png, "PNG"));
+    EXPECT_EQ(pasted.convertToFormat(QImage::Format_RGB32), checker({1000, 1000}).copy(100, 100, 200, 150));
+    ASSERT_EQ(keepersOf(temp.path()).size(), 1);
+
+    // Another program takes the clipboard: the keeper ends by itself.
+    QGuiApplication::clipboard()->setText(QStringLiteral("taken"));
+    QElapsedTimer timer;
+    timer.start();
+    while (!keepersOf(temp.path()).isEmpty() && timer.elapsed() < 5000)
+        QTest::qWait(100);
+    EXPECT_TRUE(keepersOf(temp.path()).isEmpty());
+    // The hand-over file is gone too.
+    EXPECT_TRUE(QDir(temp.path()).entryList({QStringLiteral("Snipsy-clip-*")}, QDir::Files).isEmpty());
+}
+
+TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
+{
+    const QString program = qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy");
+    int status = -1;
+    const QString region = temp.filePath(QStringLiteral("region.bmp"));
+    run(program, {"--region", "16,8,40,30", region}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(QImage(region).convertToFormat(QImage::Format_RGB32), checker({100, 100}).copy(16, 8, 40, 30));
+
+    const QString full = temp.filePath(QStringLiteral("full.tif"));
+    run(program, {"--full", full}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(QImage(full).size(), QGuiApplication::primaryScreen()->geometry().size());
+
+    QProcess failing;
+    for (const QStringList &args : {QStringList {"--full", temp.filePath(QStringLiteral("a.xyz"))},
+             QStringList {"--region", "-5,0,10,10", temp.filePath(QStringLiteral("b.png"))},
+             QStringList {"--full", temp.filePath(QStringLiteral("no/such/c.png"))}}) {
+        failing.start(program, args);
+        ASSERT_TRUE(failing.waitForFinished(10000));
+        EXPECT_NE(failing.exitCode(), 0) << args.join(' ').toStdString();
+        EXPECT_FALSE(failing.readAllStandardError().trimmed().isEmpty());
+    }
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 2);
+}
