@@ -78,7 +78,7 @@ TEST_P(TellingRows, MatchExactly)
 constexpr unsigned K = 0xFF00FF;
 constexpr unsigned Arrow = 0x19555F;
 
-INSTANTIATE_TEST_SUITE_P(Spec, TellingRows,
+INSTANTIATE_TEST_SUITE_P(FixedColours, TellingRows,
     ::testing::Values(TellingRow {"button0", Sheet::Button, 0, 0,
                           {0xBFE1F9, 0x6BB3E3, 0x2C97D8, 0x1B8FD5, 0x2C97D8, 0x6BB3E3, 0xBFE1F9}},
         TellingRow {"button1", Sheet::Button, 0, 1,

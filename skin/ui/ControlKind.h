@@ -7,7 +7,7 @@ namespace skin {
 // What the engine does with a widget depends only on its kind.
 enum class ControlKind {
     Container, // a window of the program: skins everything beneath it
-    PushButton, // drawn by the engine from four state images (tool buttons keep their drawing)
+    PushButton, // drawn by the engine from four state images (tool buttons keep their own)
     ComboBox, // drop-down button and frame
     CheckBox, // box
     OptionButton, // circle
@@ -22,7 +22,7 @@ enum class ControlKind {
 ControlKind ClassKey(const QWidget *widget);
 
 // Push-button kinds whose drawing the engine takes over entirely; the others
-// (tool buttons, the picture buttons of forms) keep their own drawing.
+// (tool buttons, which show pictures) keep their own drawing.
 bool IsEnginePainted(const QWidget *widget);
 
 } // namespace skin
