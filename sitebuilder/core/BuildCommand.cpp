@@ -1,6 +1,5 @@
 #include "sitebuilder/core/BuildCommand.h"
 
-#include "sitebuilder/core/FileNames.h"
 #include "sitebuilder/core/ProfileService.h"
 #include "sitebuilder/core/ProjectFile.h"
 #include "sitebuilder/core/SiteGenerator.h"
@@ -10,8 +9,6 @@ namespace sitebuilder {
 
 Outcome buildFromProjectFile(const QString &projectPath, const QString &programFolder)
 {
-    if (!FileExists(projectPath))
-        return Outcome::failure(QStringLiteral("找不到项目文件“%1”。").arg(projectPath));
     const QString root = catalogRoot(programFolder);
     const TemplateCatalog catalog = FillCatalog(root, CatalogPictures::Skip);
     SiteProject project;
