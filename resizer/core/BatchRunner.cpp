@@ -5,6 +5,9 @@
 #include "resizer/core/ScalePicture.h"
 #include "resizer/core/TargetName.h"
 
+#include <deque>
+#include <future>
+
 namespace resizer {
 
 namespace {
@@ -29,6 +32,21 @@ void BatchRunner::abandon()
 
 void BatchRunner::run()
 {
+    // Decoding is most of the work and the only part that does not depend
+    // on the files before it, so the next files are decoded on other threads
+    // while this one is scaled and written; everything the user sees still
+    // happens in the list's order. The look-ahead is small to keep at most a
+    // few decoded pictures in memory.
+    constexpr int kLookAhead = 2;
+    std::deque<std::future<PictureDecoder::Result>> pending;
+    qsizetype queued = 0;
+    auto queueMore = [&] {
+        while (queued < m_files.size() && pending.size() < size_t(kLookAhead)) {
+            pending.push_back(std::async(std::launch::async, &PictureDecoder::decode, m_files.at(queued)));
+            ++queued;
+        }
+    };
+
     int done = 0;
     bool anyFailed = false;
     for (const QString &source : m_files) {
@@ -36,8 +54,15 @@ void BatchRunner::run()
             emit finished(Outcome::Abandoned);
             return;
         }
+        queueMore();
+        auto started = Clock::now();
+        PictureDecoder::Result decoded = pending.front().get();
+        pending.pop_front();
+        m_times.decode += Clock::now() - started;
+        queueMore();
+
         Outcome stop = Outcome::Completed;
-        if (convertOne(source, done, stop))
+        if (convertOne(source, std::move(decoded), done, stop))
             continue;
         if (stop == Outcome::Failed && m_continueAfterFailure) {
             anyFailed = true;
@@ -49,11 +74,8 @@ void BatchRunner::run()
     emit finished(anyFailed ? Outcome::Failed : Outcome::Completed);
 }
 
-bool BatchRunner::convertOne(const QString &source, int &done, Outcome &stop)
+bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decoded, int &done, Outcome &stop)
 {
-    auto started = Clock::now();
-    PictureDecoder::Result decoded = PictureDecoder::decode(source);
-    m_times.decode += Clock::now() - started;
     if (decoded.image.isNull()) {
         emit fileFailed(source, decoded.error);
         stop = Outcome::Failed;
@@ -63,7 +85,7 @@ bool BatchRunner::convertOne(const QString &source, int &done, Outcome &stop)
     const QString target = targetPathFor(source, m_scale);
     emit fileStarted(source, target);
 
-    started = Clock::now();
+    auto started = Clock::now();
     QImage scaled;
     const bool drawn = scalePicture(decoded.image, m_scale, scaled, m_cancel);
     m_times.scale += Clock::now() - started;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resizer/core/PictureDecoder.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -24,7 +26,8 @@ public:
     enum class Outcome { Completed, Cancelled, Failed, Abandoned };
     Q_ENUM(Outcome)
 
-    // Where the time of a run went, for the benchmark.
+    // Where the time of a run went, for the benchmark. Decoding runs ahead
+    // on other threads; `decode` is the time spent waiting for it.
     struct StageTimes {
         std::chrono::nanoseconds decode {};
         std::chrono::nanoseconds scale {};
@@ -53,7 +56,7 @@ signals:
     void finished(resizer::BatchRunner::Outcome outcome);
 
 private:
-    bool convertOne(const QString &source, int &done, Outcome &stop);
+    bool convertOne(const QString &source, PictureDecoder::Result decoded, int &done, Outcome &stop);
 
     QStringList m_files;
     float m_scale;

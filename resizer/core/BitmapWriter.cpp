@@ -1,9 +1,12 @@
 #include "resizer/core/BitmapWriter.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <cstring>
+#include <filesystem>
 
 namespace resizer {
 
@@ -71,6 +74,34 @@ QByteArray BitmapWriter::encode(const QImage &source)
     return bytes;
 }
 
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+    const QByteArray utf8 = path.toUtf8();
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t *>(utf8.constData()), size_t(utf8.size())));
+}
+
+// A new, empty file beside the target that no one else uses. Created with
+// the ordinary permissions for new files, as the target would be.
+bool openTemporary(const QString &target, QFile &file)
+{
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+            + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (file.exists())
+            continue;
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
 bool BitmapWriter::write(const QImage &source, const QString &path, QString *error)
 {
     auto fail = [&](const QString &reason) {
@@ -82,12 +113,19 @@ bool BitmapWriter::write(const QImage &source, const QString &path, QString *err
         return fail(QStringLiteral("没有图片"));
     const QImage picture = asBgr(source);
 
-    QSaveFile file(path);
-    // Without this QSaveFile would write in place when the folder refuses new
-    // files, which is the half-written case this class exists to prevent.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Not QSaveFile: it forces every file to disk before the rename, which
+    // costs more than the whole conversion of a small picture. A crash of
+    // the system may lose the newest bitmap; a failed write still never
+    // leaves half of one, nor costs the old file.
+    QFile file;
+    if (!openTemporary(path, file))
         return fail(file.errorString());
+    auto abandon = [&] {
+        const QString reason = file.errorString();
+        file.close();
+        file.remove();
+        return fail(reason);
+    };
 
     // Written in slices of a few megabytes: large enough that the system
     // calls don't matter, small enough not to double a big picture's memory.
@@ -97,21 +135,27 @@ bool BitmapWriter::write(const QImage &source, const QString &path, QString *err
         Qt::Uninitialized);
     auto *out = reinterpret_cast<uchar *>(slice.data());
     putHeader(out, picture.width(), picture.height());
-    if (file.write(slice.constData(), kHeaderBytes) != kHeaderBytes) {
-        file.cancelWriting();
-        return fail(file.errorString());
-    }
+    if (file.write(slice.constData(), kHeaderBytes) != kHeaderBytes)
+        return abandon();
     for (int first = 0; first < picture.height(); first += rowsPerSlice) {
         const int count = std::min(rowsPerSlice, picture.height() - first);
         putRows(picture, first, count, out);
         const qint64 bytes = qint64(count) * stride;
-        if (file.write(slice.constData(), bytes) != bytes) {
-            file.cancelWriting();
-            return fail(file.errorString());
-        }
+        if (file.write(slice.constData(), bytes) != bytes)
+            return abandon();
     }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!file.flush())
+        return abandon();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return abandon();
+
+    std::error_code renameError;
+    std::filesystem::rename(fsPath(file.fileName()), fsPath(path), renameError);
+    if (renameError) {
+        file.remove();
+        return fail(QString::fromLocal8Bit(renameError.message()));
+    }
     return true;
 }
 

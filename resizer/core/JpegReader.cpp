@@ -1,5 +1,7 @@
 #include "resizer/core/JpegReader.h"
 
+#include "resizer/core/PictureMemory.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -100,7 +102,8 @@ JpegReader::Result JpegReader::decode(const uchar *data, size_t size, qint64 max
 
     d->info.out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(&d->info);
-    result->image = QImage(int(d->info.output_width), int(d->info.output_height), QImage::Format_BGR888);
+    result->image
+        = newPicture(QSize(int(d->info.output_width), int(d->info.output_height)), QImage::Format_BGR888);
     if (result->image.isNull()) {
         result->status = Status::Failed;
         result->error = QStringLiteral("内存不足");

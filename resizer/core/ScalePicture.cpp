@@ -1,5 +1,6 @@
 #include "resizer/core/ScalePicture.h"
 
+#include "resizer/core/PictureMemory.h"
 #include "resizer/core/Units.h"
 
 #include <cmath>
@@ -47,7 +48,7 @@ bool scalePicture(const QImage &source, float scale, QImage &target, const std::
     const QImage src
         = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
     const QSize size = targetSizeFor(src.size(), scale);
-    target = QImage(size, QImage::Format_BGR888);
+    target = newPicture(size, QImage::Format_BGR888);
     if (target.isNull())
         return false;
     // The whole buffer, row padding included, so the bitmap writer never
