@@ -63,7 +63,6 @@ public:
     QPointF strokeEnd(QPointF p) const { return clampToSelection(m_selection, p); }
     // The annotation is in the picture: record it.
     void commit(const QImage &picture);
-    // A text click that only opened the text box ends nothing.
 
     const Selection &selection() const { return m_selection; }
     bool moveMode() const { return m_moveMode; }

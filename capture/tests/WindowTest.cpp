@@ -1,8 +1,11 @@
 #include "capture/core/ImageSaver.h"
 #include "capture/ui/CaptureWindow.h"
+#include "capture/ui/ColourPicker.h"
+#include "capture/ui/SizeBox.h"
 #include "capture/ui/StylePanel.h"
 #include "capture/ui/Toolbar.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -201,4 +204,30 @@ TEST_F(WindowTest, DoubleClickInsideCopiesAndCloses)
     QTest::mouseDClick(window.get(), Qt::LeftButton, {}, QPoint(150, 150));
     ASSERT_EQ(published.size(), 1);
     EXPECT_EQ(published.first(), checkerScreen().copy(100, 100, 200, 150));
+}
+
+TEST_F(WindowTest, PanelPicksColourAndFontSize)
+{
+    ColourPicker *picker = window->stylePanel()->colourPicker();
+    const auto pick = [picker](int swatch) {
+        const QPoint at = picker->swatchRect(swatch).center().toPoint();
+        QTest::mousePress(picker, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
+    };
+    EXPECT_EQ(picker->colour(), QColor(255, 0, 0));
+    pick(13);
+    EXPECT_EQ(picker->colour(), QColor(0, 0, 255));
+    pick(16);
+    EXPECT_EQ(picker->colour(), QColor(0, 0, 255));
+
+    SizeBox *size = window->stylePanel()->sizeBox();
+    EXPECT_EQ(size->fontSize(), 11);
+    size->sizeText()->setText(QStringLiteral("18pt"));
+    EXPECT_EQ(size->fontSize(), 18);
+    // Not a positive number: the default size rather than an invisible text.
+    size->sizeText()->setText(QStringLiteral("abc"));
+    EXPECT_EQ(size->fontSize(), 11);
+    size->sizeList()->setCurrentIndex(7);
+    emit size->sizeList()->activated(7);
+    EXPECT_EQ(size->sizeText()->text(), QStringLiteral("18"));
 }
