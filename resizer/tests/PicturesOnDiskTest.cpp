@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -40,7 +41,8 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(back.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList {"a.bmp"}) << "no temporary file left";
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"a.bmp"})
+        << "no temporary file left";
 }
 
 TEST_F(PicturesOnDisk, WritingReplacesAnExistingFile)
@@ -56,6 +58,19 @@ TEST_F(PicturesOnDisk, WriteIntoMissingFolderFailsWithReason)
     EXPECT_FALSE(BitmapWriter::write(test::patterned(2, 2), path("missing/a.bmp"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path("missing/a.bmp")));
+}
+
+TEST_F(PicturesOnDisk, FailedRenameLeavesTheTargetAndNoTemporaryFile)
+{
+    // A folder where the bitmap should go: the rename fails after the whole
+    // picture was written to the temporary file.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("a.bmp/inner"));
+    QString error;
+    EXPECT_FALSE(BitmapWriter::write(test::patterned(2, 2), path("a.bmp"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(path("a.bmp/inner")).isDir());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {"a.bmp"});
 }
 
 TEST_F(PicturesOnDisk, JpegDecodesLikeQtDoes)

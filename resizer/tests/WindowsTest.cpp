@@ -129,6 +129,27 @@ TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)
     EXPECT_FALSE(progress.isVisible());
 }
 
+TEST_F(WindowsTest, UnreadableFileClosesTheWindowAndNamesTheFile)
+{
+    PairHistory history;
+    std::atomic<bool> cancel {false};
+    QStringList files = makeJpegs(1, QSize(40, 30));
+    files << m_dir.filePath("renamed.jpg");
+    test::writeBytes(files.last(), "plain text");
+    ProgressWindow progress(files, 0.5f, cancel, history);
+    bool ended = false;
+    QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
+    progress.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!ended && clock.elapsed() < 10000)
+        spin(10);
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_EQ(progress.failedFile(), files.last());
+    EXPECT_FALSE(progress.failureReason().isEmpty());
+    EXPECT_EQ(history.count(), 1) << "the file before the failure keeps its bitmap and record";
+}
+
 TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
 {
     PairHistory history;
