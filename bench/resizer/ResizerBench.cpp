@@ -176,7 +176,10 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     const QStringList large = makeSet(dir.filePath(QStringLiteral("large")), 8, QSize(4000, 3000));
     const QStringList small = makeSet(dir.filePath(QStringLiteral("small")), 200, QSize(640, 480));
-    std::printf("Best of %d rounds each; ImageMagick may use both cores, Resizo uses one.\n", rounds);
+    std::printf(
+        "Best of %d rounds each. Both programs may use every core: ImageMagick through OpenMP, Resizo by "
+        "decoding up to two pictures ahead on other threads (the decode-only pass uses one thread).\n",
+        rounds);
 
     const SetResult at20 = measure(QStringLiteral("8 x 4000x3000 JPEG at 20% (convert per file)"),
         dir.filePath(QStringLiteral("large")), large, QStringLiteral("20%"), true, rounds);

@@ -67,6 +67,18 @@ QPixmap placeholder(const QString &caption, const QColor &tint)
     return pixmap;
 }
 
+// The preview toggle's picture: two panes side by side.
+QIcon twoPanesIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    painter.drawRect(1, 2, 13, 11);
+    painter.fillRect(9, 3, 5, 10, Qt::white);
+    return QIcon(pixmap);
+}
+
 bool loadInto(QLabel *display, const QString &path)
 {
     const PictureDecoder::Result picture = PictureDecoder::decode(path);
@@ -144,24 +156,34 @@ void MainWindow::buildControls()
     m_pagingLabel->setToolTip(QStringLiteral("打开当前图片所在的文件夹"));
     connect(m_pagingLabel, &ClickLabel::clicked, this, &MainWindow::openShownFolder);
 
-    auto pictureButton = [this](QStyle::StandardPixmap icon, const QString &tip) {
+    auto pictureButton = [this](const QIcon &icon, const QString &tip) {
         auto *button = new QToolButton(this);
-        button->setIcon(style()->standardIcon(icon));
+        button->setIcon(icon);
         button->setIconSize(QSize(16, 16));
         button->setAutoRaise(true);
         button->setToolTip(tip);
         return button;
     };
-    m_previous = pictureButton(QStyle::SP_ArrowLeft, QStringLiteral("上一张"));
+    m_previous = pictureButton(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("上一张"));
     connect(m_previous, &QToolButton::clicked, this, [this] { page(-1); });
-    m_next = pictureButton(QStyle::SP_ArrowRight, QStringLiteral("下一张"));
+    m_next = pictureButton(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("下一张"));
     connect(m_next, &QToolButton::clicked, this, [this] { page(1); });
-    m_previewToggle = pictureButton(QStyle::SP_TitleBarShadeButton, QStringLiteral("显示或隐藏缩放后预览"));
+    m_previewToggle = pictureButton(twoPanesIcon(), QStringLiteral("显示或隐藏缩放后预览"));
     connect(m_previewToggle, &QToolButton::clicked, this,
         [this] { m_targetBox->setVisible(!m_targetBox->isVisible()); });
 
     for (QLabel *label : {m_sizeBefore, m_sizeAfter, m_scaleLabel, static_cast<QLabel *>(m_pagingLabel)})
         setColours(label, Qt::white);
+
+    // The controls' own names, for anyone looking for them from outside.
+    const std::pair<QWidget *, const char *> names[] = {{m_sourceBox, "SourceBox"},
+        {m_sourceDisp, "SourceDisp"}, {m_targetBox, "TargetBox"}, {m_targetDisp, "TargetDisp"},
+        {m_sizeBefore, "Label3"}, {m_sizeAfter, "Label4"}, {m_select, "commSelect"}, {m_batch, "chekPlzf"},
+        {m_scaleLabel, "Label1"}, {m_scaleBox, "comboSfbl"}, {m_start, "commStart"}, {m_about, "commAbout"},
+        {m_pagingLabel, "Label2"}, {m_previous, "Updown0"}, {m_next, "Updown1"},
+        {m_previewToggle, "Command1"}, {previewCaption, "Label6"}};
+    for (const auto &[widget, name] : names)
+        widget->setObjectName(QString::fromLatin1(name));
 }
 
 void MainWindow::chooseFiles()
