@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -67,16 +68,45 @@ double seconds(std::chrono::nanoseconds ns)
     return std::chrono::duration<double>(ns).count();
 }
 
-// Best wall time in seconds over `rounds`, running `prepare` (untimed) first each round.
-double best(int rounds, const std::function<void()> &prepare, const std::function<void()> &work)
+// Wall and processor time of one piece of work; processor time counts every
+// thread of this process and every program it waited for, so it shows the
+// work done even while other jobs crowd the machine.
+struct Timing {
+    double wall = 1e9;
+    double cpu = 1e9;
+};
+
+double cpuSeconds()
 {
-    double result = 1e9;
+    auto seconds = [](const rusage &u) {
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+            + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    rusage self {}, children {};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return seconds(self) + seconds(children);
+}
+
+// The round with the best wall time out of `rounds`, running `prepare`
+// (untimed) first each round; `onBest` runs after each round that is the
+// best so far.
+Timing best(int rounds, const std::function<void()> &prepare, const std::function<void()> &work,
+    const std::function<void()> &onBest = {})
+{
+    Timing result;
     for (int r = 0; r < rounds; ++r) {
         prepare();
+        const double cpuBefore = cpuSeconds();
         QElapsedTimer clock;
         clock.start();
         work();
-        result = std::min(result, clock.nsecsElapsed() / 1e9);
+        const double wall = clock.nsecsElapsed() / 1e9;
+        if (wall < result.wall) {
+            result = {wall, cpuSeconds() - cpuBefore};
+            if (onBest)
+                onBest();
+        }
     }
     return result;
 }
@@ -95,12 +125,18 @@ bool runProgram(const QString &program, const QStringList &arguments)
 }
 
 struct SetResult {
-    double magick = 0;
-    double ours = 0;
-    double oursProgram = 0;
-    double decodeOnly = 0;
+    Timing magick;
+    Timing ours;
+    Timing oursProgram;
+    Timing decodeOnly;
     BatchRunner::StageTimes stages;
 };
+
+void printRow(const char *what, const Timing &t, const SetResult &r)
+{
+    std::printf("  %-26s %7.3f s %7.3f s   %5.2f x %5.2f x   %5.2f x\n", what, t.wall, t.cpu,
+        t.wall / r.magick.wall, t.cpu / r.magick.cpu, t.wall / r.decodeOnly.wall);
+}
 
 SetResult measure(const QString &name, const QString &folder, const QStringList &files,
     const QString &percent, bool oneMagickPerFile, int rounds)
@@ -115,21 +151,16 @@ SetResult measure(const QString &name, const QString &folder, const QStringList 
                 std::fprintf(stderr, "decode failed: %s\n", qPrintable(file));
     });
 
-    double bestOurs = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        clean();
-        std::atomic<bool> cancel {false};
-        BatchRunner runner(files, scale, cancel);
-        QElapsedTimer clock;
-        clock.start();
-        runner.run();
-        const double t = clock.nsecsElapsed() / 1e9;
-        if (t < bestOurs) {
-            bestOurs = t;
-            r.stages = runner.stageTimes();
-        }
-    }
-    r.ours = bestOurs;
+    BatchRunner::StageTimes lastStages;
+    r.ours = best(
+        rounds, clean,
+        [&] {
+            std::atomic<bool> cancel {false};
+            BatchRunner runner(files, scale, cancel);
+            runner.run();
+            lastStages = runner.stageTimes();
+        },
+        [&] { r.stages = lastStages; });
 
     r.oursProgram = best(rounds, clean, [&] {
         runProgram(QStringLiteral(RESIZO_PROGRAM), QStringList {QStringLiteral("--scale"), percent} + files);
@@ -149,15 +180,14 @@ SetResult measure(const QString &name, const QString &folder, const QStringList 
     clean();
 
     std::printf("\n%s\n", qPrintable(name));
-    std::printf("  ImageMagick                 %8.3f s\n", r.magick);
-    std::printf("  Resizo (in-process)         %8.3f s   %.2f x ImageMagick   %.2f x decode-only\n", r.ours,
-        r.ours / r.magick, r.ours / r.decodeOnly);
-    std::printf("  Resizo --scale (program)    %8.3f s   %.2f x ImageMagick   %.2f x decode-only\n",
-        r.oursProgram, r.oursProgram / r.magick, r.oursProgram / r.decodeOnly);
-    std::printf("  decode only                 %8.3f s\n", r.decodeOnly);
+    std::printf("  %-26s %9s %9s   %7s %7s   %7s\n", "", "wall", "cpu", "wall/IM", "cpu/IM", "/decode");
+    printRow("ImageMagick", r.magick, r);
+    printRow("Resizo (in-process)", r.ours, r);
+    printRow("Resizo --scale (program)", r.oursProgram, r);
+    printRow("decode only (one thread)", r.decodeOnly, r);
     const double total = seconds(r.stages.decode + r.stages.scale + r.stages.write);
-    std::printf("  where Resizo's time goes:   decode %.3f s (%.0f%%), scale %.3f s (%.0f%%), write %.3f s "
-                "(%.0f%%)\n",
+    std::printf("  where Resizo's time goes: waiting for decode %.3f s (%.0f%%), scale %.3f s (%.0f%%), "
+                "write %.3f s (%.0f%%)\n",
         seconds(r.stages.decode), 100 * seconds(r.stages.decode) / total, seconds(r.stages.scale),
         100 * seconds(r.stages.scale) / total, seconds(r.stages.write),
         100 * seconds(r.stages.write) / total);
@@ -189,9 +219,12 @@ int main(int argc, char **argv)
         dir.filePath(QStringLiteral("small")), small, QStringLiteral("50%"), false, rounds);
 
     std::printf("\nGoals: at most 0.50 x ImageMagick on each set; within 1.30 x decode-only at 20%%.\n");
-    std::printf("  20%%:  %.2f x ImageMagick, %.2f x decode-only\n", at20.ours / at20.magick,
-        at20.ours / at20.decodeOnly);
-    std::printf("  150%%: %.2f x ImageMagick\n", at150.ours / at150.magick);
-    std::printf("  50%%:  %.2f x ImageMagick\n", at50.ours / at50.magick);
+    auto summary = [](const char *set, const SetResult &r) {
+        std::printf("  %-5s wall %.2f x ImageMagick, cpu %.2f x ImageMagick, %.2f x decode-only\n", set,
+            r.ours.wall / r.magick.wall, r.ours.cpu / r.magick.cpu, r.ours.wall / r.decodeOnly.wall);
+    };
+    summary("20%", at20);
+    summary("150%", at150);
+    summary("50%", at50);
     return 0;
 }
