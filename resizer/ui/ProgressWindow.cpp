@@ -157,7 +157,8 @@ void ProgressWindow::stopRun()
 {
     if (!m_thread)
         return;
-    m_runner->abandon();
+    if (m_thread->isRunning())
+        m_runner->abandon();
     m_thread->wait();
     // Deliver what the worker reported before it stopped, so every bitmap
     // that was written is also recorded.
