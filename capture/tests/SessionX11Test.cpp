@@ -265,3 +265,11 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
     }
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 2);
 }
+
+TEST_F(SessionX11Test, EscapeRightAfterStartCloses)
+{
+    startSnipsy();
+    xdotool({"key", "Escape"});
+    ASSERT_TRUE(snipsyEnded());
+    EXPECT_EQ(snipsy.exitCode(), 0);
+}
