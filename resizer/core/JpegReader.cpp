@@ -46,9 +46,28 @@ void onMessage(j_common_ptr info, int level)
     }
 }
 
+// A progressive file can name thousands of scans, each a pass over the whole
+// picture; no real encoder writes more than a few dozen.
+constexpr int kMaxScans = 500;
+
+void onProgress(j_common_ptr info)
+{
+    auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaxScans) {
+        auto *manager = reinterpret_cast<ErrorManager *>(info->err);
+        std::snprintf(manager->message, sizeof manager->message, "too many scans");
+        std::longjmp(manager->jump, 1);
+    }
+}
+
+// The library's own working memory (the coefficients of a progressive
+// file) on top of the picture; with the pixel limit it stays far below this.
+constexpr long kMaxLibraryMemory = 512L << 20;
+
 struct Decompressor {
     jpeg_decompress_struct info {};
     ErrorManager errors {};
+    jpeg_progress_mgr progress {};
     bool created = false;
     ~Decompressor()
     {
@@ -85,6 +104,9 @@ JpegReader::Result JpegReader::decode(const uchar *data, size_t size, qint64 max
     }
     jpeg_create_decompress(&d->info);
     d->created = true;
+    d->info.mem->max_memory_to_use = kMaxLibraryMemory;
+    d->progress.progress_monitor = onProgress;
+    d->info.progress = &d->progress;
     jpeg_mem_src(&d->info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d->info, TRUE);
 
