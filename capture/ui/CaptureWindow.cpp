@@ -312,11 +312,17 @@ void CaptureWindow::saveAndClose()
 {
     const QImage picture = selectionPicture();
     const QString fileName = m_hooks.chooseFileName(this);
+    std::optional<SaveError> error;
+    if (!fileName.isEmpty()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        error = saveImage(picture, fileName);
+        QGuiApplication::restoreOverrideCursor();
+    }
     if (fileName.isEmpty()) {
         // Cancelled: the picture stays on the clipboard.
         if (!picture.isNull())
             m_hooks.publish(picture);
-    } else if (const auto error = saveImage(picture, fileName)) {
+    } else if (error) {
         // Nothing is lost: the picture stays on the clipboard as if the save
         // had been cancelled.
         m_hooks.reportError(this, saveErrorMessage(*error));

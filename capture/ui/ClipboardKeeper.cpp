@@ -53,8 +53,16 @@ void publishLasting(const QImage &picture)
         return;
     }
     file.close();
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
-            {QString::fromLatin1(kServeClipboardSwitch), file.fileName()})) {
+    QProcess keeper;
+    keeper.setProgram(QCoreApplication::applicationFilePath());
+    keeper.setArguments({QString::fromLatin1(kServeClipboardSwitch), file.fileName()});
+    // Like a daemon: it must not hold our caller's terminal or pipes open,
+    // nor keep a folder busy.
+    keeper.setStandardInputFile(QProcess::nullDevice());
+    keeper.setStandardOutputFile(QProcess::nullDevice());
+    keeper.setStandardErrorFile(QProcess::nullDevice());
+    keeper.setWorkingDirectory(QDir::rootPath());
+    if (!keeper.startDetached()) {
         file.remove();
         return;
     }
