@@ -93,6 +93,28 @@ TEST_F(WindowsTest, BatchOfThreeShowsProgressAndThenPagesThroughPairs)
     EXPECT_EQ(window.history().shown(), 2);
 }
 
+TEST_F(WindowsTest, ShrinkingToNothingIsQuiet)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
+              if (type != QtDebugMsg && type != QtInfoMsg)
+                  warnings << m;
+          });
+    MainWindow window;
+    window.show();
+    for (const QSize size : {QSize(1, 1), QSize(0, 0), QSize(30, 10), QSize(1600, 900)}) {
+        window.resize(size);
+        spin(5);
+        const QWidget *box = window.findChild<QWidget *>("SourceBox");
+        EXPECT_GE(box->width(), 0);
+        EXPECT_GE(box->height(), 0);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST_F(WindowsTest, StartIsRefusedWithoutFilesOrAtHundredPercent)
 {
     MainWindow window;
