@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHoverEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -219,27 +221,51 @@ TEST_F(SkinEngineTest, DestroyedMidFade)
     waitFor([] { return false; }, 100);
 }
 
-TEST_F(SkinEngineTest, ReleaseFadesBackAfterTheButtonsOwnRepaint)
+// A press by mouse or by the space bar: pressed at once, the button clicks,
+// and after its own repaint the normal look fades back in.
+struct PressCase {
+    const char *name;
+    std::function<std::unique_ptr<QEvent>()> press, release;
+};
+
+class PressAndRelease : public SkinEngineTest, public ::testing::WithParamInterface<PressCase> { };
+
+TEST_P(PressAndRelease, ShowsPressedThenFadesBack)
 {
     auto form = makeForm();
     AttachSkin(form.get());
     form->show();
     auto *button = form->findChildren<QPushButton *>().first();
+    button->setFocus();
     const PushButtonSkin *skin = buttonSkin(button);
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 10), QPointF(20, 10), Qt::LeftButton,
-        Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &press);
+    QCoreApplication::sendEvent(button, GetParam().press().get());
     EXPECT_EQ(skin->machine().oldState(), 2);
     EXPECT_EQ(skin->images().shown(), skin->images().state(2));
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 10), QPointF(20, 10), Qt::LeftButton,
-        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &release);
+    QCoreApplication::sendEvent(button, GetParam().release().get());
     EXPECT_EQ(clicks, 1) << "the button still works";
     ASSERT_TRUE(waitFor([&] { return skin->machine().oldState() == 0; }));
     EXPECT_NE(skin->machine().timerId(), 0) << "fading back to normal";
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PressAndRelease,
+    ::testing::Values(PressCase {"Mouse",
+                          [] {
+                              return std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, QPointF(20, 10),
+                                  QPointF(20, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                          },
+                          [] {
+                              return std::make_unique<QMouseEvent>(QEvent::MouseButtonRelease,
+                                  QPointF(20, 10), QPointF(20, 10), Qt::LeftButton, Qt::NoButton,
+                                  Qt::NoModifier);
+                          }},
+        PressCase {"Space",
+            [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "); },
+            [] {
+                return std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+            }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SkinEngineTest, ResizeRendersNewImagesAndOutline)
 {

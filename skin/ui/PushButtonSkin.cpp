@@ -48,7 +48,7 @@ void PushButtonSkin::applyRegion()
 
 int PushButtonSkin::startFadeTimer()
 {
-    return m_button->startTimer(ButtonStateMachine::FadePeriodMs);
+    return m_button->startTimer(ButtonStateMachine::FadePeriodMs, Qt::PreciseTimer);
 }
 
 void PushButtonSkin::stopFadeTimer(int id)
