@@ -48,7 +48,8 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background = 
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, text);
     if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
+        // Buttons (the check box) fill with their Button colour, not Window.
+        palette.setColor(widget->backgroundRole(), background);
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
