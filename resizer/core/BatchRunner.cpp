@@ -42,7 +42,10 @@ void BatchRunner::run()
     qsizetype queued = 0;
     auto queueMore = [&] {
         while (queued < m_files.size() && pending.size() < size_t(kLookAhead)) {
-            pending.push_back(std::async(std::launch::async, &PictureDecoder::decode, m_files.at(queued)));
+            // Deferred as well: when no thread can be had, the decode runs
+            // here when its turn comes instead of failing the run.
+            pending.push_back(std::async(
+                std::launch::async | std::launch::deferred, &PictureDecoder::decode, m_files.at(queued)));
             ++queued;
         }
     };
