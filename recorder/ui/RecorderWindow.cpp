@@ -64,10 +64,15 @@ RecorderWindow::RecorderWindow(const RecorderBuild &build, QWidget *parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     makeLabel(this, QStringLiteral("北京时间:"), build.clockLabel, QColor(0xFF, 0x80, 0x80));
+    // The boxes are only 19 pixels high: the 9-point font keeps the clock whole.
+    QFont boxFont = font();
+    boxFont.setPointSize(9);
     m_clock = new QLineEdit(this);
+    m_clock->setFont(boxFont);
     m_clock->setGeometry(toPixels(build.clockText));
     makeLabel(this, QStringLiteral("定时:"), build.timerLabel, Qt::white);
     auto *target = new QLineEdit(QStringLiteral("2014-1-6 17:23:00"), this);
+    target->setFont(boxFont);
     target->setGeometry(toPixels(build.timerText));
     makeButton(this, QStringLiteral("定时录像"), build.timerButton);
 
@@ -84,6 +89,7 @@ void RecorderWindow::showClock()
 {
     // The same form as the default target text "2014-1-6 17:23:00".
     m_clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-M-d H:mm:ss")));
+    m_clock->setCursorPosition(0);
 }
 
 } // namespace recorder
