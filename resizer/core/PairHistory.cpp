@@ -2,27 +2,24 @@
 
 namespace resizer {
 
-std::optional<int> PairHistory::showNewest()
+std::optional<int> PairHistory::newest() const
 {
     if (m_pairs.isEmpty())
         return std::nullopt;
-    m_shown = count() - 1;
-    return m_shown;
+    return count() - 1;
 }
 
-std::optional<int> PairHistory::page(int step)
+std::optional<int> PairHistory::stepFrom(int step) const
 {
     if (m_pairs.isEmpty())
         return std::nullopt;
     const int last = count() - 1;
     const int next = m_shown.value_or(0) + step;
     if (next < 0)
-        m_shown = last;
-    else if (next > last)
-        m_shown = 0;
-    else
-        m_shown = next;
-    return m_shown;
+        return last;
+    if (next > last)
+        return 0;
+    return next;
 }
 
 } // namespace resizer

@@ -23,13 +23,14 @@ public:
 
     // The index on show; empty before the first batch.
     std::optional<int> shown() const { return m_shown; }
+    void show(int index) { m_shown = index; }
 
-    // Shows the newest pair; empty when nothing was converted yet.
-    std::optional<int> showNewest();
+    // The newest pair; empty when nothing was converted yet.
+    std::optional<int> newest() const;
 
     // One step back (-1) or forward (+1) from the pair on show (from 0 when
     // none is), wrapping around; empty when nothing was converted yet.
-    std::optional<int> page(int step);
+    std::optional<int> stepFrom(int step) const;
 
 private:
     QList<ConvertedPair> m_pairs;

@@ -10,19 +10,27 @@ namespace {
 TEST(PairHistory, PagingWrapsAroundAllPairsOfTwoBatches)
 {
     PairHistory history;
-    EXPECT_FALSE(history.page(1)) << "nothing converted yet";
+    auto page = [&](int step) {
+        const std::optional<int> next = history.stepFrom(step);
+        if (next)
+            history.show(*next);
+        return next;
+    };
+    EXPECT_FALSE(page(1)) << "nothing converted yet";
     for (int i = 0; i < 3; ++i)
         history.append({QString("s%1").arg(i), QString("t%1").arg(i)});
-    EXPECT_EQ(history.showNewest(), 2);
+    history.show(*history.newest());
+    EXPECT_EQ(history.shown(), 2);
     for (int i = 3; i < 5; ++i)
         history.append({QString("s%1").arg(i), QString("t%1").arg(i)});
-    EXPECT_EQ(history.showNewest(), 4);
+    history.show(*history.newest());
+    EXPECT_EQ(history.shown(), 4);
 
-    EXPECT_EQ(history.page(1), 0);
-    EXPECT_EQ(history.page(-1), 4);
+    EXPECT_EQ(page(1), 0);
+    EXPECT_EQ(page(-1), 4);
     QList<int> seen;
     for (int i = 0; i < 5; ++i)
-        seen << *history.page(1);
+        seen << *page(1);
     EXPECT_EQ(seen, (QList<int> {0, 1, 2, 3, 4}));
 }
 
@@ -31,7 +39,7 @@ TEST(PairHistory, PagingBeforeAnythingShownStartsFromZero)
     PairHistory history;
     history.append({"s", "t"});
     history.append({"s2", "t2"});
-    EXPECT_EQ(history.page(1), 1);
+    EXPECT_EQ(history.stepFrom(1), 1);
 }
 
 TEST(MainLayout, TinyWindowKeepsSizesNonNegative)

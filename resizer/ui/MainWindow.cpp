@@ -214,8 +214,8 @@ void MainWindow::startBatch()
             QStringLiteral("缩放中止,文件“%1”无法处理:\n%2")
                 .arg(progress.failedFile(), progress.failureReason()));
 
-    if (const std::optional<int> last = m_history.showNewest()) {
-        if (showPair(*last, true))
+    if (const std::optional<int> last = m_history.newest()) {
+        if (showPair(*last))
             m_selection.clear();
     }
     if (m_history.count() > 1) {
@@ -226,23 +226,20 @@ void MainWindow::startBatch()
 
 void MainWindow::page(int step)
 {
-    if (const std::optional<int> index = m_history.page(step))
-        showPair(*index, false);
+    if (const std::optional<int> index = m_history.stepFrom(step))
+        showPair(*index);
 }
 
-bool MainWindow::showPair(int index, bool centreFirst)
+bool MainWindow::showPair(int index)
 {
     const ConvertedPair &pair = m_history.at(index);
-    // A file deleted in the meantime ends the click quietly.
+    // A file deleted in the meantime ends the click quietly, with the pair
+    // on show unchanged.
     if (!loadInto(m_targetDisp, pair.targetPath) || !loadInto(m_sourceDisp, pair.sourcePath))
         return false;
-    if (centreFirst) {
-        centreSourcePreview();
-        refreshSizeCaptions();
-    } else {
-        refreshSizeCaptions();
-        centreSourcePreview();
-    }
+    m_history.show(index);
+    centreSourcePreview();
+    refreshSizeCaptions();
     return true;
 }
 

@@ -55,7 +55,7 @@ protected:
 private:
     void buildControls();
     void chooseFiles();
-    bool showPair(int index, bool centreFirst);
+    bool showPair(int index);
     void centreSourcePreview();
     void refreshSizeCaptions();
     void applyLayout();
