@@ -7,7 +7,7 @@ namespace common {
 
 // Text files of the suite are kept in the Chinese ANSI code page (GBK, code
 // page 936) with CR LF line ends and no byte-order mark, so that files made
-// by the original Windows programs stay readable and ours stay readable there.
+// on Chinese Windows machines stay readable here and ours stay readable there.
 //
 // Decoding uses GB18030, GBK's superset: every GBK file reads the same, and
 // characters written in GB18030's four-byte form come back too.

@@ -22,7 +22,7 @@ protected:
     {
         m_templateFolder
             = makeTemplate(m_dir.filePath(QStringLiteral("program/templates")), QStringLiteral("blue"),
-                TemplateSpec {QStringLiteral("蓝色"), QStringLiteral("<!--Title--><!--MenuItems-->"),
+                TemplateFixture {QStringLiteral("蓝色"), QStringLiteral("<!--Title--><!--MenuItems-->"),
                     QStringLiteral("<!--ItemName-->")});
         m_project.templateName = QStringLiteral("蓝色");
         m_project.title = QStringLiteral("站");

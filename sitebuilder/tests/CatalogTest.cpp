@@ -18,7 +18,7 @@ protected:
 
     QString addTemplate(const QString &folder, const QString &name, bool withDataIni = true)
     {
-        return makeTemplate(root(), folder, TemplateSpec {name, QString(), QString(), withDataIni});
+        return makeTemplate(root(), folder, TemplateFixture {name, QString(), QString(), withDataIni});
     }
 
     static void savePicture(const QString &path, QSize size, QColor colour)

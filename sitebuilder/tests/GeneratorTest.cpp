@@ -33,7 +33,7 @@ protected:
     {
         const QString folder = QStringLiteral("t%1").arg(++m_templates);
         return makeTemplate(m_dir.filePath(QStringLiteral("templates")), folder,
-            TemplateSpec {QStringLiteral("T"), mainText, menuItemText});
+            TemplateFixture {QStringLiteral("T"), mainText, menuItemText});
     }
 
     void addPage(const QString &name, const QString &document = QString())

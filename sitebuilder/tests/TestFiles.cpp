@@ -30,22 +30,22 @@ QByteArray gbk(const QString &text)
     return common::encodeGbk(text);
 }
 
-QString makeTemplate(const QString &root, const QString &folder, const TemplateSpec &spec)
+QString makeTemplate(const QString &root, const QString &folder, const TemplateFixture &fixture)
 {
     const QString dir = root + u'/' + folder;
     QDir().mkpath(dir);
-    if (spec.withDataIni) {
+    if (fixture.withDataIni) {
         QString ini = QStringLiteral("[Data]\r\n");
-        if (!spec.name.isEmpty())
-            ini += QStringLiteral("Name=%1\r\n").arg(spec.name);
+        if (!fixture.name.isEmpty())
+            ini += QStringLiteral("Name=%1\r\n").arg(fixture.name);
         ini += QStringLiteral("Author=作者 %1\r\nURL=https://example.org/%1\r\nDescription=说明 %1\r\n")
                    .arg(folder);
         writeBytes(dir + QStringLiteral("/data.ini"), gbk(ini));
     }
-    if (!spec.mainText.isNull())
-        writeBytes(dir + QStringLiteral("/main.txt"), gbk(spec.mainText));
-    if (!spec.menuItemText.isNull())
-        writeBytes(dir + QStringLiteral("/menuitem.txt"), gbk(spec.menuItemText));
+    if (!fixture.mainText.isNull())
+        writeBytes(dir + QStringLiteral("/main.txt"), gbk(fixture.mainText));
+    if (!fixture.menuItemText.isNull())
+        writeBytes(dir + QStringLiteral("/menuitem.txt"), gbk(fixture.menuItemText));
     return dir;
 }
 

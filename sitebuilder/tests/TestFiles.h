@@ -14,12 +14,12 @@ QByteArray gbk(const QString &text);
 
 // A template folder with the given skeletons (written as GBK); an empty
 // name for data.ini leaves the Name key out.
-struct TemplateSpec {
+struct TemplateFixture {
     QString name;
     QString mainText;
     QString menuItemText;
     bool withDataIni = true;
 };
-QString makeTemplate(const QString &root, const QString &folder, const TemplateSpec &spec);
+QString makeTemplate(const QString &root, const QString &folder, const TemplateFixture &fixture);
 
 } // namespace sitebuilder::testing
