@@ -229,13 +229,22 @@ TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
     EXPECT_EQ(pasted.convertToFormat(QImage::Format_RGB32), checker({1000, 1000}).copy(100, 100, 200, 150));
     ASSERT_EQ(keepersOf(temp.path()).size(), 1);
 
-    // Another program takes the clipboard: the keeper ends by itself.
-    QGuiApplication::clipboard()->setText(QStringLiteral("taken"));
+    // Another program takes the clipboard: the keeper ends by itself. A fresh
+    // xclip does it rather than this process, whose last X timestamp may be
+    // older than the keeper's ownership, so the server would ignore it. The
+    // xclip serves one request (our read below) and then exits.
+    QProcess taker;
+    taker.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i", "-loops", "1"});
+    ASSERT_TRUE(taker.waitForStarted());
+    taker.write("taken");
+    taker.closeWriteChannel();
     QElapsedTimer timer;
     timer.start();
     while (!keepersOf(temp.path()).isEmpty() && timer.elapsed() < 5000)
         QTest::qWait(100);
     EXPECT_TRUE(keepersOf(temp.path()).isEmpty());
+    EXPECT_EQ(run(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"}), QByteArray("taken"));
+    taker.waitForFinished(5000);
     // The hand-over file is gone too.
     EXPECT_TRUE(QDir(temp.path()).entryList({QStringLiteral("Snipsy-clip-*")}, QDir::Files).isEmpty());
 }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the suite and runs every benchmark; each prints its own figures.
+# Runs under a virtual X server where one is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh >/dev/null
+export QT_QPA_PLATFORM=offscreen
+echo "### skin engine";      build/bench/skin/skin_bench
+echo "### website builder";  build/bench/sitebuilder/sitebuilder_bench
+echo "### image resizer";    build/bench/resizer/resizer_bench "${RESIZER_ROUNDS:-3}"
+echo "### screen capture";   unset QT_QPA_PLATFORM; sh build/bench/capture/run_bench.sh
