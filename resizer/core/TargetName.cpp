@@ -1,5 +1,6 @@
 #include "resizer/core/TargetName.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace resizer {
@@ -17,7 +18,11 @@ QString percentText(float scale)
 
 QString targetPathFor(const QString &sourcePath, float scale)
 {
-    return sourcePath.chopped(std::min<qsizetype>(4, sourcePath.size())) + u'_' + percentText(scale)
+    // The four characters come off the file name only: a name shorter than
+    // that must not take part of the folder with it, or the bitmap would land
+    // in another folder under an unrelated name.
+    const qsizetype nameLength = sourcePath.size() - (sourcePath.lastIndexOf(u'/') + 1);
+    return sourcePath.chopped(std::min<qsizetype>(4, nameLength)) + u'_' + percentText(scale)
         + QStringLiteral("p.bmp");
 }
 

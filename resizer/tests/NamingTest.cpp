@@ -29,7 +29,9 @@ INSTANTIATE_TEST_SUITE_P(Names, TargetNameTest,
         NameCase {"/p/a.jpg", 0.125f, "/p/a_13p.bmp"}, NameCase {"/p/a.jpg", 0.005f, "/p/a_1p.bmp"},
         NameCase {"/p/a.jpg", 0.124f, "/p/a_12p.bmp"},
         // only the last four characters go, whatever they are
-        NameCase {"/p/a.jpeg", 0.2f, "/p/a._20p.bmp"}));
+        NameCase {"/p/a.jpeg", 0.2f, "/p/a._20p.bmp"},
+        // a name shorter than that never takes the folder with it
+        NameCase {"/p/pics/ab", 0.2f, "/p/pics/_20p.bmp"}, NameCase {"x", 0.2f, "_20p.bmp"}));
 
 struct ScaleCase {
     const char *text;
