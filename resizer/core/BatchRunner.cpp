@@ -94,7 +94,16 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
     m_times.scale += Clock::now() - started;
     decoded.image = QImage(); // the source is the biggest thing held; let it go before writing
     if (!drawn) {
-        stop = m_abandoned ? Outcome::Abandoned : Outcome::Cancelled;
+        if (m_abandoned) {
+            stop = Outcome::Abandoned;
+        } else if (m_cancel) {
+            stop = Outcome::Cancelled;
+        } else {
+            // Not the user's doing (the scaled picture found no memory): a
+            // failure like any other, or a script would be told all went well.
+            emit fileFailed(source, QStringLiteral("内存不足,无法缩放"));
+            stop = Outcome::Failed;
+        }
         return false;
     }
 

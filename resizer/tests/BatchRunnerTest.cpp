@@ -86,6 +86,24 @@ TEST_F(BatchRunnerTest, UnreadableFileEndsTheRunButKeepsEarlierBitmaps)
     EXPECT_FALSE(QFile::exists(m_dir.filePath("x_50p.bmp")));
 }
 
+TEST_F(BatchRunnerTest, ScalingThatFailsUnaskedIsAFailureWithReason)
+{
+    // A scale the routine cannot draw at stands in for a picture too big for
+    // memory: the run must not pass for cancelled (or, going on, as done).
+    BatchRunner runner(m_files, 0.0f, m_cancel);
+    runner.setContinueAfterFailure(true);
+    QStringList failed;
+    QObject::connect(&runner, &BatchRunner::fileFailed,
+        [&](const QString &path, const QString &reason) { failed << path + ": " + reason; });
+    BatchRunner::Outcome outcome {};
+    QObject::connect(&runner, &BatchRunner::finished, [&](BatchRunner::Outcome o) { outcome = o; });
+    runner.run();
+    EXPECT_EQ(outcome, BatchRunner::Outcome::Failed);
+    ASSERT_EQ(failed.size(), 3);
+    EXPECT_EQ(failed.first(), m_files.first() + QStringLiteral(": 内存不足,无法缩放"));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({"*_p.bmp"}, QDir::Files).isEmpty());
+}
+
 TEST_F(BatchRunnerTest, AbandonedAfterScalingWritesNothing)
 {
     const auto outcome = run(m_files, [](BatchRunner &runner) {
