@@ -4,6 +4,7 @@
 
 #include "TestPictures.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,6 +52,15 @@ protected:
             files << file;
         }
         return files;
+    }
+    // Every batch of `window` from now on runs to its end and closes itself.
+    static void closeProgressWhenDone(MainWindow &window)
+    {
+        QObject::connect(&window, &MainWindow::progressOpened, [](QWidget *widget) {
+            auto *progress = static_cast<ProgressWindow *>(widget);
+            progress->setFolderOpener({});
+            QObject::connect(progress, &ProgressWindow::runEnded, progress, &QDialog::reject);
+        });
     }
     QStringList bitmaps() const { return QDir(m_dir.path()).entryList({"*.bmp"}, QDir::Files); }
 
@@ -123,6 +133,36 @@ TEST_F(WindowsTest, StartIsRefusedWithoutFilesOrAtHundredPercent)
     window.startBatch(); // nothing chosen
     EXPECT_EQ(opened, 0);
     EXPECT_FLOAT_EQ(window.scale(), 0.2f);
+
+    // Typed text and chosen entries both set the scale; refused ones open nothing.
+    window.setSelectedFiles(makeJpegs(1, QSize(40, 30)));
+    auto *box = window.findChild<QComboBox *>("comboSfbl");
+    ASSERT_TRUE(box);
+    for (const char *typed : {"100%", "100", "150.5%", "abc"}) {
+        box->setEditText(QString::fromLatin1(typed));
+        window.startBatch();
+        EXPECT_EQ(opened, 0) << typed;
+    }
+    box->setEditText(QStringLiteral("35"));
+    EXPECT_FLOAT_EQ(window.scale(), 0.35f);
+    box->setCurrentIndex(0);
+    EXPECT_FLOAT_EQ(window.scale(), 1.5f);
+}
+
+TEST_F(WindowsTest, PairWhoseSourceWentMissingLeavesBothPreviewsAlone)
+{
+    MainWindow window;
+    closeProgressWhenDone(window);
+    const QStringList files = makeJpegs(2, QSize(64, 48));
+    window.setSelectedFiles(files);
+    window.startBatch();
+    ASSERT_EQ(window.history().shown(), 1);
+
+    QFile::remove(files.at(0));
+    const qint64 targetShown = window.targetPreview()->pixmap().cacheKey();
+    window.page(1);
+    EXPECT_EQ(window.history().shown(), 1);
+    EXPECT_EQ(window.targetPreview()->pixmap().cacheKey(), targetShown);
 }
 
 TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)

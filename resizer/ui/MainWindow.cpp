@@ -80,14 +80,10 @@ QIcon twoPanesIcon()
     return QIcon(pixmap);
 }
 
-bool loadInto(QLabel *display, const QString &path)
+void showIn(QLabel *display, const QImage &picture)
 {
-    const PictureDecoder::Result picture = PictureDecoder::decode(path);
-    if (picture.image.isNull())
-        return false;
-    display->setPixmap(QPixmap::fromImage(picture.image));
-    display->resize(picture.image.size());
-    return true;
+    display->setPixmap(QPixmap::fromImage(picture));
+    display->resize(picture.size());
 }
 
 } // namespace
@@ -234,9 +230,13 @@ bool MainWindow::showPair(int index)
 {
     const ConvertedPair &pair = m_history.at(index);
     // A file deleted in the meantime ends the click quietly, with the pair
-    // on show unchanged.
-    if (!loadInto(m_targetDisp, pair.targetPath) || !loadInto(m_sourceDisp, pair.sourcePath))
+    // on show unchanged: both pictures are read before either preview changes.
+    const QImage target = PictureDecoder::decode(pair.targetPath).image;
+    const QImage source = target.isNull() ? QImage() : PictureDecoder::decode(pair.sourcePath).image;
+    if (source.isNull())
         return false;
+    showIn(m_targetDisp, target);
+    showIn(m_sourceDisp, source);
     m_history.show(index);
     centreSourcePreview();
     refreshSizeCaptions();
