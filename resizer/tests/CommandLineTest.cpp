@@ -2,6 +2,8 @@
 
 #include "TestPictures.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -75,6 +77,20 @@ TEST_F(CommandLineTest, BadFileIsReportedAndOthersStillConvert)
     EXPECT_TRUE(lines.at(0).startsWith(broken + ": "));
     EXPECT_TRUE(lines.at(1).startsWith(missing + ": "));
     EXPECT_FALSE(QFile::exists(m_dir.filePath("broken_20p.bmp")));
+}
+
+TEST_F(CommandLineTest, UnwritableTargetIsReportedAndOthersStillConvert)
+{
+    // A folder holds the target's name, so that bitmap cannot be written.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("photo one_50p.bmp/inner"));
+    const QString other = m_dir.filePath("other.bmp");
+    test::patterned(8, 8).save(other, "BMP");
+    const Printed run = runCommandLine({"--scale", "50", m_good, other});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, other + " << " + m_dir.filePath("other_50p.bmp") + "\n");
+    EXPECT_TRUE(run.err.startsWith(m_dir.filePath("photo one_50p.bmp") + ": ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1);
+    EXPECT_TRUE(QFileInfo(m_dir.filePath("photo one_50p.bmp/inner")).isDir());
 }
 
 struct UsageCase {

@@ -65,6 +65,44 @@ TEST(MainLayout, ButtonRowHangsFromTheBottomRightCorner)
     EXPECT_DOUBLE_EQ(l.previewToggle.left(), 618);
 }
 
+// Every control at a tiny inner size (10 x 5 points), where the rows with and
+// without absolute values part ways.
+struct LayoutRow {
+    const char *control;
+    QRectF MainLayout::*rect;
+    QRectF expected; // left, top, width, height
+};
+
+class MainLayoutRowTest : public ::testing::TestWithParam<LayoutRow> { };
+
+TEST_P(MainLayoutRowTest, PlacesControlOnTinyWindow)
+{
+    const MainLayout l = MainLayout::forInnerSize(10, 5);
+    const QRectF got = l.*GetParam().rect;
+    const QRectF want = GetParam().expected;
+    EXPECT_DOUBLE_EQ(got.left(), want.left());
+    EXPECT_DOUBLE_EQ(got.top(), want.top());
+    EXPECT_DOUBLE_EQ(got.width(), want.width());
+    EXPECT_DOUBLE_EQ(got.height(), want.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MainLayoutRowTest,
+    ::testing::Values(LayoutRow {"SourceBox", &MainLayout::sourceBox, {1.5, 0, 9.95, 10.75}},
+        LayoutRow {"TargetBox", &MainLayout::targetBox, {290.5, 0, 9.95, 10.75}},
+        LayoutRow {"Label4", &MainLayout::sizeAfter, {520.5, 7, 101.25, 11.25}},
+        LayoutRow {"commSelect", &MainLayout::selectButton, {410.5, 9.5, 47.25, 14.25}},
+        LayoutRow {"commStart", &MainLayout::startButton, {220.5, 9.5, 47.25, 14.25}},
+        LayoutRow {"commAbout", &MainLayout::aboutButton, {170.5, 9.5, 47.25, 14.25}},
+        LayoutRow {"Command1", &MainLayout::previewToggle, {-6.5, -9.5, 12.75, 12.75}},
+        LayoutRow {"Updown0", &MainLayout::previous, {33.5, 9.5, 12.75, 12.75}},
+        LayoutRow {"Updown1", &MainLayout::next, {19.5, 9.5, 12.75, 12.75}},
+        LayoutRow {"Label1", &MainLayout::scaleLabel, {-300.5, 7.5, 42.75, 12.75}},
+        LayoutRow {"comboSfbl", &MainLayout::scaleBox, {-260.5, -9.5, 38.25, 14.25}},
+        LayoutRow {"chekPlzf", &MainLayout::batchCheck, {-360.5, -9, 53.25, 12.75}},
+        LayoutRow {"Label2", &MainLayout::pagingLabel, {-115.5, -7, 83.25, 12.75}},
+        LayoutRow {"Label3", &MainLayout::sizeBefore, {-620.5, -7, 101.25, 9.75}}),
+    [](const auto &info) { return std::string(info.param.control); });
+
 TEST(PreviewGeometry, SizeCaptionReadsHeightFirstInPoints)
 {
     EXPECT_EQ(
