@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -144,6 +146,10 @@ TEST_F(WindowsTest, StartIsRefusedWithoutFilesOrAtHundredPercent)
         EXPECT_EQ(opened, 0) << typed;
     }
     box->setEditText(QStringLiteral("35"));
+    EXPECT_FLOAT_EQ(window.scale(), 0.35f);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box->lineEdit(), &enter);
+    EXPECT_EQ(box->count(), 8) << "typed text is not added to the choices";
     EXPECT_FLOAT_EQ(window.scale(), 0.35f);
     box->setCurrentIndex(0);
     EXPECT_FLOAT_EQ(window.scale(), 1.5f);

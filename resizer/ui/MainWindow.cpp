@@ -141,6 +141,8 @@ void MainWindow::buildControls()
     m_scaleLabel = new QLabel(QStringLiteral("缩放比例:"), this);
     m_scaleBox = new QComboBox(this);
     m_scaleBox->setEditable(true);
+    // A typed scale is read, never added to the list of choices.
+    m_scaleBox->setInsertPolicy(QComboBox::NoInsert);
     connect(m_scaleBox, &QComboBox::currentTextChanged, this,
         [this](const QString &text) { m_scale = scaleFromText(text); });
     m_start = new QPushButton(QStringLiteral("开始缩放"), this);
