@@ -1,13 +1,16 @@
 #include "capture/core/ImageSaver.h"
 #include "capture/ui/CaptureWindow.h"
 #include "capture/ui/ColourPicker.h"
+#include "capture/ui/SaveDialog.h"
 #include "capture/ui/SizeBox.h"
 #include "capture/ui/StylePanel.h"
 #include "capture/ui/Toolbar.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,6 +200,19 @@ TEST_F(WindowTest, EscapeAndRightClickClose)
     EXPECT_EQ(closedAgain.size(), 1);
 }
 
+TEST_F(WindowTest, QuickRightClicksAreTwoClicksNotADoubleClickCopy)
+{
+    QSignalSpy closed(window.get(), &CaptureWindow::closed);
+    drag({100, 100}, {300, 250});
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_TRUE(window->isVisible());
+    // The second click of the pair arrives as a double-click.
+    QTest::mouseDClick(window.get(), Qt::RightButton, {}, QPoint(150, 150));
+    QTest::mouseRelease(window.get(), Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_TRUE(published.isEmpty());
+}
+
 TEST_F(WindowTest, DoubleClickInsideCopiesAndCloses)
 {
     drag({100, 100}, {300, 250});
@@ -230,4 +246,43 @@ TEST_F(WindowTest, PanelPicksColourAndFontSize)
     size->sizeList()->setCurrentIndex(7);
     emit size->sizeList()->activated(7);
     EXPECT_EQ(size->sizeText()->text(), QStringLiteral("18"));
+}
+
+TEST(SaveDialog, EachFilterListsTheFilesItsTextNames)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.png", "b.PNG", "c.jpg", "d.jpeg", "e.bmp", "f.gif", "g.tiff", "README"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dialog;
+    setUpSaveDialog(dialog);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("保存为"));
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("PNG"));
+    dialog.setDirectory(dir.path());
+    dialog.show();
+    auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_TRUE(list);
+    const QStringList texts = dialog.nameFilters();
+    ASSERT_EQ(texts,
+        QStringList({QStringLiteral("PNG文件(*.PNG)"), QStringLiteral("JPEG文件(*.jpg;*.jpeg)"),
+            QStringLiteral("位图文件(*.bmp)"), QStringLiteral("GIF文件(*.gif)"),
+            QStringLiteral("TIFF文件(*.TIFF)"), QStringLiteral("所有文件(*.*)")}));
+    const QStringList expected[6] = {{"a.png", "b.PNG"}, {"c.jpg", "d.jpeg"}, {"e.bmp"}, {"f.gif"},
+        {"g.tiff"}, {"a.png", "b.PNG", "c.jpg", "d.jpeg", "e.bmp", "f.gif", "g.tiff", "README"}};
+    for (int i = 0; i < 6; ++i) {
+        dialog.selectNameFilter(texts[i]);
+        QStringList shown;
+        // The folder is read on another thread; wait until it settles.
+        for (int tries = 0; tries < 50; ++tries) {
+            QTest::qWait(50);
+            shown.clear();
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
+            shown.sort(Qt::CaseInsensitive);
+            if (shown == expected[i])
+                break;
+        }
+        EXPECT_EQ(shown, expected[i]) << texts[i].toStdString();
+    }
 }

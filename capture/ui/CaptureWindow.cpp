@@ -192,8 +192,14 @@ void CaptureWindow::mouseReleaseEvent(QMouseEvent *event)
     update();
 }
 
-void CaptureWindow::mouseDoubleClickEvent(QMouseEvent *)
+void CaptureWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // Only the left button double-clicks; two quick clicks of another button
+    // are two clicks, so a second right click still closes without copying.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
     // The second press of a double-click is this event alone.
     if (m_closing || !m_session.doubleClick())
         return;
