@@ -2,21 +2,75 @@
 
 #include "common/AppPaths.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QStringList>
+
+#include <array>
 
 namespace capture {
 
-QString askSaveFileName(QWidget *parent)
+namespace {
+
+struct Filter {
+    const char *text; // what the list shows
+    QStringList patterns; // the files it lists
+};
+
+// Qt reads the patterns out of the shown text and splits them at spaces
+// only, so "*.jpg;*.jpeg" would list nothing and "*.*" would hide names
+// without a dot; the lists below are what the texts promise.
+const std::array<Filter, 6> &filters()
 {
-    QFileDialog dialog(parent, QStringLiteral("保存为"), common::programFolder());
+    static const std::array<Filter, 6> table {{
+        {"PNG文件(*.PNG)", {QStringLiteral("*.PNG")}},
+        {"JPEG文件(*.jpg;*.jpeg)", {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}},
+        {"位图文件(*.bmp)", {QStringLiteral("*.bmp")}},
+        {"GIF文件(*.gif)", {QStringLiteral("*.gif")}},
+        {"TIFF文件(*.TIFF)", {QStringLiteral("*.tiff")}},
+        {"所有文件(*.*)", {QStringLiteral("*")}},
+    }};
+    return table;
+}
+
+} // namespace
+
+void setUpSaveDialog(QFileDialog &dialog)
+{
+    dialog.setWindowTitle(QStringLiteral("保存为"));
+    dialog.setDirectory(common::programFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The list of files is ours to filter, so the dialog must be Qt's own.
     // Saving over a file was never asked about.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters({QStringLiteral("PNG文件(*.PNG)"), QStringLiteral("JPEG文件(*.jpg;*.jpeg)"),
-        QStringLiteral("位图文件(*.bmp)"), QStringLiteral("GIF文件(*.gif)"),
-        QStringLiteral("TIFF文件(*.TIFF)"), QStringLiteral("所有文件(*.*)")});
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    QStringList texts;
+    for (const Filter &filter : filters())
+        texts << QString::fromUtf8(filter.text);
+    dialog.setNameFilters(texts);
     dialog.setDefaultSuffix(QStringLiteral("PNG"));
+
+    auto *model = dialog.findChild<QFileSystemModel *>();
+    auto *choice = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (!model || !choice)
+        return;
+    // Queued: the dialog sets its own reading of the text first, on the same
+    // change, and this replaces it.
+    const auto apply = [model, choice] {
+        const int i = choice->currentIndex();
+        if (i >= 0 && i < int(filters().size()))
+            model->setNameFilters(filters()[size_t(i)].patterns);
+    };
+    QObject::connect(choice, &QComboBox::currentIndexChanged, model, apply, Qt::QueuedConnection);
+    QObject::connect(choice, &QComboBox::activated, model, apply, Qt::QueuedConnection);
+    apply();
+}
+
+QString askSaveFileName(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    setUpSaveDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
