@@ -48,8 +48,9 @@ QPointF dragged(QPointF position, QSizeF picture, QPointF delta, QSizeF windowIn
 
 QString sizeCaption(const QString &prefix, QSize pixels)
 {
+    // Plain digits at any size: 'g' would turn 100000 into "1e+05".
     auto number
-        = [](int px) { return QString::number(pointsFromPixels(px), 'g', QLocale::FloatingPointShortest); };
+        = [](int px) { return QString::number(pointsFromPixels(px), 'f', QLocale::FloatingPointShortest); };
     return prefix + number(pixels.height()) + QStringLiteral(" X ") + number(pixels.width());
 }
 

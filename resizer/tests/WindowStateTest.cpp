@@ -109,6 +109,8 @@ TEST(PreviewGeometry, SizeCaptionReadsHeightFirstInPoints)
         preview::sizeCaption(QStringLiteral("缩放前:"), QSize(640, 480)), QStringLiteral("缩放前:360 X 480"));
     EXPECT_EQ(preview::sizeCaption(QStringLiteral("缩放后:"), QSize(150, 3)),
         QStringLiteral("缩放后:2.25 X 112.5"));
+    EXPECT_EQ(preview::sizeCaption(QStringLiteral("缩放后:"), QSize(140000, 400)),
+        QStringLiteral("缩放后:300 X 105000"));
 }
 
 TEST(PreviewGeometry, SmallPictureIsCentredAndCannotBeDragged)
