@@ -70,6 +70,35 @@ TEST_F(SessionTest, RightClickOnASelectionDiscardsItAndASecondOneCloses)
     EXPECT_TRUE(click({150, 150}, Qt::RightButton));
 }
 
+TEST_F(SessionTest, AStrokeWithAnotherButtonClosesUnlessASelectionWasDiscardedBefore)
+{
+    QImage drawn(1920, 1080, QImage::Format_RGB32);
+    drawn.fill(Qt::red);
+    drag({100, 100}, {300, 200});
+    session.toolbarButton(7);
+    ASSERT_TRUE(session.press(Qt::RightButton, {150, 150}));
+    session.commit(drawn);
+    // The drawing is kept, then the release closes: KeepOpen is still 0.
+    EXPECT_EQ(session.history().position(), 2);
+    EXPECT_TRUE(session.release(Qt::RightButton));
+
+    CaptureSession again(QSizeF(1920, 1080));
+    again.start(drawn);
+    again.press(Qt::LeftButton, {100, 100});
+    again.move(Qt::LeftButton, {300, 200});
+    again.release(Qt::LeftButton);
+    again.press(Qt::LeftButton, {900, 900}); // outside: discarded, KeepOpen 1
+    again.release(Qt::LeftButton);
+    again.press(Qt::LeftButton, {100, 100});
+    again.move(Qt::LeftButton, {300, 200});
+    again.release(Qt::LeftButton);
+    again.toolbarButton(6);
+    ASSERT_TRUE(again.press(Qt::MiddleButton, {150, 150}));
+    again.commit(drawn);
+    EXPECT_FALSE(again.release(Qt::MiddleButton));
+    EXPECT_TRUE(again.toolbarVisible());
+}
+
 TEST_F(SessionTest, LeftPressOutsideDiscardsAndStartsOver)
 {
     drag({100, 100}, {300, 200});
