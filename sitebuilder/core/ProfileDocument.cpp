@@ -101,15 +101,27 @@ std::optional<qsizetype> ProfileDocument::findSection(const QString &section) co
 std::optional<qsizetype> ProfileDocument::findKey(const QString &section, const QString &key) const
 {
     // Keys before the first section header belong to the nameless section.
+    // Like the service, look only in the first section of that name: keys of
+    // a repeated section are neither read nor replaced.
     bool inSection = section.isEmpty();
+    bool seen = inSection;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines[i];
-        if (line.kind == Line::Kind::Section)
-            inSection = sameName(line.name, section);
-        else if (inSection && line.kind == Line::Kind::Key && sameName(line.name, key))
+        if (line.kind == Line::Kind::Section) {
+            if (inSection)
+                return std::nullopt;
+            inSection = !seen && sameName(line.name, section);
+            seen = seen || inSection;
+        } else if (inSection && line.kind == Line::Kind::Key && sameName(line.name, key)) {
             return i;
+        }
     }
     return std::nullopt;
+}
+
+bool ProfileDocument::containsSection(const QString &section) const
+{
+    return findSection(section).has_value();
 }
 
 bool ProfileDocument::contains(const QString &section, const QString &key) const

@@ -12,7 +12,8 @@ namespace sitebuilder {
 // private-profile service so that files stay interchangeable with it:
 // section and key names match without regard to case, an existing key is
 // replaced in place, a new key goes to the end of its section and a new
-// section to the end of the file. Lines the writer does not touch (comments,
+// section to the end of the file; when a section name occurs twice, only
+// the first of them counts. Lines the writer does not touch (comments,
 // blank lines, unknown keys) are kept as they were.
 //
 // Working on a whole document lets a caller apply many writes and store the
@@ -30,6 +31,7 @@ public:
     // missing.
     QString value(const QString &section, const QString &key) const;
     bool contains(const QString &section, const QString &key) const;
+    bool containsSection(const QString &section) const;
 
     void setValue(const QString &section, const QString &key, const QString &value);
 

@@ -106,9 +106,14 @@ Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SitePro
     project.pages.resize(1);
     project.pages[0].document = decodeContent(document.value(kHome, kContent));
 
+    // A damaged Pages value (99999999, say) must not make up millions of empty
+    // pages: the pages end at the first section that is not in the file. A
+    // file this program wrote always holds Page1 .. PageN.
     const qsizetype count = pageCount(shortValue(document, kData, kPages));
     for (qsizetype k = 1; k <= count; ++k) {
         const QString section = pageSection(k);
+        if (!document.containsSection(section))
+            break;
         project.pages.append(SitePage {
             shortValue(document, section, kName), decodeContent(document.value(section, kContent))});
     }

@@ -22,8 +22,8 @@ Outcome SaveProject(const SiteProject &project, const QString &path);
 
 // Replaces the project's template (when the catalog has the stored name),
 // title, author, destination and pages by those in the file. User pages
-// already in the project are replaced, not added to. Fails only when the file
-// cannot be read.
+// already in the project are replaced, not added to; the pages end early at
+// a PageN section the file lacks. Fails only when the file cannot be read.
 Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
 
 } // namespace sitebuilder

@@ -166,6 +166,43 @@ TEST_P(PagesValue, ThatIsNotACountMeansNoPages)
 
 INSTANTIATE_TEST_SUITE_P(Values, PagesValue, ::testing::Values(nullptr, "", "abc", "-3", "0x1", "1.5"));
 
+struct DamagedPages {
+    const char *name;
+    const char *pages;
+    QList<int> sections; // the PageN sections in the file
+    qsizetype userPages; // the pages loading yields
+    const char *header = "Page";
+};
+
+class DamagedPagesValue : public ::testing::TestWithParam<DamagedPages> { };
+
+// A Pages value larger than the file stops at the first missing section
+// instead of making up empty pages (a huge value would exhaust memory).
+TEST_P(DamagedPagesValue, PagesEndAtTheFirstMissingSection)
+{
+    const DamagedPages &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.qsp"));
+    QByteArray file = QByteArray("[Data]\r\nPages=") + c.pages + "\r\n";
+    for (const int k : c.sections)
+        file += QStringLiteral("[%1%2]\r\nName=n%2\r\nContent=c%2\r\n")
+                    .arg(QLatin1String(c.header))
+                    .arg(k)
+                    .toLatin1();
+    writeBytes(path, file);
+    SiteProject loaded;
+    ASSERT_TRUE(LoadProject(path, TemplateCatalog(), loaded));
+    ASSERT_EQ(loaded.pages.size(), c.userPages + 1);
+    for (qsizetype k = 1; k <= c.userPages; ++k)
+        EXPECT_EQ(loaded.pages[k], (SitePage {QStringLiteral("n%1").arg(k), QStringLiteral("c%1").arg(k)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPagesValue,
+    ::testing::Values(DamagedPages {"Huge", "99999999", {1, 2}, 2},
+        DamagedPages {"Largest", "2147483647", {}, 0}, DamagedPages {"Gap", "3", {1, 3}, 1},
+        DamagedPages {"SectionNamesIgnoreCase", "2", {1, 2}, 2, "pAGE"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ProjectFileTest, FailuresNameTheFile)
 {
     const QString unwritable = m_dir.filePath(QStringLiteral("missing folder/site.qsp"));
