@@ -65,12 +65,18 @@ Outcome copySupportFiles(const QString &source, const QString &target)
     if (!QFileInfo(source).isDir())
         return Outcome::success();
     const QDir sourceDir(source);
+    // List everything first: a destination inside the template's own "files"
+    // folder would otherwise feed each copy back into the walk without end.
+    QList<QFileInfo> entries;
     QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
         QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString from = it.next();
+        it.next();
+        entries.append(it.fileInfo());
+    }
+    for (const QFileInfo &info : entries) {
+        const QString from = info.filePath();
         const QString to = common::joinPath(target, sourceDir.relativeFilePath(from));
-        const QFileInfo info = it.fileInfo();
         if (info.isDir()) {
             if (!QDir().mkpath(to))
                 return Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(to));

@@ -159,6 +159,16 @@ TEST_F(GeneratorTest, SupportFilesAreCopiedRecursivelyReplacingOldOnes)
     EXPECT_EQ(page(QStringLiteral("keep.txt")), QByteArray("mine"));
 }
 
+TEST_F(GeneratorTest, DestinationInsideTheTemplatesFilesFolderIsCopiedOnce)
+{
+    const QString files = m_project.templateFolder + QStringLiteral("/files");
+    writeBytes(files + QStringLiteral("/style.css"), "body{}");
+    m_project.destination = files + QStringLiteral("/site");
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("files/style.css")), QByteArray("body{}"));
+    EXPECT_FALSE(QFileInfo::exists(sitePath(QStringLiteral("files/site/files/site"))));
+}
+
 class UnsafeName : public GeneratorTest, public ::testing::WithParamInterface<const char *> { };
 
 TEST_P(UnsafeName, IsRefusedBeforeAnythingIsWritten)
