@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace skin {
 namespace {
@@ -127,8 +128,16 @@ TEST(BlitTransparent, ClipsAtTheEdges)
     const QImage sheet = makeGlyphSheet();
     QImage dest = canvas(5, 5);
     BlitTransparent(dest, -3, -3, 18, 24, sheet, 0, 0, KeyColour);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const QRgb source = sheet.pixel(x + 3, y + 3);
+            EXPECT_EQ(dest.pixel(x, y), source == KeyColour ? rgb(0x102030) : source) << x << "," << y;
+        }
+    }
+    const QImage before = dest;
     BlitTransparent(dest, 3, 3, 18, 24, sheet, 10, 10, KeyColour);
-    EXPECT_EQ(dest.size(), QSize(5, 5));
+    EXPECT_EQ(dest.copy(0, 0, 5, 3), before.copy(0, 0, 5, 3)) << "nothing above the target";
+    EXPECT_EQ(dest.pixel(3, 3), sheet.pixel(10, 10));
 }
 
 TEST(Boxes, FillAndFrameStayInsideTheRectangle)
@@ -183,6 +192,69 @@ TEST(DrawLabel, CentredAndCut)
     const auto [longLeft, longRight] = inkColumns(QStringLiteral("A caption far wider than its button"), 60);
     EXPECT_GE(longLeft, 2);
     EXPECT_LE(longRight, 57);
+}
+
+// A caption that does not fit ends in "...": the last inked columns are the
+// low dots of the ellipsis, not a tall letter cut at the edge.
+TEST(DrawLabel, TooLongEndsInAnEllipsis)
+{
+    QImage image = canvas(60, 30, rgb(0xFFFFFF));
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    DrawLabel(painter, QStringLiteral("HHHHHHHHHHHHHHHHHHHH"), 2, 2, 56, 26);
+    painter.end();
+    auto columnInk = [&image](int x) {
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != rgb(0xFFFFFF)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return std::pair(top, bottom);
+    };
+    int right = image.width() - 1;
+    while (right >= 0 && columnInk(right).second < 0)
+        --right;
+    ASSERT_GT(right, 30);
+    EXPECT_LE(right, 57);
+    const auto [dotTop, dotBottom] = columnInk(right);
+    int tallest = 0;
+    for (int x = 0; x < right; ++x) {
+        const auto [top, bottom] = columnInk(x);
+        tallest = std::max(tallest, bottom - top + 1);
+    }
+    EXPECT_LE(dotBottom - dotTop + 1, 4) << "the last thing drawn is a dot";
+    EXPECT_GE(tallest, 8) << "the letters before it are whole";
+    EXPECT_GT(dotTop, 2 + 26 / 2) << "the dot sits low, on the baseline";
+}
+
+// "&" in a caption that is cut still underlines its letter.
+TEST(DrawLabel, MnemonicSurvivesTheEllipsis)
+{
+    auto ink = [](const QString &text) {
+        QImage image = canvas(60, 24, rgb(0xFFFFFF));
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        DrawLabel(painter, text, 2, 2, 56, 20);
+        painter.end();
+        return image;
+    };
+    const QString longText = QStringLiteral("Save all the files to disk now");
+    const QImage marked = ink(QLatin1Char('&') + longText);
+    const QImage plain = ink(longText);
+    // Only the underline's rows differ: the "&" itself takes no room.
+    std::vector<int> rows;
+    for (int y = 0; y < marked.height(); ++y) {
+        if (marked.copy(0, y, marked.width(), 1) != plain.copy(0, y, plain.width(), 1))
+            rows.push_back(y);
+    }
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.size(), 2u);
+    EXPECT_GT(rows.front(), 12);
 }
 
 TEST(DrawLabel, AmpersandMarksTheNextLetter)

@@ -158,6 +158,63 @@ INSTANTIATE_TEST_SUITE_P(FixedColours, TellingRows,
             {0xC0DAF2, 0xC0DAF2, 0xC0DAF2, 0xC0DAF2, 0xC0DAF2, 0xC0DAF2, 0xC0DAF2, 0xC0DAF2, 0xC0DAF2}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A run of one colour down a column, from the rules the layouts state in
+// words rather than as table rows.
+struct ColumnRun {
+    const char *name;
+    Sheet sheet;
+    int x, fromY, toY;
+    unsigned colour;
+};
+
+class ColumnRuns : public ::testing::TestWithParam<ColumnRun> { };
+
+TEST_P(ColumnRuns, HoldOneColour)
+{
+    const ColumnRun &run = GetParam();
+    const QImage &image = sheet(run.sheet);
+    const QRgb expected = run.colour == 0xFF00FF ? KeyColour : rgb(run.colour);
+    for (int y = run.fromY; y <= run.toY; ++y) {
+        EXPECT_EQ(image.pixel(run.x, y), expected)
+            << run.name << " row " << y << " got " << std::hex << (image.pixel(run.x, y) & 0xFFFFFF);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ColumnRuns,
+    ::testing::Values(ColumnRun {"normalBorderLeft", Sheet::Button, 0, 3, 17, 0x1B8FD5},
+        ColumnRun {"normalBorderRight", Sheet::Button, 6, 3, 17, 0x1B8FD5},
+        ColumnRun {"hotBorder", Sheet::Button, 0, 21 + 3, 21 + 17, 0x1B8FD5},
+        ColumnRun {"pressedBorder", Sheet::Button, 6, 42 + 3, 42 + 17, 0x1B8FD5},
+        ColumnRun {"disabledBorderLeft", Sheet::Button, 0, 63 + 3, 63 + 17, 0x87C3E8},
+        ColumnRun {"disabledBorderRight", Sheet::Button, 6, 63 + 3, 63 + 17, 0x87C3E8},
+        ColumnRun {"disabledCornerRight", Sheet::Button, 6, 63, 63, 0xF2F7FB},
+        ColumnRun {"disabledCornerBottomRight", Sheet::Button, 6, 83, 83, 0xF2F7FB},
+        ColumnRun {"hotEdgeRight3", Sheet::Button, 5, 21 + 3, 21 + 3, 0x46C1FB},
+        ColumnRun {"hotEdgeRight17", Sheet::Button, 5, 21 + 17, 21 + 17, 0x39BAF8},
+        ColumnRun {"comboBorderLeft", Sheet::Combo, 0, 0, 17, 0x4EA0D1},
+        ColumnRun {"comboBorderMiddle", Sheet::Combo, 4, 0, 17, 0x4EA0D1},
+        ColumnRun {"comboKeyBelowArrows", Sheet::Combo, 8, 8, 17, 0xFF00FF},
+        ColumnRun {"comboKeyBelowArrowsRight", Sheet::Combo, 14, 8, 17, 0xFF00FF},
+        ColumnRun {"comboDisabledArrowTip", Sheet::Combo, 11, 4, 7, 0x84A5AC},
+        ColumnRun {"tickDisabledTop", Sheet::Glyph, 17, 0, 0, 0xA8DA8C},
+        ColumnRun {"squareDisabledLast", Sheet::Glyph, 10, 15, 15, 0x9AC980},
+        ColumnRun {"dotMiddleFirst", Sheet::Glyph, 4, 19, 19, 0x4FB119},
+        ColumnRun {"dotMiddleLast", Sheet::Glyph, 4, 21, 21, 0x3F9D0B},
+        ColumnRun {"glyphKeyBetweenTickAndSquare", Sheet::Glyph, 4, 8, 8, 0xFF00FF},
+        ColumnRun {"normalHeaderFace", Sheet::Header, 1, 9, 18, 0xD3E5F6},
+        ColumnRun {"normalHeaderSeparator", Sheet::Header, 2, 9, 10, 0x7AB0D9},
+        ColumnRun {"hotHeaderLeft", Sheet::Header, 3, 5, 17, 0x5EC2FA},
+        ColumnRun {"hotHeaderFaceBottom", Sheet::Header, 4, 17, 17, 0xACE0FD},
+        ColumnRun {"hotHeaderRight", Sheet::Header, 5, 9, 10, 0x4BA2DB},
+        ColumnRun {"pressedHeaderLeft", Sheet::Header, 6, 3, 12, 0x5EC2FA},
+        ColumnRun {"pressedHeaderFaceTop", Sheet::Header, 7, 1, 1, 0x9FDCFF},
+        ColumnRun {"pressedHeaderFaceBottom", Sheet::Header, 7, 16, 18, 0xC8F2FF},
+        ColumnRun {"pressedHeaderRight", Sheet::Header, 8, 9, 10, 0x4BA2DB},
+        ColumnRun {"optionRingLeft", Sheet::Option, 0, 6, 6, 0x83A6D2},
+        ColumnRun {"optionKeyBottom", Sheet::Option, 2, 12, 12, 0xFF00FF},
+        ColumnRun {"disabledOptionKeyBottom", Sheet::Option, 10, 39 + 12, 39 + 12, 0xFF00FF}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(SkinBitmaps, KeyColourOnlyWhereTheLayoutPutsIt)
 {
     // The button and header strips have no transparent pixel at all.

@@ -2,17 +2,25 @@
 #include "skin/AttachSkin.h"
 #include "skin/core/Colour.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QWindow>
@@ -260,12 +268,46 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PressAndRelease,
                                   QPointF(20, 10), QPointF(20, 10), Qt::LeftButton, Qt::NoButton,
                                   Qt::NoModifier);
                           }},
+        PressCase {"DoubleClick",
+            [] {
+                return std::make_unique<QMouseEvent>(QEvent::MouseButtonDblClick, QPointF(20, 10),
+                    QPointF(20, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            },
+            [] {
+                return std::make_unique<QMouseEvent>(QEvent::MouseButtonRelease, QPointF(20, 10),
+                    QPointF(20, 10), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            }},
         PressCase {"Space",
             [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "); },
             [] {
                 return std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
             }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The focus rectangle is part of every state image, so the images follow the
+// focus from button to button.
+TEST_F(SkinEngineTest, FocusRendersTheImagesAgain)
+{
+    auto form = makeForm();
+    AttachSkin(form.get());
+    const auto buttons = form->findChildren<QPushButton *>();
+    const PushButtonSkin *first = buttonSkin(buttons[0]);
+    const PushButtonSkin *second = buttonSkin(buttons[1]);
+    const QImage unfocused = first->images().state(0);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
+
+    buttons[0]->setFocus();
+    ASSERT_TRUE(waitFor([&] { return first->images().look().focused && first->machine().timerId() == 0; }));
+    EXPECT_NE(first->images().state(0), unfocused);
+    EXPECT_EQ(buttons[0]->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(1, 1, 98, 28),
+        first->images().state(0).copy(1, 1, 98, 28));
+
+    buttons[1]->setFocus();
+    ASSERT_TRUE(waitFor([&] { return !first->images().look().focused && second->images().look().focused; }));
+    EXPECT_EQ(first->images().state(0), unfocused);
+}
 
 TEST_F(SkinEngineTest, ResizeRendersNewImagesAndOutline)
 {
@@ -368,6 +410,51 @@ TEST_F(SkinEngineTest, FileDialogAndComboPopupSurviveTheSkin)
         dialog.grab();
     }
 }
+
+// The kinds in the order they are tried: a window is a container whatever
+// else it is; pop-ups are not windows the user works in.
+struct KindCase {
+    const char *name;
+    std::function<QWidget *(QWidget *parent)> make;
+    ControlKind kind;
+};
+
+class ClassKeyTable : public ::testing::TestWithParam<KindCase> { };
+
+TEST_P(ClassKeyTable, FirstMatchingRowWins)
+{
+    QWidget form;
+    QWidget *widget = GetParam().make(&form);
+    EXPECT_EQ(ClassKey(widget), GetParam().kind);
+    if (!widget->parent())
+        delete widget;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ClassKeyTable,
+    ::testing::Values(KindCase {"Form", [](QWidget *) { return new QWidget; }, ControlKind::Container},
+        KindCase {"DialogOfAForm", [](QWidget *p) { return new QDialog(p); }, ControlKind::Container},
+        KindCase {"MessageBox", [](QWidget *p) { return new QMessageBox(p); }, ControlKind::Container},
+        KindCase {"ButtonAsAWindow", [](QWidget *) { return new QPushButton; }, ControlKind::Container},
+        KindCase {"PushButton", [](QWidget *p) { return new QPushButton(p); }, ControlKind::PushButton},
+        KindCase {"ToolButton", [](QWidget *p) { return new QToolButton(p); }, ControlKind::PushButton},
+        KindCase {"ComboBox", [](QWidget *p) { return new QComboBox(p); }, ControlKind::ComboBox},
+        KindCase {"CheckBox", [](QWidget *p) { return new QCheckBox(p); }, ControlKind::CheckBox},
+        KindCase {"RadioButton", [](QWidget *p) { return new QRadioButton(p); }, ControlKind::OptionButton},
+        KindCase {"ProgressBar", [](QWidget *p) { return new QProgressBar(p); }, ControlKind::ProgressBar},
+        KindCase {
+            "Header", [](QWidget *p) { return new QHeaderView(Qt::Horizontal, p); }, ControlKind::Header},
+        KindCase {"TableWidget", [](QWidget *p) { return new QTableWidget(p); }, ControlKind::Grid},
+        KindCase {"TableHeader", [](QWidget *p) { return (new QTableView(p))->horizontalHeader(); },
+            ControlKind::Header},
+        KindCase {"ComboPopup",
+            [](QWidget *p) {
+                auto *combo = new QComboBox(p);
+                return combo->view()->window();
+            },
+            ControlKind::FramedList},
+        KindCase {"LineEdit", [](QWidget *p) { return new QLineEdit(p); }, ControlKind::Other},
+        KindCase {"Menu", [](QWidget *p) { return new QMenu(p); }, ControlKind::Other}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace skin
