@@ -19,6 +19,23 @@ QImage loadPicture(const QString &path)
     return reader.read(); // null when missing or undecodable
 }
 
+// The image list draws its mask colour as see-through.
+QImage maskSilver(const QImage &thumbnail)
+{
+    QImage image = thumbnail.convertToFormat(QImage::Format_ARGB32);
+    bool masked = false;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == kThumbnailMaskColour) {
+                line[x] = qRgba(0, 0, 0, 0);
+                masked = true;
+            }
+        }
+    }
+    return masked ? image : thumbnail;
+}
+
 } // namespace
 
 TemplateCatalog::TemplateCatalog(QList<TemplateEntry> entries)
@@ -68,8 +85,8 @@ TemplateCatalog FillCatalog(const QString &root, CatalogPictures pictures)
             QImage thumb = loadPicture(common::joinPath(key, QStringLiteral("screen_thumb.jpg")));
             if (thumb.isNull())
                 thumb = noPreviewPicture(kThumbnailSize);
-            entry.thumbnail = thumb.scaled(
-                kThumbnailSize, kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            entry.thumbnail = maskSilver(thumb.scaled(
+                kThumbnailSize, kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         entries.append(std::move(entry));
     }

@@ -11,7 +11,9 @@ struct TemplateEntry {
     QString key; // the template folder's full path
     QString text; // display name (data.ini: Data/Name)
     int icon = 0; // 1-based position of its thumbnail in the catalog's image list
-    QImage thumbnail; // 80 x 80: the template's thumbnail or the no-preview picture
+    // 80 x 80: the template's thumbnail or the no-preview picture; pixels of
+    // the mask colour are transparent.
+    QImage thumbnail;
 };
 
 // What the template page shows for the entry the user clicks.
@@ -23,6 +25,7 @@ struct TemplateDetails {
 };
 
 inline constexpr int kThumbnailSize = 80;
+inline constexpr QRgb kThumbnailMaskColour = 0xFFC0C0C0; // silver
 
 enum class CatalogPictures { Load, Skip };
 

@@ -92,6 +92,19 @@ TEST_F(CatalogTest, PicturesAndTheirFallbacks)
     EXPECT_EQ(templateDetails(catalog.entries()[3]).preview, largeNoPreview);
 }
 
+TEST_F(CatalogTest, SilverInAThumbnailIsSeeThrough)
+{
+    const QString folder = addTemplate(QStringLiteral("silver"), QStringLiteral("silver"));
+    QImage image(80, 80, QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
+    image.setPixel(0, 0, qRgb(10, 20, 30));
+    ASSERT_TRUE(image.save(folder + QStringLiteral("/screen_thumb.jpg"), "PNG"));
+
+    const QImage thumbnail = FillCatalog(root()).entries().front().thumbnail;
+    EXPECT_EQ(qAlpha(thumbnail.pixel(40, 40)), 0);
+    EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(10, 20, 30));
+}
+
 TEST_F(CatalogTest, DetailsShowEvenWithoutAName)
 {
     addTemplate(QStringLiteral("nameless"), QString());
