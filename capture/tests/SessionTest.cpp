@@ -211,3 +211,37 @@ TEST(SplitColour, ReadsTheInvalidColourAsMinusOne)
     session.setPixelUnderPointer(0x00EC7A00);
     EXPECT_EQ(session.colourText(), QStringLiteral("RGB(0,122,236)"));
 }
+
+class HandlePointerTest : public ::testing::TestWithParam<std::pair<int, Pointer>> { };
+
+TEST_P(HandlePointerTest, EachHandleShowsItsResizePointer)
+{
+    CaptureSession session(QSizeF(1920, 1080));
+    session.press(Qt::LeftButton, {100, 100});
+    session.move(Qt::LeftButton, {300, 200});
+    session.release(Qt::LeftButton);
+    const auto [handle, pointer] = GetParam();
+    session.handleMove(handle, session.handles()[size_t(handle)]);
+    EXPECT_EQ(session.pointer(), pointer) << "handle " << handle;
+    // Not pressed: hovering never resizes.
+    EXPECT_EQ(session.selection(), (Selection {100, 100, 200, 100}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HandlePointerTest,
+    ::testing::Values(std::pair {0, Pointer::SizeFDiag}, std::pair {1, Pointer::SizeVer},
+        std::pair {2, Pointer::SizeBDiag}, std::pair {3, Pointer::SizeHor}, std::pair {4, Pointer::SizeBDiag},
+        std::pair {5, Pointer::SizeVer}, std::pair {6, Pointer::SizeFDiag}, std::pair {7, Pointer::SizeHor}));
+
+TEST_F(SessionTest, PointerIsTheMoveCrossStrictlyInsideOnlyAndTheArrowAfterADiscard)
+{
+    drag({100, 100}, {300, 200});
+    session.move(Qt::NoButton, {200, 150});
+    EXPECT_EQ(session.pointer(), Pointer::Move);
+    session.move(Qt::NoButton, {100, 150}); // on the left edge
+    EXPECT_EQ(session.pointer(), Pointer::Cross);
+    session.press(Qt::LeftButton, {200, 150});
+    EXPECT_EQ(session.pointer(), Pointer::Cross);
+    session.release(Qt::LeftButton);
+    session.press(Qt::LeftButton, {900, 900});
+    EXPECT_EQ(session.pointer(), Pointer::Default);
+}
