@@ -144,6 +144,33 @@ TEST_F(WindowTest, SecondTextClickDrawsTheTextAndCommits)
     EXPECT_GT(reddish, 20);
 }
 
+TEST_F(WindowTest, TextIsDrawnInTheSizeSetBeforeTheSecondClick)
+{
+    drag({100, 100}, {700, 500});
+    clickToolbar(5);
+    // Ink rows of a text box's area in the picture.
+    const auto inkHeight = [this](QPoint at) {
+        int top = -1, bottom = -1;
+        for (int y = at.y(); y < at.y() + 80; ++y)
+            for (int x = at.x(); x < at.x() + 120; ++x)
+                if (!isScreenGrey(window->picture().pixel(x, y))) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::keyClicks(window->textBox(), QStringLiteral("WWW"));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(600, 450));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(150, 300));
+    QTest::keyClicks(window->textBox(), QStringLiteral("WWW"));
+    window->stylePanel()->sizeBox()->sizeText()->setText(QStringLiteral("20"));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(600, 450));
+    const int small = inkHeight({150, 150}), large = inkHeight({150, 300});
+    EXPECT_GT(small, 5);
+    EXPECT_GT(large, small * 4 / 3);
+}
+
 struct SaveCase {
     const char *name;
     const char *file; // empty: the dialog was cancelled
