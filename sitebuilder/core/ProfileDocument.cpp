@@ -25,6 +25,25 @@ QStringView trimmed(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// Lines end in LF, CR LF counting as one; a final line break adds no line.
+template <typename Text> QList<Text> splitLines(const Text &text)
+{
+    QList<Text> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        if (end < 0)
+            end = text.size();
+        qsizetype stop = end;
+        if (stop > start && text.at(stop - 1) == '\r')
+            --stop;
+        lines.append(text.sliced(start, stop - start));
+        start = next;
+    }
+    return lines;
+}
+
 bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -59,34 +78,33 @@ ProfileDocument::Line ProfileDocument::parseLine(const QString &text)
 ProfileDocument ProfileDocument::fromBytes(const QByteArray &bytes)
 {
     ProfileDocument doc;
-    const QString text = common::decodeGbk(bytes);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        qsizetype stop = end;
-        if (stop > start && text.at(stop - 1) == u'\r')
-            --stop;
-        doc.m_lines.append(parseLine(text.sliced(start, stop - start)));
-        start = next;
+    const QList<QString> lines = splitLines(common::decodeGbk(bytes));
+    // A line break byte is never part of a GBK character, so byte lines and
+    // text lines pair up; should they not, no line keeps its bytes.
+    QList<QByteArray> rawLines = splitLines(bytes);
+    if (rawLines.size() != lines.size())
+        rawLines.clear();
+    doc.m_lines.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        doc.m_lines.append(parseLine(lines[i]));
+        if (!rawLines.isEmpty())
+            doc.m_lines.back().raw = rawLines[i];
     }
     return doc;
 }
 
 QByteArray ProfileDocument::toBytes() const
 {
-    QString text;
+    QByteArray out;
     qsizetype size = 0;
     for (const Line &line : m_lines)
-        size += line.text.size() + 2;
-    text.reserve(size);
+        size += (line.raw ? line.raw->size() : line.text.size() * 2) + 2;
+    out.reserve(size);
     for (const Line &line : m_lines) {
-        text += line.text;
-        text += QLatin1String("\r\n");
+        out += line.raw ? *line.raw : common::encodeGbk(line.text);
+        out += "\r\n";
     }
-    return common::encodeGbk(text);
+    return out;
 }
 
 std::optional<qsizetype> ProfileDocument::findSection(const QString &section) const
@@ -148,6 +166,7 @@ void ProfileDocument::setValue(const QString &section, const QString &key, const
         Line &line = m_lines[*index];
         line.text = line.name + u'=' + value;
         line.valueStart = line.name.size() + 1;
+        line.raw.reset();
         return;
     }
     Line line;

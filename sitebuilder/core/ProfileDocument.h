@@ -14,7 +14,7 @@ namespace sitebuilder {
 // replaced in place, a new key goes to the end of its section and a new
 // section to the end of the file; when a section name occurs twice, only
 // the first of them counts. Lines the writer does not touch (comments,
-// blank lines, unknown keys) are kept as they were.
+// blank lines, unknown keys) are kept as they were, byte for byte.
 //
 // Working on a whole document lets a caller apply many writes and store the
 // file once, instead of reading and rewriting it for every key.
@@ -42,6 +42,10 @@ private:
         QString name; // section or key name, trimmed
         QString text; // the whole line as stored
         qsizetype valueStart = 0; // where the raw value begins in text (keys)
+        // The line's bytes as read, kept while the line is unchanged so that
+        // bytes GBK cannot decode (a stray 0x80, say) are written back as
+        // they were instead of as a replacement character.
+        std::optional<QByteArray> raw;
     };
 
     static Line parseLine(const QString &text);

@@ -112,6 +112,17 @@ TEST(ProfileService, MissingFileReadsEmptyAndUnwritableFileIsReported)
     EXPECT_TRUE(outcome.message().contains(missing));
 }
 
+TEST(ProfileService, UntouchedLinesKeepBytesGbkCannotDecode)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.qsp"));
+    // 0x80 is the euro sign in the Windows code page; 0xFF starts nothing.
+    writeBytes(path, "[Home]\r\nContent=\x80 5\x01\xFF\r\n[Data]\r\nPages=1\r\n");
+    ASSERT_TRUE(
+        WriteProfileString(QStringLiteral("Data"), QStringLiteral("Pages"), QStringLiteral("2"), path));
+    EXPECT_EQ(readBytes(path), QByteArray("[Home]\r\nContent=\x80 5\x01\xFF\r\n[Data]\r\nPages=2\r\n"));
+}
+
 TEST(ProfileService, ChineseIsStoredAsGbkBytes)
 {
     QTemporaryDir dir;
