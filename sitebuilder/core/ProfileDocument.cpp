@@ -25,6 +25,18 @@ QStringView trimmed(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// Each line break (CR LF, lone CR or lone LF) becomes one blank.
+QString oneLine(const QString &text)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    out.replace(u'\r', u' ');
+    out.replace(u'\n', u' ');
+    return out;
+}
+
 // Lines end in LF, CR LF counting as one; a final line break adds no line.
 template <typename Text> QList<Text> splitLines(const Text &text)
 {
@@ -160,8 +172,11 @@ QString ProfileDocument::value(const QString &section, const QString &key) const
     return value.toString();
 }
 
-void ProfileDocument::setValue(const QString &section, const QString &key, const QString &value)
+void ProfileDocument::setValue(const QString &section, const QString &key, const QString &text)
 {
+    // A value is one line: a line break in it (a title pasted from several
+    // lines, say) would cut it short and could start a section of its own.
+    const QString value = oneLine(text);
     if (const std::optional<qsizetype> index = findKey(section, key)) {
         Line &line = m_lines[*index];
         line.text = line.name + u'=' + value;

@@ -33,6 +33,8 @@ public:
     bool contains(const QString &section, const QString &key) const;
     bool containsSection(const QString &section) const;
 
+    // A line break in the value is written as a blank, so that the value
+    // stays on its own line.
     void setValue(const QString &section, const QString &key, const QString &value);
 
 private:

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProfileWrite,
         WriteCase {"LfFileBecomesCrLf", ";note\n[A]\nx=1\n", "A", "x", "2", ";note\r\n[A]\r\nx=2\r\n"},
         WriteCase {"RepeatedSectionIgnored", "[D]\r\nA=1\r\n[E]\r\n[d]\r\nT=2\r\n", "D", "T", "3",
             "[D]\r\nA=1\r\nT=3\r\n[E]\r\n[d]\r\nT=2\r\n"},
+        WriteCase {"LineBreaksInAValueBecomeBlanks", "[D]\r\nT=1\r\n", "D", "T", "a\r\n[X]\nb\rc",
+            "[D]\r\nT=a [X] b c\r\n"},
         WriteCase {"ChineseAsGbk", "[数据]\r\n标题=旧\r\n", "数据", "标题", "我的网站",
             "[数据]\r\n标题=我的网站\r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
