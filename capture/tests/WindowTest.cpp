@@ -313,3 +313,25 @@ TEST(SaveDialog, EachFilterListsTheFilesItsTextNames)
         EXPECT_EQ(shown, expected[i]) << texts[i].toStdString();
     }
 }
+
+TEST(SaveDialog, PickingAllFilesKeepsTheTypedExtension)
+{
+    QFileDialog dialog;
+    setUpSaveDialog(dialog);
+    dialog.show();
+    auto *choice = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(choice && name);
+    QTest::keyClicks(name, QStringLiteral("shot.png"));
+    const auto pick = [choice](int i) {
+        choice->setCurrentIndex(i);
+        emit choice->activated(i);
+        QTest::qWait(20);
+    };
+    pick(5); // all files
+    EXPECT_EQ(name->text(), QStringLiteral("shot.png"));
+    pick(1); // JPEG: the dialog's own renaming gives a name that saves as JPEG
+    EXPECT_EQ(formatForExtension(extensionOf(name->text())), SaveFormat::Jpeg);
+    pick(5);
+    EXPECT_EQ(formatForExtension(extensionOf(name->text())), SaveFormat::Jpeg);
+}

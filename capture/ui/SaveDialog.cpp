@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 namespace capture {
 
@@ -53,14 +55,24 @@ void setUpSaveDialog(QFileDialog &dialog)
 
     auto *model = dialog.findChild<QFileSystemModel *>();
     auto *choice = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-    if (!model || !choice)
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!model || !choice || !name)
         return;
+    // Picking a filter gives a typed name that filter's extension; for "*.*"
+    // that is ".*", which names no format, so the name typed before returns.
+    auto typed = std::make_shared<QString>(name->text());
+    QObject::connect(name, &QLineEdit::textChanged, name, [typed](const QString &text) {
+        if (!text.endsWith(QLatin1String(".*")))
+            *typed = text;
+    });
     // Queued: the dialog sets its own reading of the text first, on the same
     // change, and this replaces it.
-    const auto apply = [model, choice] {
+    const auto apply = [model, choice, name, typed] {
         const int i = choice->currentIndex();
         if (i >= 0 && i < int(filters().size()))
             model->setNameFilters(filters()[size_t(i)].patterns);
+        if (name->text().endsWith(QLatin1String(".*")))
+            name->setText(*typed);
     };
     QObject::connect(choice, &QComboBox::currentIndexChanged, model, apply, Qt::QueuedConnection);
     QObject::connect(choice, &QComboBox::activated, model, apply, Qt::QueuedConnection);
