@@ -179,5 +179,34 @@ TEST(ButtonImages, StatesDifferAndFocusIsDrawnIntoEach)
     EXPECT_NE(plain.state(1), plain.state(2));
 }
 
+// Solid strokes of the caption carry its colour exactly: black in the three
+// live looks, grey-blue in the disabled one.
+TEST(ButtonImages, CaptionColourPerState)
+{
+    QFont font;
+    font.setPixelSize(18);
+    font.setBold(true);
+    ButtonImages images;
+    images.render({QSize(90, 30), QStringLiteral("HHHH"), font, false}, makeButtonStrip());
+    auto holds = [&images](int n, QRgb colour) {
+        const QImage &image = images.state(n);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
+    constexpr QRgb Black = 0xFF000000;
+    constexpr QRgb Grey = 0xFF798A96;
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_TRUE(holds(n, Black)) << "state " << n;
+        EXPECT_FALSE(holds(n, Grey)) << "state " << n;
+    }
+    EXPECT_TRUE(holds(3, Grey));
+    EXPECT_FALSE(holds(3, Black));
+}
+
 } // namespace
 } // namespace skin
