@@ -134,14 +134,12 @@ std::optional<qsizetype> ProfileDocument::findKey(const QString &section, const 
     // Like the service, look only in the first section of that name: keys of
     // a repeated section are neither read nor replaced.
     bool inSection = section.isEmpty();
-    bool seen = inSection;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const Line &line = m_lines[i];
         if (line.kind == Line::Kind::Section) {
             if (inSection)
                 return std::nullopt;
-            inSection = !seen && sameName(line.name, section);
-            seen = seen || inSection;
+            inSection = sameName(line.name, section);
         } else if (inSection && line.kind == Line::Kind::Key && sameName(line.name, key)) {
             return i;
         }
