@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "common/AppPaths.h"
 #include "sitebuilder/core/BodyContent.h"
@@ -99,9 +100,18 @@ Outcome GenerateSite(const SiteProject &project)
     const QString destination = project.destination;
     if (destination.isEmpty() || !QDir::isAbsolutePath(destination))
         return Outcome::failure(QStringLiteral("目标文件夹“%1”不是完整路径。").arg(destination));
+    // Two pages with one file name (a page named "index" beside the home
+    // page, or names differing only in case from an edited project file)
+    // would leave only the later page in the site.
+    QHash<QString, QString> pageOfFile;
     for (const SitePage &page : project.pages) {
         if (!isSafePageName(page.name))
             return Outcome::failure(unsafePageNameMessage(page.name));
+        const QString file = pageFileName(page.name);
+        if (const auto other = pageOfFile.constFind(file); other != pageOfFile.constEnd())
+            return Outcome::failure(QStringLiteral("页面“%1”和“%2”都会写入文件“%3”，请给其中一个页面改名。")
+                                        .arg(*other, page.name, file));
+        pageOfFile.insert(file, page.name);
     }
     if (project.templateFolder.isEmpty())
         return Outcome::failure(QStringLiteral("没有选择网页模板。"));

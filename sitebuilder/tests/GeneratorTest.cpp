@@ -185,6 +185,19 @@ TEST_P(UnsafeName, IsRefusedBeforeAnythingIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Names, UnsafeName, ::testing::Values("../outside", "a/b", "a\\b", ".", "..", "tab\there", "line\nbreak"));
 
+TEST_F(GeneratorTest, PagesSharingAFileAreRefusedBeforeAnythingIsWritten)
+{
+    for (const char *name : {"Index", "news"}) {
+        m_project.pages.resize(1);
+        addPage(QStringLiteral("News"));
+        addPage(QString::fromUtf8(name));
+        const Outcome outcome = GenerateSite(m_project);
+        ASSERT_FALSE(outcome) << name;
+        EXPECT_TRUE(outcome.message().contains(pageFileName(QString::fromUtf8(name)))) << name;
+        EXPECT_FALSE(QFileInfo::exists(m_project.destination));
+    }
+}
+
 TEST_F(GeneratorTest, NamesWithDotsAndBlanksAreSafe)
 {
     for (const char *name : {"...", ".hidden", "a..b", "新网页 1", "C# & C++"})
