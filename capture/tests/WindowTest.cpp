@@ -45,7 +45,10 @@ protected:
         CaptureHooks hooks;
         hooks.chooseFileName = [this](QWidget *) { return fileName; };
         hooks.reportError = [this](QWidget *, const QString &message) { errors << message; };
-        hooks.publish = [this](const QImage &picture) { published << picture; };
+        hooks.publish = [this](const QImage &picture) {
+            published << picture;
+            helpersShownAtCopy = window->toolbar()->isVisible() || window->stylePanel()->isVisible();
+        };
         hooks.clearClipboard = [this] { ++clears; };
         window = std::make_unique<CaptureWindow>(checkerScreen(), hooks);
         window->show();
@@ -72,6 +75,7 @@ protected:
     QStringList errors;
     QList<QImage> published;
     int clears = 0;
+    bool helpersShownAtCopy = false;
     std::unique_ptr<CaptureWindow> window;
 };
 
@@ -111,6 +115,7 @@ TEST_F(WindowTest, CopyHoldsTheAnnotatedSelectionAndAnOpenTextBoxButNoHelpers)
 
     clickToolbar(1);
     ASSERT_EQ(published.size(), 1);
+    EXPECT_FALSE(helpersShownAtCopy);
     const QImage copy = published.first();
     EXPECT_EQ(copy.size(), QSize(200, 150));
     bool arrowSeen = false, boxSeen = false;

@@ -307,7 +307,10 @@ void CaptureWindow::commit()
 
 void CaptureWindow::copyAndClose()
 {
+    // The hand-over to the clipboard can take a moment; the toolbar and the
+    // panel go first so nobody clicks them meanwhile.
     m_session.setHelpersShown(false, false);
+    syncWidgets();
     const QImage picture = selectionPicture();
     if (!picture.isNull())
         m_hooks.publish(picture);
