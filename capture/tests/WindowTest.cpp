@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace capture;
@@ -47,6 +48,8 @@ protected:
         hooks.reportError = [this](QWidget *, const QString &message) { errors << message; };
         hooks.publish = [this](const QImage &picture) {
             published << picture;
+            if (duringPublish)
+                duringPublish();
             helpersShownAtCopy = window->toolbar()->isVisible() || window->stylePanel()->isVisible();
         };
         hooks.clearClipboard = [this] { ++clears; };
@@ -76,6 +79,7 @@ protected:
     QList<QImage> published;
     int clears = 0;
     bool helpersShownAtCopy = false;
+    std::function<void()> duringPublish;
     std::unique_ptr<CaptureWindow> window;
 };
 
@@ -249,9 +253,13 @@ TEST_F(WindowTest, DoubleClickInsideCopiesAndCloses)
 {
     drag({100, 100}, {300, 250});
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    // The double-click's release comes while the picture is handed over.
+    duringPublish = [this] { QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(150, 150)); };
     QTest::mouseDClick(window.get(), Qt::LeftButton, {}, QPoint(150, 150));
     ASSERT_EQ(published.size(), 1);
     EXPECT_EQ(published.first(), checkerScreen().copy(100, 100, 200, 150));
+    EXPECT_FALSE(helpersShownAtCopy);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(WindowTest, PanelPicksColourAndFontSize)

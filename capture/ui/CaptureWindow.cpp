@@ -307,14 +307,16 @@ void CaptureWindow::commit()
 
 void CaptureWindow::copyAndClose()
 {
-    // The hand-over to the clipboard can take a moment; the toolbar and the
-    // panel go first so nobody clicks them meanwhile.
+    // The hand-over to the clipboard can take a moment and runs events: the
+    // toolbar and the panel go first, and the window takes no more input
+    // (the release of a double-click would otherwise show the toolbar again).
+    m_closing = true;
     m_session.setHelpersShown(false, false);
     syncWidgets();
     const QImage picture = selectionPicture();
     if (!picture.isNull())
         m_hooks.publish(picture);
-    closeTool();
+    close();
 }
 
 void CaptureWindow::saveAndClose()
