@@ -2,15 +2,46 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringList>
 
 namespace common {
+
+namespace {
+// Code page 936 keeps the euro sign in the single byte 0x80, which GB18030
+// leaves unassigned (it has its own two-byte form instead).
+constexpr char kCp936Euro = '\x80';
+constexpr char16_t kEuro = u'\u20AC';
+} // namespace
 
 QString decodeGbk(const QByteArray &bytes)
 {
     QStringDecoder decoder("GB18030", QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         return QString::fromLocal8Bit(bytes);
-    return decoder.decode(bytes);
+    if (!bytes.contains(kCp936Euro))
+        return decoder.decode(bytes);
+
+    // Walk the characters so that only a 0x80 standing where a character
+    // starts is the euro; inside a two- or four-byte character it is data.
+    QString out;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    const auto byteAt = [&](qsizetype k) { return static_cast<unsigned char>(bytes.at(k)); };
+    while (i < bytes.size()) {
+        const unsigned char b = byteAt(i);
+        if (b == 0x80) {
+            out += decoder.decode(bytes.mid(start, i - start));
+            out += QChar(kEuro);
+            start = ++i;
+        } else if (b > 0x80 && b < 0xFF && i + 1 < bytes.size()) {
+            const unsigned char next = byteAt(i + 1);
+            i += (next >= 0x30 && next <= 0x39) ? 4 : 2;
+        } else {
+            ++i;
+        }
+    }
+    out += decoder.decode(bytes.mid(start));
+    return out;
 }
 
 QByteArray encodeGbk(const QString &text)
@@ -18,7 +49,16 @@ QByteArray encodeGbk(const QString &text)
     QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
         return text.toLocal8Bit();
-    return encoder.encode(text);
+    if (!text.contains(QChar(kEuro)))
+        return encoder.encode(text);
+    QByteArray out;
+    const QStringList parts = text.split(QChar(kEuro));
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        if (k > 0)
+            out += kCp936Euro;
+        out += QByteArray(encoder.encode(parts.at(k)));
+    }
+    return out;
 }
 
 bool fitsGbk(char32_t codePoint)

@@ -26,6 +26,18 @@ TEST(GbkText, CharacterOutsideGbkUsesFourByteFormAndComesBack)
     EXPECT_TRUE(fitsGbk(U'A'));
 }
 
+TEST(GbkText, EuroSignIsTheSingleByte0x80OfCodePage936)
+{
+    const QString text = QStringLiteral("价格€5,中文€");
+    const QByteArray bytes = encodeGbk(text);
+    EXPECT_EQ(bytes.count('\x80'), 2);
+    EXPECT_EQ(decodeGbk(bytes), text);
+    // 0x80 as the second byte of a two-byte character is not a euro sign.
+    const QByteArray twoByte("\x81\x80", 2);
+    EXPECT_EQ(decodeGbk(twoByte).size(), 1);
+    EXPECT_NE(decodeGbk(twoByte), QStringLiteral("€"));
+}
+
 struct LineBreakCase {
     const char *name;
     const char *input;

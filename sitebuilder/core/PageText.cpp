@@ -25,7 +25,8 @@ QByteArray encodePage(const QString &text)
     qsizetype i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80 || i + 1 >= bytes.size()) {
+        // 0x80 alone is the euro sign of code page 936.
+        if (lead <= 0x80 || i + 1 >= bytes.size()) {
             out += bytes[i];
             ++i;
         } else if (bytes[i + 1] >= '0' && bytes[i + 1] <= '9' && i + 3 < bytes.size()) {

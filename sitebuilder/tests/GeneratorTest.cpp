@@ -142,8 +142,8 @@ TEST_F(GeneratorTest, TextOutsideGbkBecomesCharacterReferences)
     m_project.pages[0].document = QStringLiteral("<body>a\u20AC\U00020000b</body>");
     m_project.templateFolder = useTemplate(QStringLiteral("<!--Title--><!--PageContent-->"), kMenuItem);
     ASSERT_TRUE(GenerateSite(m_project));
-    EXPECT_EQ(page(QStringLiteral("index.htm")),
-        gbk(QStringLiteral("笑")) + "&#128512;a\xA2\xE3&#131072;b\r\n\r\n");
+    EXPECT_EQ(
+        page(QStringLiteral("index.htm")), gbk(QStringLiteral("笑")) + "&#128512;a\x80&#131072;b\r\n\r\n");
 }
 
 TEST_F(GeneratorTest, SupportFilesAreCopiedRecursivelyReplacingOldOnes)
