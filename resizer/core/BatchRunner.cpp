@@ -90,7 +90,7 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
 
     auto started = Clock::now();
     QImage scaled;
-    const bool drawn = scalePicture(decoded.image, m_scale, scaled, m_cancel);
+    const bool drawn = ScalePicture(decoded.image, m_scale, scaled, m_cancel);
     m_times.scale += Clock::now() - started;
     decoded.image = QImage(); // the source is the biggest thing held; let it go before writing
     if (!drawn) {
@@ -116,7 +116,7 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
 
     started = Clock::now();
     QString error;
-    const bool written = BitmapWriter::write(scaled, target, &error);
+    const bool written = BitmapWriter::WriteTargetBitmap(scaled, target, &error);
     m_times.write += Clock::now() - started;
     if (!written) {
         emit fileFailed(target, error);

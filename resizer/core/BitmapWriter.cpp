@@ -102,7 +102,7 @@ bool openTemporary(const QString &target, QFile &file)
 
 } // namespace
 
-bool BitmapWriter::write(const QImage &source, const QString &path, QString *error)
+bool BitmapWriter::WriteTargetBitmap(const QImage &source, const QString &path, QString *error)
 {
     auto fail = [&](const QString &reason) {
         if (error)

@@ -40,7 +40,7 @@ std::vector<int> indexMap(int targetLength, int sourceLength, float scale)
 
 } // namespace
 
-bool scalePicture(const QImage &source, float scale, QImage &target, const std::atomic<bool> &cancel,
+bool ScalePicture(const QImage &source, float scale, QImage &target, const std::atomic<bool> &cancel,
     const std::function<void()> &afterColumn)
 {
     if (source.isNull() || !(scale > 0.0f))

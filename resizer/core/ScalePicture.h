@@ -8,6 +8,9 @@
 
 namespace resizer {
 
+// Module1: the resizer's one picture-processing routine and the arithmetic
+// it rests on.
+
 // The pixel size of the scaled picture: the source's size in points times
 // the scale (single precision), turned back into whole pixels. Never below
 // one pixel, so that a tiny picture at 5 % still gives a writable bitmap.
@@ -25,7 +28,7 @@ int sourceIndexFor(int index, float scale);
 // stops there and returns false, so with `cancel` already set exactly one
 // column is drawn. Returns true when the whole target was drawn; false on
 // cancel or when the source is empty.
-bool scalePicture(const QImage &source, float scale, QImage &target, const std::atomic<bool> &cancel,
+bool ScalePicture(const QImage &source, float scale, QImage &target, const std::atomic<bool> &cancel,
     const std::function<void()> &afterColumn = {});
 
 } // namespace resizer

@@ -26,7 +26,7 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
 {
     // Width 5 gives 15 bytes of pixels per row and one byte of padding.
     const QImage picture = test::patterned(5, 3);
-    ASSERT_TRUE(BitmapWriter::write(picture, path("a.bmp")));
+    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(picture, path("a.bmp")));
     const QByteArray bytes = test::readBytes(path("a.bmp"));
     ASSERT_EQ(bytes.size(), 54 + 16 * 3);
     const auto *h = reinterpret_cast<const uchar *>(bytes.constData());
@@ -48,14 +48,14 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
 TEST_F(PicturesOnDisk, WritingReplacesAnExistingFile)
 {
     test::writeBytes(path("a.bmp"), "old");
-    ASSERT_TRUE(BitmapWriter::write(test::patterned(2, 2), path("a.bmp")));
+    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp")));
     EXPECT_EQ(QImage(path("a.bmp")).size(), QSize(2, 2));
 }
 
 TEST_F(PicturesOnDisk, WriteIntoMissingFolderFailsWithReason)
 {
     QString error;
-    EXPECT_FALSE(BitmapWriter::write(test::patterned(2, 2), path("missing/a.bmp"), &error));
+    EXPECT_FALSE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("missing/a.bmp"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path("missing/a.bmp")));
 }
@@ -66,7 +66,7 @@ TEST_F(PicturesOnDisk, FailedRenameLeavesTheTargetAndNoTemporaryFile)
     // picture was written to the temporary file.
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("a.bmp/inner"));
     QString error;
-    EXPECT_FALSE(BitmapWriter::write(test::patterned(2, 2), path("a.bmp"), &error));
+    EXPECT_FALSE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(path("a.bmp/inner")).isDir());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -102,13 +102,14 @@ MainWindow::MainWindow(QWidget *parent)
     m_sourceDisp->adjustSize();
     m_targetDisp->setPixmap(placeholder(QStringLiteral("缩放后预览"), QColor(0x00, 0xA0, 0x00)));
     m_targetDisp->adjustSize();
-    centreSourcePreview();
+    CenterSourcePreview();
     AttachSkin(this);
-    refreshSizeCaptions();
+    RefreshSizeCaptions();
 }
 
 void MainWindow::buildControls()
 {
+    setObjectName(QStringLiteral("GLpXYzl"));
     setWindowTitle(QStringLiteral("Resizo工具V2.0"));
     resize(pixelsFromPoints(kInnerSize.width()), pixelsFromPoints(kInnerSize.height()));
     setColours(this, Qt::white, kBackground);
@@ -240,18 +241,18 @@ bool MainWindow::showPair(int index)
     showIn(m_targetDisp, target);
     showIn(m_sourceDisp, source);
     m_history.show(index);
-    centreSourcePreview();
-    refreshSizeCaptions();
+    CenterSourcePreview();
+    RefreshSizeCaptions();
     return true;
 }
 
-void MainWindow::centreSourcePreview()
+void MainWindow::CenterSourcePreview()
 {
     const QPointF at = preview::centredPosition(QSizeF(m_sourceBox->size()), QSizeF(m_sourceDisp->size()));
     m_sourceDisp->move(at.toPoint());
 }
 
-void MainWindow::refreshSizeCaptions()
+void MainWindow::RefreshSizeCaptions()
 {
     m_sizeBefore->setText(preview::sizeCaption(QStringLiteral("缩放前:"), m_sourceDisp->size()));
     m_sizeAfter->setText(preview::sizeCaption(QStringLiteral("缩放后:"), m_targetDisp->size()));
@@ -268,7 +269,7 @@ void MainWindow::applyLayout()
     const MainLayout l = MainLayout::forInnerSize(pointsFromPixels(width()), pointsFromPixels(height()));
     m_sourceBox->setGeometry(toPixels(l.sourceBox));
     m_targetBox->setGeometry(toPixels(l.targetBox));
-    centreSourcePreview();
+    CenterSourcePreview();
     m_sizeAfter->setGeometry(toPixels(l.sizeAfter));
     m_select->setGeometry(toPixels(l.selectButton));
     m_start->setGeometry(toPixels(l.startButton));

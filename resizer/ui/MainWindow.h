@@ -19,8 +19,9 @@ namespace resizer {
 class ClickLabel;
 class DragPicture;
 
-// The resizer's main window: choose pictures and a scale, start a batch, and
-// page through before/after previews of everything converted since start.
+// The resizer's main window, GLpXYzl: choose pictures and a scale, start a
+// batch, and page through before/after previews of everything converted
+// since start.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -56,8 +57,8 @@ private:
     void buildControls();
     void chooseFiles();
     bool showPair(int index);
-    void centreSourcePreview();
-    void refreshSizeCaptions();
+    void CenterSourcePreview();
+    void RefreshSizeCaptions();
     void applyLayout();
     void openShownFolder();
     void showAbout();

@@ -66,6 +66,7 @@ ProgressWindow::~ProgressWindow()
 
 void ProgressWindow::buildControls()
 {
+    setObjectName(QStringLiteral("NowConvert"));
     setWindowTitle(QStringLiteral("Resizo工具V2.0-1"));
     setWindowFlags(
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -18,7 +18,7 @@ namespace resizer {
 
 class PairHistory;
 
-// The progress window of a batch: it converts the chosen files on a worker
+// The progress window of a batch, NowConvert: it converts the chosen files on a worker
 // thread as soon as it is shown, shows the file at work and the counters,
 // lets the user interrupt, and records every converted pair in the history.
 // Closing it mid-run stops the run before the next pixel column; nothing more
