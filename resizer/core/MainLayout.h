@@ -11,20 +11,19 @@ namespace resizer {
 // window (the control then sits partly outside); widths and heights never
 // are.
 struct MainLayout {
-    QRectF sourceBox;
-    QRectF targetBox;
-    QRectF sizeBefore; // Label3
-    QRectF sizeAfter; // Label4
-    QRectF selectButton;
-    QRectF batchCheck;
-    QRectF scaleLabel;
-    QRectF scaleBox;
-    QRectF startButton;
-    QRectF aboutButton;
-    QRectF pagingLabel; // Label2
-    QRectF previous;
-    QRectF next;
-    QRectF previewToggle;
+    QRectF SourceBox;
+    QRectF TargetBox;
+    QRectF Label3; // size before
+    QRectF Label4; // size after
+    QRectF commSelect;
+    QRectF chekPlzf;
+    QRectF Label1; // "缩放比例:"
+    QRectF comboSfbl;
+    QRectF commStart;
+    QRectF commAbout;
+    QRectF Label2; // "多图缩放后翻页预览"
+    QRectF Updown[2]; // previous, next
+    QRectF Command1; // preview toggle
 
     static MainLayout forInnerSize(double width, double height);
 };

@@ -93,15 +93,15 @@ MainWindow::MainWindow(QWidget *parent)
 {
     buildControls();
 
-    m_scaleBox->addItems(scaleChoices());
-    m_scaleBox->setCurrentIndex(kDefaultScaleChoice);
-    m_scale = scaleFromText(m_scaleBox->currentText());
-    m_previous->setEnabled(true);
-    m_next->setEnabled(true);
-    m_sourceDisp->setPixmap(placeholder(QStringLiteral("原图预览"), QColor(0x80, 0x80, 0x80)));
-    m_sourceDisp->adjustSize();
-    m_targetDisp->setPixmap(placeholder(QStringLiteral("缩放后预览"), QColor(0x00, 0xA0, 0x00)));
-    m_targetDisp->adjustSize();
+    m_comboSfbl->addItems(scaleChoices());
+    m_comboSfbl->setCurrentIndex(kDefaultScaleChoice);
+    m_scale = scaleFromText(m_comboSfbl->currentText());
+    m_Updown[0]->setEnabled(true);
+    m_Updown[1]->setEnabled(true);
+    m_SourceDisp->setPixmap(placeholder(QStringLiteral("原图预览"), QColor(0x80, 0x80, 0x80)));
+    m_SourceDisp->adjustSize();
+    m_TargetDisp->setPixmap(placeholder(QStringLiteral("缩放后预览"), QColor(0x00, 0xA0, 0x00)));
+    m_TargetDisp->adjustSize();
     CenterSourcePreview();
     AttachSkin(this);
     RefreshSizeCaptions();
@@ -114,47 +114,47 @@ void MainWindow::buildControls()
     resize(pixelsFromPoints(kInnerSize.width()), pixelsFromPoints(kInnerSize.height()));
     setColours(this, Qt::white, kBackground);
 
-    m_sourceBox = new QFrame(this);
-    m_sourceBox->setFrameShape(QFrame::Box);
-    setColours(m_sourceBox, Qt::black, Qt::white);
-    m_sourceDisp = new DragPicture(
-        [this] { return QSizeF(pointsFromPixels(width()), pointsFromPixels(height())); }, m_sourceBox);
+    m_SourceBox = new QFrame(this);
+    m_SourceBox->setFrameShape(QFrame::Box);
+    setColours(m_SourceBox, Qt::black, Qt::white);
+    m_SourceDisp = new DragPicture(
+        [this] { return QSizeF(pointsFromPixels(width()), pointsFromPixels(height())); }, m_SourceBox);
 
-    m_targetBox = new QFrame(this);
-    m_targetBox->setFrameShape(QFrame::Box);
-    setColours(m_targetBox, Qt::black, Qt::white);
-    m_targetDisp = new QLabel(m_targetBox);
-    m_targetDisp->move(0, 0);
-    m_targetDisp->setCursor(Qt::CrossCursor);
-    auto *previewCaption = new QLabel(QStringLiteral("缩放后图片预览"), m_targetDisp);
+    m_TargetBox = new QFrame(this);
+    m_TargetBox->setFrameShape(QFrame::Box);
+    setColours(m_TargetBox, Qt::black, Qt::white);
+    m_TargetDisp = new QLabel(m_TargetBox);
+    m_TargetDisp->move(0, 0);
+    m_TargetDisp->setCursor(Qt::CrossCursor);
+    auto *previewCaption = new QLabel(QStringLiteral("缩放后图片预览"), m_TargetDisp);
     previewCaption->move(pixelsFromPoints(kPreviewCaption.x()), pixelsFromPoints(kPreviewCaption.y()));
     setColours(previewCaption, kPreviewCaptionColour);
-    m_targetBox->raise();
+    m_TargetBox->raise();
 
-    m_sizeBefore = new QLabel(QStringLiteral("缩放前"), this);
-    m_sizeAfter = new QLabel(QStringLiteral("缩放后"), this);
+    m_Label3 = new QLabel(QStringLiteral("缩放前"), this);
+    m_Label4 = new QLabel(QStringLiteral("缩放后"), this);
 
-    m_select = new QPushButton(QStringLiteral("选择文件"), this);
-    connect(m_select, &QPushButton::clicked, this, &MainWindow::chooseFiles);
-    m_batch = new QCheckBox(QStringLiteral("批量缩放"), this);
-    m_batch->setChecked(true);
-    setColours(m_batch, Qt::white, kBatchCheckBackground);
-    m_scaleLabel = new QLabel(QStringLiteral("缩放比例:"), this);
-    m_scaleBox = new QComboBox(this);
-    m_scaleBox->setEditable(true);
+    m_commSelect = new QPushButton(QStringLiteral("选择文件"), this);
+    connect(m_commSelect, &QPushButton::clicked, this, &MainWindow::chooseFiles);
+    m_chekPlzf = new QCheckBox(QStringLiteral("批量缩放"), this);
+    m_chekPlzf->setChecked(true);
+    setColours(m_chekPlzf, Qt::white, kBatchCheckBackground);
+    m_Label1 = new QLabel(QStringLiteral("缩放比例:"), this);
+    m_comboSfbl = new QComboBox(this);
+    m_comboSfbl->setEditable(true);
     // A typed scale is read, never added to the list of choices.
-    m_scaleBox->setInsertPolicy(QComboBox::NoInsert);
-    connect(m_scaleBox, &QComboBox::currentTextChanged, this,
+    m_comboSfbl->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_comboSfbl, &QComboBox::currentTextChanged, this,
         [this](const QString &text) { m_scale = scaleFromText(text); });
-    m_start = new QPushButton(QStringLiteral("开始缩放"), this);
-    connect(m_start, &QPushButton::clicked, this, &MainWindow::startBatch);
-    m_about = new QPushButton(QStringLiteral("关  于"), this);
-    connect(m_about, &QPushButton::clicked, this, &MainWindow::showAbout);
+    m_commStart = new QPushButton(QStringLiteral("开始缩放"), this);
+    connect(m_commStart, &QPushButton::clicked, this, &MainWindow::startBatch);
+    m_commAbout = new QPushButton(QStringLiteral("关  于"), this);
+    connect(m_commAbout, &QPushButton::clicked, this, &MainWindow::showAbout);
 
-    m_pagingLabel = new ClickLabel(QStringLiteral("多图缩放后翻页预览"), this);
-    m_pagingLabel->setCursor(Qt::PointingHandCursor);
-    m_pagingLabel->setToolTip(QStringLiteral("打开当前图片所在的文件夹"));
-    connect(m_pagingLabel, &ClickLabel::clicked, this, &MainWindow::openShownFolder);
+    m_Label2 = new ClickLabel(QStringLiteral("多图缩放后翻页预览"), this);
+    m_Label2->setCursor(Qt::PointingHandCursor);
+    m_Label2->setToolTip(QStringLiteral("打开当前图片所在的文件夹"));
+    connect(m_Label2, &ClickLabel::clicked, this, &MainWindow::openShownFolder);
 
     auto pictureButton = [this](const QIcon &icon, const QString &tip) {
         auto *button = new QToolButton(this);
@@ -164,24 +164,24 @@ void MainWindow::buildControls()
         button->setToolTip(tip);
         return button;
     };
-    m_previous = pictureButton(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("上一张"));
-    connect(m_previous, &QToolButton::clicked, this, [this] { page(-1); });
-    m_next = pictureButton(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("下一张"));
-    connect(m_next, &QToolButton::clicked, this, [this] { page(1); });
-    m_previewToggle = pictureButton(twoPanesIcon(), QStringLiteral("显示或隐藏缩放后预览"));
-    connect(m_previewToggle, &QToolButton::clicked, this,
-        [this] { m_targetBox->setVisible(!m_targetBox->isVisible()); });
+    m_Updown[0] = pictureButton(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("上一张"));
+    connect(m_Updown[0], &QToolButton::clicked, this, [this] { page(-1); });
+    m_Updown[1] = pictureButton(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("下一张"));
+    connect(m_Updown[1], &QToolButton::clicked, this, [this] { page(1); });
+    m_Command1 = pictureButton(twoPanesIcon(), QStringLiteral("显示或隐藏缩放后预览"));
+    connect(m_Command1, &QToolButton::clicked, this,
+        [this] { m_TargetBox->setVisible(!m_TargetBox->isVisible()); });
 
-    for (QLabel *label : {m_sizeBefore, m_sizeAfter, m_scaleLabel, static_cast<QLabel *>(m_pagingLabel)})
+    for (QLabel *label : {m_Label3, m_Label4, m_Label1, static_cast<QLabel *>(m_Label2)})
         setColours(label, Qt::white);
 
     // The controls' own names, for anyone looking for them from outside.
-    const std::pair<QWidget *, const char *> names[] = {{m_sourceBox, "SourceBox"},
-        {m_sourceDisp, "SourceDisp"}, {m_targetBox, "TargetBox"}, {m_targetDisp, "TargetDisp"},
-        {m_sizeBefore, "Label3"}, {m_sizeAfter, "Label4"}, {m_select, "commSelect"}, {m_batch, "chekPlzf"},
-        {m_scaleLabel, "Label1"}, {m_scaleBox, "comboSfbl"}, {m_start, "commStart"}, {m_about, "commAbout"},
-        {m_pagingLabel, "Label2"}, {m_previous, "Updown0"}, {m_next, "Updown1"},
-        {m_previewToggle, "Command1"}, {previewCaption, "Label6"}};
+    const std::pair<QWidget *, const char *> names[] = {{m_SourceBox, "SourceBox"},
+        {m_SourceDisp, "SourceDisp"}, {m_TargetBox, "TargetBox"}, {m_TargetDisp, "TargetDisp"},
+        {m_Label3, "Label3"}, {m_Label4, "Label4"}, {m_commSelect, "commSelect"}, {m_chekPlzf, "chekPlzf"},
+        {m_Label1, "Label1"}, {m_comboSfbl, "comboSfbl"}, {m_commStart, "commStart"},
+        {m_commAbout, "commAbout"}, {m_Label2, "Label2"}, {m_Updown[0], "Updown(0)"},
+        {m_Updown[1], "Updown(1)"}, {m_Command1, "Command1"}, {previewCaption, "Label6"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
 }
@@ -192,7 +192,7 @@ void MainWindow::chooseFiles()
     const QString filter = QStringLiteral("JPEG文件(*.jpg);;BMP文件(*.bmp)");
     const QString title = QStringLiteral("批量选择文件");
     // The chosen paths are kept as a list: a path with spaces stays whole.
-    if (m_batch->isChecked()) {
+    if (m_chekPlzf->isChecked()) {
         m_selection = QFileDialog::getOpenFileNames(this, title, QString(), filter);
     } else {
         const QString file = QFileDialog::getOpenFileName(this, title, QString(), filter);
@@ -218,8 +218,8 @@ void MainWindow::startBatch()
             m_selection.clear();
     }
     if (m_history.count() > 1) {
-        m_previous->setEnabled(true);
-        m_next->setEnabled(true);
+        m_Updown[0]->setEnabled(true);
+        m_Updown[1]->setEnabled(true);
     }
 }
 
@@ -238,8 +238,8 @@ bool MainWindow::showPair(int index)
     const QImage source = target.isNull() ? QImage() : PictureDecoder::decode(pair.sourcePath).image;
     if (source.isNull())
         return false;
-    showIn(m_targetDisp, target);
-    showIn(m_sourceDisp, source);
+    showIn(m_TargetDisp, target);
+    showIn(m_SourceDisp, source);
     m_history.show(index);
     CenterSourcePreview();
     RefreshSizeCaptions();
@@ -248,14 +248,14 @@ bool MainWindow::showPair(int index)
 
 void MainWindow::CenterSourcePreview()
 {
-    const QPointF at = preview::centredPosition(QSizeF(m_sourceBox->size()), QSizeF(m_sourceDisp->size()));
-    m_sourceDisp->move(at.toPoint());
+    const QPointF at = preview::centredPosition(QSizeF(m_SourceBox->size()), QSizeF(m_SourceDisp->size()));
+    m_SourceDisp->move(at.toPoint());
 }
 
 void MainWindow::RefreshSizeCaptions()
 {
-    m_sizeBefore->setText(preview::sizeCaption(QStringLiteral("缩放前:"), m_sourceDisp->size()));
-    m_sizeAfter->setText(preview::sizeCaption(QStringLiteral("缩放后:"), m_targetDisp->size()));
+    m_Label3->setText(preview::sizeCaption(QStringLiteral("缩放前:"), m_SourceDisp->size()));
+    m_Label4->setText(preview::sizeCaption(QStringLiteral("缩放后:"), m_TargetDisp->size()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -267,21 +267,21 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::applyLayout()
 {
     const MainLayout l = MainLayout::forInnerSize(pointsFromPixels(width()), pointsFromPixels(height()));
-    m_sourceBox->setGeometry(toPixels(l.sourceBox));
-    m_targetBox->setGeometry(toPixels(l.targetBox));
+    m_SourceBox->setGeometry(toPixels(l.SourceBox));
+    m_TargetBox->setGeometry(toPixels(l.TargetBox));
     CenterSourcePreview();
-    m_sizeAfter->setGeometry(toPixels(l.sizeAfter));
-    m_select->setGeometry(toPixels(l.selectButton));
-    m_start->setGeometry(toPixels(l.startButton));
-    m_about->setGeometry(toPixels(l.aboutButton));
-    m_previewToggle->setGeometry(toPixels(l.previewToggle));
-    m_previous->setGeometry(toPixels(l.previous));
-    m_next->setGeometry(toPixels(l.next));
-    m_scaleLabel->setGeometry(toPixels(l.scaleLabel));
-    m_scaleBox->setGeometry(toPixels(l.scaleBox));
-    m_batch->setGeometry(toPixels(l.batchCheck));
-    m_pagingLabel->setGeometry(toPixels(l.pagingLabel));
-    m_sizeBefore->setGeometry(toPixels(l.sizeBefore));
+    m_Label4->setGeometry(toPixels(l.Label4));
+    m_commSelect->setGeometry(toPixels(l.commSelect));
+    m_commStart->setGeometry(toPixels(l.commStart));
+    m_commAbout->setGeometry(toPixels(l.commAbout));
+    m_Command1->setGeometry(toPixels(l.Command1));
+    m_Updown[0]->setGeometry(toPixels(l.Updown[0]));
+    m_Updown[1]->setGeometry(toPixels(l.Updown[1]));
+    m_Label1->setGeometry(toPixels(l.Label1));
+    m_comboSfbl->setGeometry(toPixels(l.comboSfbl));
+    m_chekPlzf->setGeometry(toPixels(l.chekPlzf));
+    m_Label2->setGeometry(toPixels(l.Label2));
+    m_Label3->setGeometry(toPixels(l.Label3));
 }
 
 void MainWindow::openShownFolder()
@@ -300,22 +300,22 @@ void MainWindow::showAbout()
 
 QLabel *MainWindow::sourcePreview() const
 {
-    return m_sourceDisp;
+    return m_SourceDisp;
 }
 
 QLabel *MainWindow::targetPreview() const
 {
-    return m_targetDisp;
+    return m_TargetDisp;
 }
 
 QString MainWindow::sizeBeforeCaption() const
 {
-    return m_sizeBefore->text();
+    return m_Label3->text();
 }
 
 QString MainWindow::sizeAfterCaption() const
 {
-    return m_sizeAfter->text();
+    return m_Label4->text();
 }
 
 } // namespace resizer

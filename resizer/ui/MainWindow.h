@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 
 class QCheckBox;
@@ -68,22 +69,21 @@ private:
     PairHistory m_history;
     std::atomic<bool> m_cancel {false};
 
-    QFrame *m_sourceBox = nullptr;
-    DragPicture *m_sourceDisp = nullptr;
-    QFrame *m_targetBox = nullptr;
-    QLabel *m_targetDisp = nullptr;
-    QLabel *m_sizeBefore = nullptr; // Label3
-    QLabel *m_sizeAfter = nullptr; // Label4
-    QPushButton *m_select = nullptr;
-    QCheckBox *m_batch = nullptr;
-    QLabel *m_scaleLabel = nullptr;
-    QComboBox *m_scaleBox = nullptr;
-    QPushButton *m_start = nullptr;
-    QPushButton *m_about = nullptr;
-    ClickLabel *m_pagingLabel = nullptr; // Label2
-    QToolButton *m_previous = nullptr;
-    QToolButton *m_next = nullptr;
-    QToolButton *m_previewToggle = nullptr;
+    QFrame *m_SourceBox = nullptr;
+    DragPicture *m_SourceDisp = nullptr;
+    QFrame *m_TargetBox = nullptr;
+    QLabel *m_TargetDisp = nullptr;
+    QLabel *m_Label3 = nullptr; // size before
+    QLabel *m_Label4 = nullptr; // size after
+    QPushButton *m_commSelect = nullptr;
+    QCheckBox *m_chekPlzf = nullptr;
+    QLabel *m_Label1 = nullptr;
+    QComboBox *m_comboSfbl = nullptr;
+    QPushButton *m_commStart = nullptr;
+    QPushButton *m_commAbout = nullptr;
+    ClickLabel *m_Label2 = nullptr;
+    std::array<QToolButton *, 2> m_Updown {}; // previous, next
+    QToolButton *m_Command1 = nullptr;
 };
 
 } // namespace resizer

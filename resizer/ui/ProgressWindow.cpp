@@ -76,38 +76,38 @@ void ProgressWindow::buildControls()
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
 
-    m_frame = new QGroupBox(QStringLiteral("Resizo"), this);
-    m_frame->setGeometry(kFrame);
-    QPalette framePalette = m_frame->palette();
+    m_Frame1 = new QGroupBox(QStringLiteral("Resizo"), this);
+    m_Frame1->setGeometry(kFrame);
+    QPalette framePalette = m_Frame1->palette();
     framePalette.setColor(QPalette::WindowText, Qt::white);
-    m_frame->setPalette(framePalette);
-    QFont frameFont = m_frame->font();
+    m_Frame1->setPalette(framePalette);
+    QFont frameFont = m_Frame1->font();
     frameFont.setBold(true);
     frameFont.setPointSize(9);
-    m_frame->setFont(frameFont);
+    m_Frame1->setFont(frameFont);
 
-    m_status = makeLabel(m_frame, kStatus, Qt::white, false, Qt::AlignHCenter | Qt::AlignTop);
-    m_status->setWordWrap(true);
-    m_status->setObjectName(QStringLiteral("lblstatus"));
-    m_frame->setObjectName(QStringLiteral("Frame1"));
-    m_toConvert = makeLabel(m_frame, kToConvert, Qt::white, true, Qt::AlignRight | Qt::AlignVCenter);
-    m_toConvert->setText(QStringLiteral("需缩放文件0个"));
-    m_toConvert->setObjectName(QStringLiteral("lblReFiles"));
-    m_converted = makeLabel(m_frame, kConverted, kCountColour, true, Qt::AlignLeft | Qt::AlignVCenter);
-    m_converted->setText(QStringLiteral("已缩放文件0个"));
-    m_converted->setObjectName(QStringLiteral("lblCoFiles"));
-    m_runState = makeLabel(this, kRunState, Qt::white, true, Qt::AlignLeft | Qt::AlignVCenter);
-    m_runState->setText(QStringLiteral("请稍等,正在缩放......"));
-    m_runState->setObjectName(QStringLiteral("Label1"));
+    m_lblstatus = makeLabel(m_Frame1, kStatus, Qt::white, false, Qt::AlignHCenter | Qt::AlignTop);
+    m_lblstatus->setWordWrap(true);
+    m_lblstatus->setObjectName(QStringLiteral("lblstatus"));
+    m_Frame1->setObjectName(QStringLiteral("Frame1"));
+    m_lblReFiles = makeLabel(m_Frame1, kToConvert, Qt::white, true, Qt::AlignRight | Qt::AlignVCenter);
+    m_lblReFiles->setText(QStringLiteral("需缩放文件0个"));
+    m_lblReFiles->setObjectName(QStringLiteral("lblReFiles"));
+    m_lblCoFiles = makeLabel(m_Frame1, kConverted, kCountColour, true, Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblCoFiles->setText(QStringLiteral("已缩放文件0个"));
+    m_lblCoFiles->setObjectName(QStringLiteral("lblCoFiles"));
+    m_Label1 = makeLabel(this, kRunState, Qt::white, true, Qt::AlignLeft | Qt::AlignVCenter);
+    m_Label1->setText(QStringLiteral("请稍等,正在缩放......"));
+    m_Label1->setObjectName(QStringLiteral("Label1"));
 
-    m_cancelButton = new QPushButton(kCancelCaption, this);
-    m_cancelButton->setGeometry(kCancel);
-    m_cancelButton->setObjectName(QStringLiteral("commCancel"));
-    connect(m_cancelButton, &QPushButton::clicked, this, &ProgressWindow::onCancelClicked);
-    m_backButton = new QPushButton(QStringLiteral("返回"), this);
-    m_backButton->setGeometry(kBack);
-    m_backButton->setObjectName(QStringLiteral("Command1"));
-    connect(m_backButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_commCancel = new QPushButton(kCancelCaption, this);
+    m_commCancel->setGeometry(kCancel);
+    m_commCancel->setObjectName(QStringLiteral("commCancel"));
+    connect(m_commCancel, &QPushButton::clicked, this, &ProgressWindow::onCancelClicked);
+    m_Command1 = new QPushButton(QStringLiteral("返回"), this);
+    m_Command1->setGeometry(kBack);
+    m_Command1->setObjectName(QStringLiteral("Command1"));
+    connect(m_Command1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool ProgressWindow::running() const
@@ -130,14 +130,15 @@ void ProgressWindow::startRun()
     if (m_closing)
         return;
     m_cancel = false;
-    m_toConvert->setText(QStringLiteral("需缩放文件%1个").arg(m_files.size()));
+    m_lblReFiles->setText(QStringLiteral("需缩放文件%1个").arg(m_files.size()));
 
     m_runner = std::make_unique<BatchRunner>(m_files, m_scale, m_cancel);
     connect(m_runner.get(), &BatchRunner::fileStarted, this,
-        [this](
-            const QString &source, const QString &target) { m_status->setText(source + " << " + target); });
+        [this](const QString &source, const QString &target) {
+            m_lblstatus->setText(source + " << " + target);
+        });
     connect(m_runner.get(), &BatchRunner::fileCounted, this,
-        [this](int done) { m_converted->setText(QStringLiteral("已转换文件%1个").arg(done)); });
+        [this](int done) { m_lblCoFiles->setText(QStringLiteral("已转换文件%1个").arg(done)); });
     connect(m_runner.get(), &BatchRunner::pairConverted, this,
         [this](const QString &source, const QString &target) {
             m_history.append({source, target});
@@ -175,8 +176,8 @@ void ProgressWindow::onFinished(BatchRunner::Outcome outcome)
     }
     switch (outcome) {
     case BatchRunner::Outcome::Completed:
-        m_runState->setText(QStringLiteral("缩放已完成"));
-        m_frame->setTitle(QStringLiteral("缩放完成"));
+        m_Label1->setText(QStringLiteral("缩放已完成"));
+        m_Frame1->setTitle(QStringLiteral("缩放完成"));
         if (!m_lastTarget.isEmpty() && m_openFolder)
             m_openFolder(QFileInfo(m_lastTarget).absolutePath());
         break;
@@ -192,10 +193,10 @@ void ProgressWindow::onFinished(BatchRunner::Outcome outcome)
 
 void ProgressWindow::onCancelClicked()
 {
-    if (m_cancelButton->text() == kCancelCaption) {
+    if (m_commCancel->text() == kCancelCaption) {
         m_cancel = true;
-        m_frame->setTitle(QStringLiteral("转换被中断"));
-        m_cancelButton->setText(QStringLiteral("结束"));
+        m_Frame1->setTitle(QStringLiteral("转换被中断"));
+        m_commCancel->setText(QStringLiteral("结束"));
     } else {
         reject();
     }

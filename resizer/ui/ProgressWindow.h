@@ -18,9 +18,10 @@ namespace resizer {
 
 class PairHistory;
 
-// The progress window of a batch, NowConvert: it converts the chosen files on a worker
-// thread as soon as it is shown, shows the file at work and the counters,
-// lets the user interrupt, and records every converted pair in the history.
+// The progress window of a batch, NowConvert: it converts the chosen files
+// on a worker thread as soon as it is shown, shows the file at work and the
+// counters, lets the user interrupt, and records every converted pair in the
+// history.
 // Closing it mid-run stops the run before the next pixel column; nothing more
 // is written after that.
 class ProgressWindow : public QDialog {
@@ -69,13 +70,13 @@ private:
     QString m_failedFile;
     QString m_failureReason;
 
-    QGroupBox *m_frame = nullptr; // Frame1
-    QLabel *m_status = nullptr; // lblstatus
-    QLabel *m_toConvert = nullptr; // lblReFiles
-    QLabel *m_converted = nullptr; // lblCoFiles
-    QLabel *m_runState = nullptr; // Label1
-    QPushButton *m_cancelButton = nullptr;
-    QPushButton *m_backButton = nullptr;
+    QGroupBox *m_Frame1 = nullptr;
+    QLabel *m_lblstatus = nullptr;
+    QLabel *m_lblReFiles = nullptr;
+    QLabel *m_lblCoFiles = nullptr;
+    QLabel *m_Label1 = nullptr;
+    QPushButton *m_commCancel = nullptr;
+    QPushButton *m_Command1 = nullptr;
 };
 
 } // namespace resizer
