@@ -16,18 +16,19 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
-BatchRunner::BatchRunner(QStringList files, float scale, std::atomic<bool> &cancel, QObject *parent)
+BatchRunner::BatchRunner(
+    QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested, QObject *parent)
     : QObject(parent)
-    , m_files(std::move(files))
-    , m_scale(scale)
-    , m_cancel(cancel)
+    , m_batchFiles(std::move(batchFiles))
+    , m_scaleFactor(scaleFactor)
+    , m_cancelRequested(cancelRequested)
 {
 }
 
 void BatchRunner::abandon()
 {
     m_abandoned = true;
-    m_cancel = true;
+    m_cancelRequested = true;
 }
 
 void BatchRunner::run()
@@ -41,18 +42,18 @@ void BatchRunner::run()
     std::deque<std::future<PictureDecoder::Result>> pending;
     qsizetype queued = 0;
     auto queueMore = [&] {
-        while (queued < m_files.size() && pending.size() < size_t(kLookAhead)) {
+        while (queued < m_batchFiles.size() && pending.size() < size_t(kLookAhead)) {
             // Deferred as well: when no thread can be had, the decode runs
             // here when its turn comes instead of failing the run.
-            pending.push_back(std::async(
-                std::launch::async | std::launch::deferred, &PictureDecoder::decode, m_files.at(queued)));
+            pending.push_back(std::async(std::launch::async | std::launch::deferred, &PictureDecoder::decode,
+                m_batchFiles.at(queued)));
             ++queued;
         }
     };
 
     int done = 0;
     bool anyFailed = false;
-    for (const QString &source : m_files) {
+    for (const QString &source : m_batchFiles) {
         if (m_abandoned) {
             emit finished(Outcome::Abandoned);
             return;
@@ -84,19 +85,20 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
         stop = Outcome::Failed;
         return false;
     }
+    QImage SourcePict = std::move(decoded.image);
 
-    const QString target = targetPathFor(source, m_scale);
+    const QString target = targetPathFor(source, m_scaleFactor);
     emit fileStarted(source, target);
 
     auto started = Clock::now();
-    QImage scaled;
-    const bool drawn = ScalePicture(decoded.image, m_scale, scaled, m_cancel);
+    QImage TargetPict;
+    const bool drawn = ScalePicture(SourcePict, m_scaleFactor, TargetPict, m_cancelRequested);
     m_times.scale += Clock::now() - started;
-    decoded.image = QImage(); // the source is the biggest thing held; let it go before writing
+    SourcePict = QImage(); // the source is the biggest thing held; let it go before writing
     if (!drawn) {
         if (m_abandoned) {
             stop = Outcome::Abandoned;
-        } else if (m_cancel) {
+        } else if (m_cancelRequested) {
             stop = Outcome::Cancelled;
         } else {
             // Not the user's doing (the scaled picture found no memory): a
@@ -116,7 +118,7 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
 
     started = Clock::now();
     QString error;
-    const bool written = BitmapWriter::WriteTargetBitmap(scaled, target, &error);
+    const bool written = BitmapWriter::WriteTargetBitmap(TargetPict, target, &error);
     m_times.write += Clock::now() - started;
     if (!written) {
         emit fileFailed(target, error);

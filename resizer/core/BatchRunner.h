@@ -15,7 +15,7 @@ namespace resizer {
 // thread and hears about each step through the signals (queued to the
 // window's thread); the command line runs it directly.
 //
-// Two flags stop it. `cancel` is the user's cancel button: the scaling looks
+// Two flags stop it. `cancelRequested` is the user's cancel button: the scaling looks
 // at it after every pixel column, the file in progress is not written and the
 // run ends. `abandon()` is for a window that goes away mid-run: besides
 // stopping the scaling it keeps a file that has already been scaled from
@@ -34,7 +34,8 @@ public:
         std::chrono::nanoseconds write {};
     };
 
-    BatchRunner(QStringList files, float scale, std::atomic<bool> &cancel, QObject *parent = nullptr);
+    BatchRunner(QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested,
+        QObject *parent = nullptr);
 
     // By default the first failure ends the run; the command line goes on
     // with the remaining files instead.
@@ -58,9 +59,9 @@ signals:
 private:
     bool convertOne(const QString &source, PictureDecoder::Result decoded, int &done, Outcome &stop);
 
-    QStringList m_files;
-    float m_scale;
-    std::atomic<bool> &m_cancel;
+    QStringList m_batchFiles;
+    float m_scaleFactor;
+    std::atomic<bool> &m_cancelRequested;
     std::atomic<bool> m_abandoned {false};
     bool m_continueAfterFailure = false;
     StageTimes m_times;

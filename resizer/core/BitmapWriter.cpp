@@ -102,16 +102,16 @@ bool openTemporary(const QString &target, QFile &file)
 
 } // namespace
 
-bool BitmapWriter::WriteTargetBitmap(const QImage &source, const QString &path, QString *error)
+bool BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &path, QString *error)
 {
     auto fail = [&](const QString &reason) {
         if (error)
             *error = QStringLiteral("无法写入目标文件(%1)").arg(reason);
         return false;
     };
-    if (source.isNull())
+    if (TargetPict.isNull())
         return fail(QStringLiteral("没有图片"));
-    const QImage picture = asBgr(source);
+    const QImage picture = asBgr(TargetPict);
 
     // Not QSaveFile: it forces every file to disk before the rename, which
     // costs more than the whole conversion of a small picture. A crash of

@@ -13,7 +13,7 @@ class BitmapWriter {
 public:
     // On failure returns false and puts a reason in the user's language into
     // *error (when given).
-    static bool WriteTargetBitmap(const QImage &picture, const QString &path, QString *error = nullptr);
+    static bool WriteTargetBitmap(const QImage &TargetPict, const QString &path, QString *error = nullptr);
 
     // The complete file content, for callers that want the bytes themselves.
     static QByteArray encode(const QImage &picture);

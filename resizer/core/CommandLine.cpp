@@ -30,15 +30,15 @@ int CommandLine::run(const QStringList &arguments, std::FILE *out, std::FILE *er
         return kBadUsage;
     }
     const QString percent = arguments.at(2);
-    const float scale = scaleFromText(percent);
-    const QStringList files = arguments.mid(3);
-    if (!startAllowed(scale, !files.isEmpty())) {
+    const float scaleFactor = scaleFromText(percent);
+    const QStringList batchFiles = arguments.mid(3);
+    if (!startAllowed(scaleFactor, !batchFiles.isEmpty())) {
         printLine(err, QStringLiteral("缩放比例“%1”无效:应大于 0、不超过 150%,且不等于 100%").arg(percent));
         return kBadUsage;
     }
 
-    std::atomic<bool> cancel {false};
-    BatchRunner runner(files, scale, cancel);
+    std::atomic<bool> cancelRequested {false};
+    BatchRunner runner(batchFiles, scaleFactor, cancelRequested);
     runner.setContinueAfterFailure(true);
     bool anyFailed = false;
     QObject::connect(

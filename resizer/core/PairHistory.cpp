@@ -4,17 +4,18 @@ namespace resizer {
 
 std::optional<int> PairHistory::newest() const
 {
-    if (m_pairs.isEmpty())
+    if (m_convertedPairs.isEmpty())
         return std::nullopt;
-    return count() - 1;
+    return convertedCount() - 1;
 }
 
 std::optional<int> PairHistory::stepFrom(int step) const
 {
-    if (m_pairs.isEmpty())
+    if (m_convertedPairs.isEmpty())
         return std::nullopt;
-    const int last = count() - 1;
-    const int next = m_shown.value_or(0) + step;
+    const int last = convertedCount() - 1;
+    const int cur = m_shown.value_or(0);
+    const int next = cur + step;
     if (next < 0)
         return last;
     if (next > last)

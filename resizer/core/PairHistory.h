@@ -13,15 +13,16 @@ struct ConvertedPair {
     bool operator==(const ConvertedPair &) const = default;
 };
 
-// Every pair converted since the program started, and which one the main
-// window shows. The list only grows; paging wraps around at both ends.
+// convertedPairs: every pair converted since the program started, and which
+// one the main window shows. The list only grows; paging wraps around at both ends.
 class PairHistory {
 public:
-    void append(const ConvertedPair &pair) { m_pairs.append(pair); }
-    int count() const { return int(m_pairs.size()); }
-    const ConvertedPair &at(int index) const { return m_pairs.at(index); }
+    void append(const ConvertedPair &pair) { m_convertedPairs.append(pair); }
+    int convertedCount() const { return int(m_convertedPairs.size()); }
+    const ConvertedPair &at(int index) const { return m_convertedPairs.at(index); }
 
-    // The index on show; empty before the first batch.
+    // The index on show, as SourceDisp's Tag has it; empty before the first
+    // batch.
     std::optional<int> shown() const { return m_shown; }
     void show(int index) { m_shown = index; }
 
@@ -33,7 +34,7 @@ public:
     std::optional<int> stepFrom(int step) const;
 
 private:
-    QList<ConvertedPair> m_pairs;
+    QList<ConvertedPair> m_convertedPairs;
     std::optional<int> m_shown;
 };
 

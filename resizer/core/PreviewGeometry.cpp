@@ -21,29 +21,39 @@ QPointF centredPosition(QSizeF box, QSizeF picture)
 
 namespace {
 
-double dragAxis(double at, double picture, double delta, double window)
+// How far one axis may move: `at` is the picture's left (top), `offset` its
+// absolute value, `room` how far the far edge may still travel.
+double clampedStep(double at, double step, double offset, double room)
 {
-    const double pos = std::nearbyint(at);
-    double d = std::nearbyint(delta);
-    const double offset = std::abs(pos);
-    // A picture that fits inside the window has no room to travel; without
-    // the floor at 0 a drag towards the far edge would push it the other way.
-    const double room = std::max(0.0, std::nearbyint(picture) - offset - std::nearbyint(window));
-    if (pos >= 1)
-        d = 0;
-    else if (d < 0 && -d > room)
-        d = -room;
-    else if (d >= 0 && d > offset)
-        d = offset;
-    return pos + d;
+    if (at >= 1)
+        return 0;
+    if (step < 0 && -step > room)
+        return -room;
+    if (step >= 0 && step > offset)
+        return offset;
+    return step;
+}
+
+// A picture that fits inside the window has no room to travel; without the
+// floor at 0 a drag towards the far edge would push it the other way.
+double roomLeft(double picture, double offset, double window)
+{
+    return std::max(0.0, std::nearbyint(picture) - offset - std::nearbyint(window));
 }
 
 } // namespace
 
 QPointF dragged(QPointF position, QSizeF picture, QPointF delta, QSizeF windowInner)
 {
-    return {dragAxis(position.x(), picture.width(), delta.x(), windowInner.width()),
-        dragAxis(position.y(), picture.height(), delta.y(), windowInner.height())};
+    const double L = std::nearbyint(position.x());
+    const double T = std::nearbyint(position.y());
+    const double dx = std::nearbyint(delta.x());
+    const double dy = std::nearbyint(delta.y());
+    const double aL = std::abs(L);
+    const double aT = std::abs(T);
+    const double maxLeft = roomLeft(picture.width(), aL, windowInner.width());
+    const double maxUp = roomLeft(picture.height(), aT, windowInner.height());
+    return {L + clampedStep(L, dx, aL, maxLeft), T + clampedStep(T, dy, aT, maxUp)};
 }
 
 QString sizeCaption(const QString &prefix, QSize pixels)

@@ -31,9 +31,9 @@ float scaleFromText(const QString &text)
     return static_cast<float>(value) / 100.0f;
 }
 
-bool startAllowed(float scale, bool haveFiles)
+bool startAllowed(float scaleFactor, bool haveFiles)
 {
-    return scale <= 1.5f && scale > 0.0f && scale != 1.0f && haveFiles;
+    return scaleFactor <= 1.5f && scaleFactor > 0.0f && scaleFactor != 1.0f && haveFiles;
 }
 
 } // namespace resizer

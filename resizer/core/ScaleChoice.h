@@ -16,6 +16,6 @@ float scaleFromText(const QString &text);
 
 // Whether a batch may start: a scale above 0, at most 1.5 and not exactly 1
 // (which would only copy), and at least one chosen file.
-bool startAllowed(float scale, bool haveFiles);
+bool startAllowed(float scaleFactor, bool haveFiles);
 
 } // namespace resizer

@@ -9,18 +9,18 @@
 
 namespace resizer {
 
-QSize targetSizeFor(QSize sourcePixels, float scale)
+QSize targetSizeFor(QSize sourcePixels, float scaleFactor)
 {
     // The work pictures measure in points, so the product is taken in points
     // and single precision before the surface snaps to whole pixels.
-    const float widthPoints = static_cast<float>(pointsFromPixels(sourcePixels.width())) * scale;
-    const float heightPoints = static_cast<float>(pointsFromPixels(sourcePixels.height())) * scale;
+    const float widthPoints = static_cast<float>(pointsFromPixels(sourcePixels.width())) * scaleFactor;
+    const float heightPoints = static_cast<float>(pointsFromPixels(sourcePixels.height())) * scaleFactor;
     return QSize(std::max(1, pixelsFromPoints(widthPoints)), std::max(1, pixelsFromPoints(heightPoints)));
 }
 
-int sourceIndexFor(int index, float scale)
+int sourceIndexFor(int index, float scaleFactor)
 {
-    const float points = static_cast<float>(pointsFromPixels(index) / static_cast<double>(scale));
+    const float points = static_cast<float>(pointsFromPixels(index) / static_cast<double>(scaleFactor));
     return pixelsFromPoints(points);
 }
 
@@ -28,11 +28,11 @@ namespace {
 
 // For every target position along one axis, the source position, or -1 when
 // it falls outside the source.
-std::vector<int> indexMap(int targetLength, int sourceLength, float scale)
+std::vector<int> indexMap(int targetLength, int sourceLength, float scaleFactor)
 {
     std::vector<int> map(static_cast<size_t>(targetLength));
     for (int i = 0; i < targetLength; ++i) {
-        const int s = sourceIndexFor(i, scale);
+        const int s = sourceIndexFor(i, scaleFactor);
         map[static_cast<size_t>(i)] = (s >= 0 && s < sourceLength) ? s : -1;
     }
     return map;
@@ -40,23 +40,24 @@ std::vector<int> indexMap(int targetLength, int sourceLength, float scale)
 
 } // namespace
 
-bool ScalePicture(const QImage &source, float scale, QImage &target, const std::atomic<bool> &cancel,
-    const std::function<void()> &afterColumn)
+bool ScalePicture(const QImage &SourcePict, float scaleFactor, QImage &TargetPict,
+    const std::atomic<bool> &cancelRequested, const std::function<void()> &afterColumn)
 {
-    if (source.isNull() || !(scale > 0.0f))
+    if (SourcePict.isNull() || !(scaleFactor > 0.0f))
         return false;
-    const QImage src
-        = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
-    const QSize size = targetSizeFor(src.size(), scale);
-    target = newPicture(size, QImage::Format_BGR888);
-    if (target.isNull())
+    const QImage src = SourcePict.format() == QImage::Format_BGR888
+        ? SourcePict
+        : SourcePict.convertToFormat(QImage::Format_BGR888);
+    const QSize size = targetSizeFor(src.size(), scaleFactor);
+    TargetPict = newPicture(size, QImage::Format_BGR888);
+    if (TargetPict.isNull())
         return false;
     // The whole buffer, row padding included, so the bitmap writer never
     // copies stray memory into a file.
-    std::memset(target.bits(), 0xFF, static_cast<size_t>(target.sizeInBytes()));
+    std::memset(TargetPict.bits(), 0xFF, static_cast<size_t>(TargetPict.sizeInBytes()));
 
-    const std::vector<int> columns = indexMap(size.width(), src.width(), scale);
-    const std::vector<int> rows = indexMap(size.height(), src.height(), scale);
+    const std::vector<int> columns = indexMap(size.width(), src.width(), scaleFactor);
+    const std::vector<int> rows = indexMap(size.height(), src.height(), scaleFactor);
 
     // Row pointers for the rows that have a source row, so the column loop
     // reads and writes the scan lines directly.
@@ -68,7 +69,7 @@ bool ScalePicture(const QImage &source, float scale, QImage &target, const std::
         if (rows[static_cast<size_t>(j)] < 0)
             continue;
         from.push_back(src.constScanLine(rows[static_cast<size_t>(j)]));
-        to.push_back(target.scanLine(j));
+        to.push_back(TargetPict.scanLine(j));
     }
 
     const size_t rowCount = from.size();
@@ -87,7 +88,7 @@ bool ScalePicture(const QImage &source, float scale, QImage &target, const std::
         }
         if (afterColumn)
             afterColumn();
-        if (cancel.load(std::memory_order_relaxed))
+        if (cancelRequested.load(std::memory_order_relaxed))
             return false;
     }
     return true;

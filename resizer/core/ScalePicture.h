@@ -14,21 +14,21 @@ namespace resizer {
 // The pixel size of the scaled picture: the source's size in points times
 // the scale (single precision), turned back into whole pixels. Never below
 // one pixel, so that a tiny picture at 5 % still gives a writable bitmap.
-QSize targetSizeFor(QSize sourcePixels, float scale);
+QSize targetSizeFor(QSize sourcePixels, float scaleFactor);
 
 // The source pixel that target pixel `index` (along one axis) is taken from:
 // the point position divided by the scale, rounded to the nearest pixel
 // (halves to even). May lie at or past `sourceLength`; such pixels are left
 // at the target's background.
-int sourceIndexFor(int index, float scale);
+int sourceIndexFor(int index, float scaleFactor);
 
-// Nearest-neighbour resampling of `source` into a new `target` (24-bit, white
-// background), one pixel column at a time. After every column `afterColumn`
-// runs (when given) and then `cancel` is read: when it is set the routine
-// stops there and returns false, so with `cancel` already set exactly one
-// column is drawn. Returns true when the whole target was drawn; false on
+// Nearest-neighbour resampling of `SourcePict` into a new `TargetPict`
+// (24-bit, white background), one pixel column at a time. After every column
+// `afterColumn` runs (when given) and then `cancelRequested` is read: when it
+// is set the routine stops there and returns false, so with it already set
+// exactly one column is drawn. Returns true when the whole target was drawn; false on
 // cancel or when the source is empty.
-bool ScalePicture(const QImage &source, float scale, QImage &target, const std::atomic<bool> &cancel,
-    const std::function<void()> &afterColumn = {});
+bool ScalePicture(const QImage &SourcePict, float scaleFactor, QImage &TargetPict,
+    const std::atomic<bool> &cancelRequested, const std::function<void()> &afterColumn = {});
 
 } // namespace resizer

@@ -92,17 +92,17 @@ TEST_F(WindowsTest, BatchOfThreeShowsProgressAndThenPagesThroughPairs)
         (QStringList {"请稍等,正在缩放......", "缩放已完成", "缩放完成", "需缩放文件3个", "已转换文件3个"}));
     EXPECT_EQ(openedFolder, m_dir.path());
     EXPECT_EQ(bitmaps(), (QStringList {"照片 0_20p.bmp", "照片 1_20p.bmp", "照片 2_20p.bmp"}));
-    ASSERT_EQ(window.history().count(), 3);
-    EXPECT_EQ(window.history().shown(), 2);
+    ASSERT_EQ(window.convertedPairs().convertedCount(), 3);
+    EXPECT_EQ(window.convertedPairs().shown(), 2);
     EXPECT_TRUE(window.selectedFiles().isEmpty());
     EXPECT_EQ(window.sizeBeforeCaption(), QStringLiteral("缩放前:360 X 480"));
     EXPECT_EQ(window.sizeAfterCaption(), QStringLiteral("缩放后:72 X 96"));
     EXPECT_EQ(window.targetPreview()->size(), QSize(128, 96));
 
     window.page(1);
-    EXPECT_EQ(window.history().shown(), 0);
+    EXPECT_EQ(window.convertedPairs().shown(), 0);
     window.page(-1);
-    EXPECT_EQ(window.history().shown(), 2);
+    EXPECT_EQ(window.convertedPairs().shown(), 2);
 }
 
 TEST_F(WindowsTest, ShrinkingToNothingIsQuiet)
@@ -134,7 +134,7 @@ TEST_F(WindowsTest, StartIsRefusedWithoutFilesOrAtHundredPercent)
     QObject::connect(&window, &MainWindow::progressOpened, [&](QWidget *) { ++opened; });
     window.startBatch(); // nothing chosen
     EXPECT_EQ(opened, 0);
-    EXPECT_FLOAT_EQ(window.scale(), 0.2f);
+    EXPECT_FLOAT_EQ(window.scaleFactor(), 0.2f);
 
     // Typed text and chosen entries both set the scale; refused ones open nothing.
     window.setSelectedFiles(makeJpegs(1, QSize(40, 30)));
@@ -146,13 +146,13 @@ TEST_F(WindowsTest, StartIsRefusedWithoutFilesOrAtHundredPercent)
         EXPECT_EQ(opened, 0) << typed;
     }
     box->setEditText(QStringLiteral("35"));
-    EXPECT_FLOAT_EQ(window.scale(), 0.35f);
+    EXPECT_FLOAT_EQ(window.scaleFactor(), 0.35f);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(box->lineEdit(), &enter);
     EXPECT_EQ(box->count(), 8) << "typed text is not added to the choices";
-    EXPECT_FLOAT_EQ(window.scale(), 0.35f);
+    EXPECT_FLOAT_EQ(window.scaleFactor(), 0.35f);
     box->setCurrentIndex(0);
-    EXPECT_FLOAT_EQ(window.scale(), 1.5f);
+    EXPECT_FLOAT_EQ(window.scaleFactor(), 1.5f);
 }
 
 TEST_F(WindowsTest, PairWhoseSourceWentMissingLeavesBothPreviewsAlone)
@@ -162,12 +162,12 @@ TEST_F(WindowsTest, PairWhoseSourceWentMissingLeavesBothPreviewsAlone)
     const QStringList files = makeJpegs(2, QSize(64, 48));
     window.setSelectedFiles(files);
     window.startBatch();
-    ASSERT_EQ(window.history().shown(), 1);
+    ASSERT_EQ(window.convertedPairs().shown(), 1);
 
     QFile::remove(files.at(0));
     const qint64 targetShown = window.targetPreview()->pixmap().cacheKey();
     window.page(1);
-    EXPECT_EQ(window.history().shown(), 1);
+    EXPECT_EQ(window.convertedPairs().shown(), 1);
     EXPECT_EQ(window.targetPreview()->pixmap().cacheKey(), targetShown);
 }
 
@@ -185,7 +185,7 @@ TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)
     while (!ended && clock.elapsed() < 10000)
         spin(10);
     ASSERT_TRUE(ended);
-    EXPECT_EQ(history.count(), 1) << "a one-file batch completes";
+    EXPECT_EQ(history.convertedCount(), 1) << "a one-file batch completes";
     EXPECT_EQ(text(&progress, "Label1"), QStringLiteral("缩放已完成"));
 
     auto *cancelButton = progress.findChild<QPushButton *>("commCancel");
@@ -215,7 +215,7 @@ TEST_F(WindowsTest, UnreadableFileClosesTheWindowAndNamesTheFile)
     EXPECT_FALSE(progress.isVisible());
     EXPECT_EQ(progress.failedFile(), files.last());
     EXPECT_FALSE(progress.failureReason().isEmpty());
-    EXPECT_EQ(history.count(), 1) << "the file before the failure keeps its bitmap and record";
+    EXPECT_EQ(history.convertedCount(), 1) << "the file before the failure keeps its bitmap and record";
 }
 
 TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
@@ -237,7 +237,7 @@ TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
     EXPECT_FALSE(progress.running());
     const QStringList written = bitmaps();
     EXPECT_LT(written.size(), 12);
-    EXPECT_EQ(written.size(), history.count());
+    EXPECT_EQ(written.size(), history.convertedCount());
     spin(100);
     EXPECT_EQ(bitmaps(), written) << "nothing is written after the window closed";
 }

@@ -95,7 +95,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_comboSfbl->addItems(scaleChoices());
     m_comboSfbl->setCurrentIndex(kDefaultScaleChoice);
-    m_scale = scaleFromText(m_comboSfbl->currentText());
+    m_scaleFactor = scaleFromText(m_comboSfbl->currentText());
     m_Updown[0]->setEnabled(true);
     m_Updown[1]->setEnabled(true);
     m_SourceDisp->setPixmap(placeholder(QStringLiteral("原图预览"), QColor(0x80, 0x80, 0x80)));
@@ -145,7 +145,7 @@ void MainWindow::buildControls()
     // A typed scale is read, never added to the list of choices.
     m_comboSfbl->setInsertPolicy(QComboBox::NoInsert);
     connect(m_comboSfbl, &QComboBox::currentTextChanged, this,
-        [this](const QString &text) { m_scale = scaleFromText(text); });
+        [this](const QString &text) { m_scaleFactor = scaleFromText(text); });
     m_commStart = new QPushButton(QStringLiteral("开始缩放"), this);
     connect(m_commStart, &QPushButton::clicked, this, &MainWindow::startBatch);
     m_commAbout = new QPushButton(QStringLiteral("关  于"), this);
@@ -188,24 +188,24 @@ void MainWindow::buildControls()
 
 void MainWindow::chooseFiles()
 {
-    m_selection.clear();
+    m_selectionText.clear();
     const QString filter = QStringLiteral("JPEG文件(*.jpg);;BMP文件(*.bmp)");
     const QString title = QStringLiteral("批量选择文件");
     // The chosen paths are kept as a list: a path with spaces stays whole.
     if (m_chekPlzf->isChecked()) {
-        m_selection = QFileDialog::getOpenFileNames(this, title, QString(), filter);
+        m_selectionText = QFileDialog::getOpenFileNames(this, title, QString(), filter);
     } else {
         const QString file = QFileDialog::getOpenFileName(this, title, QString(), filter);
         if (!file.isEmpty())
-            m_selection = {file};
+            m_selectionText = {file};
     }
 }
 
 void MainWindow::startBatch()
 {
-    if (!startAllowed(m_scale, !m_selection.isEmpty()))
+    if (!startAllowed(m_scaleFactor, !m_selectionText.isEmpty()))
         return;
-    ProgressWindow progress(m_selection, m_scale, m_cancel, m_history, this);
+    ProgressWindow progress(m_selectionText, m_scaleFactor, m_cancelRequested, m_convertedPairs, this);
     emit progressOpened(&progress);
     progress.exec();
     if (!progress.failedFile().isEmpty())
@@ -213,11 +213,11 @@ void MainWindow::startBatch()
             QStringLiteral("缩放中止,文件“%1”无法处理:\n%2")
                 .arg(progress.failedFile(), progress.failureReason()));
 
-    if (const std::optional<int> last = m_history.newest()) {
+    if (const std::optional<int> last = m_convertedPairs.newest()) {
         if (showPair(*last))
-            m_selection.clear();
+            m_selectionText.clear();
     }
-    if (m_history.count() > 1) {
+    if (m_convertedPairs.convertedCount() > 1) {
         m_Updown[0]->setEnabled(true);
         m_Updown[1]->setEnabled(true);
     }
@@ -225,13 +225,13 @@ void MainWindow::startBatch()
 
 void MainWindow::page(int step)
 {
-    if (const std::optional<int> index = m_history.stepFrom(step))
+    if (const std::optional<int> index = m_convertedPairs.stepFrom(step))
         showPair(*index);
 }
 
 bool MainWindow::showPair(int index)
 {
-    const ConvertedPair &pair = m_history.at(index);
+    const ConvertedPair &pair = m_convertedPairs.at(index);
     // A file deleted in the meantime ends the click quietly, with the pair
     // on show unchanged: both pictures are read before either preview changes.
     const QImage target = PictureDecoder::decode(pair.targetPath).image;
@@ -240,7 +240,7 @@ bool MainWindow::showPair(int index)
         return false;
     showIn(m_TargetDisp, target);
     showIn(m_SourceDisp, source);
-    m_history.show(index);
+    m_convertedPairs.show(index);
     CenterSourcePreview();
     RefreshSizeCaptions();
     return true;
@@ -286,10 +286,10 @@ void MainWindow::applyLayout()
 
 void MainWindow::openShownFolder()
 {
-    const std::optional<int> shown = m_history.shown();
+    const std::optional<int> shown = m_convertedPairs.shown();
     if (!shown)
         return;
-    common::openWithDefaultHandler(QFileInfo(m_history.at(*shown).sourcePath).absolutePath());
+    common::openWithDefaultHandler(QFileInfo(m_convertedPairs.at(*shown).sourcePath).absolutePath());
 }
 
 void MainWindow::showAbout()

@@ -28,12 +28,12 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(QWidget *parent = nullptr);
 
-    float scale() const { return m_scale; }
-    const QStringList &selectedFiles() const { return m_selection; }
-    const PairHistory &history() const { return m_history; }
+    float scaleFactor() const { return m_scaleFactor; }
+    const QStringList &selectedFiles() const { return m_selectionText; }
+    const PairHistory &convertedPairs() const { return m_convertedPairs; }
 
     // The files as the file dialog returns them; also how tests choose files.
-    void setSelectedFiles(const QStringList &files) { m_selection = files; }
+    void setSelectedFiles(const QStringList &files) { m_selectionText = files; }
 
     // Runs a batch over the chosen files when the scale and the choice allow
     // it; does nothing otherwise.
@@ -64,10 +64,12 @@ private:
     void openShownFolder();
     void showAbout();
 
-    float m_scale = 0.0f;
-    QStringList m_selection;
-    PairHistory m_history;
-    std::atomic<bool> m_cancel {false};
+    float m_scaleFactor = 0.0f;
+    // The file dialog's result, one path per entry: a path with spaces
+    // stays whole.
+    QStringList m_selectionText;
+    PairHistory m_convertedPairs;
+    std::atomic<bool> m_cancelRequested {false};
 
     QFrame *m_SourceBox = nullptr;
     DragPicture *m_SourceDisp = nullptr;

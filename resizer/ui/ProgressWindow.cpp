@@ -47,13 +47,13 @@ QLabel *makeLabel(QWidget *parent, const QRect &at, const QColor &colour, bool b
 
 } // namespace
 
-ProgressWindow::ProgressWindow(
-    QStringList files, float scale, std::atomic<bool> &cancel, PairHistory &history, QWidget *parent)
+ProgressWindow::ProgressWindow(QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested,
+    PairHistory &convertedPairs, QWidget *parent)
     : QDialog(parent)
-    , m_files(std::move(files))
-    , m_scale(scale)
-    , m_cancel(cancel)
-    , m_history(history)
+    , m_batchFiles(std::move(batchFiles))
+    , m_scaleFactor(scaleFactor)
+    , m_cancelRequested(cancelRequested)
+    , m_convertedPairs(convertedPairs)
     , m_openFolder([](const QString &folder) { common::openWithDefaultHandler(folder); })
 {
     buildControls();
@@ -129,10 +129,10 @@ void ProgressWindow::startRun()
 {
     if (m_closing)
         return;
-    m_cancel = false;
-    m_lblReFiles->setText(QStringLiteral("需缩放文件%1个").arg(m_files.size()));
+    m_cancelRequested = false;
+    m_lblReFiles->setText(QStringLiteral("需缩放文件%1个").arg(m_batchFiles.size()));
 
-    m_runner = std::make_unique<BatchRunner>(m_files, m_scale, m_cancel);
+    m_runner = std::make_unique<BatchRunner>(m_batchFiles, m_scaleFactor, m_cancelRequested);
     connect(m_runner.get(), &BatchRunner::fileStarted, this,
         [this](const QString &source, const QString &target) {
             m_lblstatus->setText(source + " << " + target);
@@ -141,7 +141,7 @@ void ProgressWindow::startRun()
         [this](int done) { m_lblCoFiles->setText(QStringLiteral("已转换文件%1个").arg(done)); });
     connect(m_runner.get(), &BatchRunner::pairConverted, this,
         [this](const QString &source, const QString &target) {
-            m_history.append({source, target});
+            m_convertedPairs.append({source, target});
             m_lastTarget = target;
         });
     connect(
@@ -194,7 +194,7 @@ void ProgressWindow::onFinished(BatchRunner::Outcome outcome)
 void ProgressWindow::onCancelClicked()
 {
     if (m_commCancel->text() == kCancelCaption) {
-        m_cancel = true;
+        m_cancelRequested = true;
         m_Frame1->setTitle(QStringLiteral("转换被中断"));
         m_commCancel->setText(QStringLiteral("结束"));
     } else {

@@ -27,8 +27,8 @@ class PairHistory;
 class ProgressWindow : public QDialog {
     Q_OBJECT
 public:
-    ProgressWindow(QStringList files, float scale, std::atomic<bool> &cancel, PairHistory &history,
-        QWidget *parent = nullptr);
+    ProgressWindow(QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested,
+        PairHistory &convertedPairs, QWidget *parent = nullptr);
     ~ProgressWindow() override;
 
     // What the window does with the folder of the converted files once the
@@ -57,10 +57,10 @@ private:
     void onCancelClicked();
     void onFinished(BatchRunner::Outcome outcome);
 
-    QStringList m_files;
-    float m_scale;
-    std::atomic<bool> &m_cancel;
-    PairHistory &m_history;
+    QStringList m_batchFiles;
+    float m_scaleFactor;
+    std::atomic<bool> &m_cancelRequested;
+    PairHistory &m_convertedPairs;
     std::function<void(const QString &)> m_openFolder;
     std::unique_ptr<BatchRunner> m_runner;
     std::unique_ptr<QThread> m_thread;
