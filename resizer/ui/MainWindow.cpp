@@ -68,6 +68,16 @@ QPixmap placeholder(const QString &caption, const QColor &tint)
     return pixmap;
 }
 
+// ImageList1, the window's store of pictures: image 1 stands in for the
+// source, image 2 for the target. The previews point with the system's own
+// pointers, so no pointer icon is stored.
+QPixmap ImageList1(int image)
+{
+    if (image == 1)
+        return placeholder(QStringLiteral("原图预览"), QColor(0x80, 0x80, 0x80));
+    return placeholder(QStringLiteral("缩放后预览"), QColor(0x00, 0xA0, 0x00));
+}
+
 // The preview toggle's picture: two panes side by side.
 QIcon twoPanesIcon()
 {
@@ -98,9 +108,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_scaleFactor = scaleFromText(m_comboSfbl->currentText());
     m_Updown[0]->setEnabled(true);
     m_Updown[1]->setEnabled(true);
-    m_SourceDisp->setPixmap(placeholder(QStringLiteral("原图预览"), QColor(0x80, 0x80, 0x80)));
+    m_SourceDisp->setPixmap(ImageList1(1));
     m_SourceDisp->adjustSize();
-    m_TargetDisp->setPixmap(placeholder(QStringLiteral("缩放后预览"), QColor(0x00, 0xA0, 0x00)));
+    m_TargetDisp->setPixmap(ImageList1(2));
     m_TargetDisp->adjustSize();
     CenterSourcePreview();
     AttachSkin(this);
