@@ -9,5 +9,5 @@ int AttachSkin(QWidget *form)
     // The engine lives with the application's user-interface thread.
     if (!qApp)
         return 0;
-    return skin::SkinEngine::instance().attach(form);
+    return skin::SkinEngine::instance().AttachSkin(form);
 }

@@ -96,12 +96,12 @@ int main(int argc, char **argv)
     skin::ButtonImages images;
     std::printf("four state images of an 85 x 25 button: %.1f us\n", timeEach(200, [&] {
         images.render({QSize(85, 25), QStringLiteral("确定"), button->font(), false},
-            skin::SkinEngine::instance().bitmaps().buttonStrip);
+            skin::SkinEngine::instance().bitmaps().ButtonStrip);
     }));
 
     // One full fade in the core: 86 constant-opacity blends.
     images.render({QSize(85, 25), QStringLiteral("确定"), button->font(), false},
-        skin::SkinEngine::instance().bitmaps().buttonStrip);
+        skin::SkinEngine::instance().bitmaps().ButtonStrip);
     std::printf("full fade, blends only (86 steps): %9.1f us\n", timeEach(200, [&] {
         images.blend(0, 255);
         for (int a = 0; a <= 255; a += skin::ButtonStateMachine::FadeStep)
@@ -113,8 +113,8 @@ int main(int argc, char **argv)
         button->repaint();
         QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(5, 5), QPointF(-1, -1));
         QCoreApplication::sendEvent(button, &enter);
-        while (skin->machine().timerId() != 0) {
-            QTimerEvent tick(skin->machine().timerId());
+        while (skin->machine().TIMERID() != 0) {
+            QTimerEvent tick(skin->machine().TIMERID());
             QCoreApplication::sendEvent(button, &tick);
         }
         QEvent leave(QEvent::Leave);

@@ -27,7 +27,7 @@ void ButtonImages::render(const ButtonLook &look, const QImage &buttonStrip)
         return;
     }
     for (int n = 0; n < StateCount; ++n) {
-        QImage image(w, h, QImage::Format_RGB32);
+        QImage image = MakeSurface(w, h);
         image.fill(Qt::white);
         DrawNineSlice(image, 0, 0, w, h, buttonStrip, 0, ButtonFrameHeight * n, ButtonFrameWidth,
             ButtonFrameHeight, Margin, Margin, Margin, Margin);

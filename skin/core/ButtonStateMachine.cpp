@@ -5,124 +5,124 @@ namespace skin {
 ButtonStateMachine::ButtonStateMachine(Host &host, bool enginePainted, bool enabled)
     : m_host(host)
     , m_enginePainted(enginePainted)
-    , m_oldState(enabled ? StateNormal : StateDisabled)
+    , m_OLDSTATE(enabled ? StateNormal : StateDisabled)
 {
 }
 
-void ButtonStateMachine::paint()
+void ButtonStateMachine::PaintButton()
 {
     // A disabled button always shows its disabled look, whatever the pointer did.
     if (!m_host.isEnabled())
-        m_oldState = StateDisabled;
+        m_OLDSTATE = StateDisabled;
     if (!m_enginePainted)
         return;
-    m_host.blendState(m_oldState, m_alphaLevel);
+    m_host.blendState(m_OLDSTATE, m_ALPHALEVEL);
 }
 
-void ButtonStateMachine::startFade()
+void ButtonStateMachine::StartFade()
 {
     // One timer per button: a second entry while a fade runs only changes
     // where the running fade is heading.
-    if (m_timerId != 0)
+    if (m_TIMERID != 0)
         return;
-    m_timerId = m_host.startFadeTimer();
+    m_TIMERID = m_host.startFadeTimer();
 }
 
-void ButtonStateMachine::stopFade()
+void ButtonStateMachine::StopFade()
 {
-    if (m_timerId == 0)
+    if (m_TIMERID == 0)
         return;
-    m_host.stopFadeTimer(m_timerId);
-    m_timerId = 0;
+    m_host.stopFadeTimer(m_TIMERID);
+    m_TIMERID = 0;
 }
 
 void ButtonStateMachine::systemPaint()
 {
-    stopFade();
-    m_alphaLevel = 255;
-    paint();
+    StopFade();
+    m_ALPHALEVEL = 255;
+    PaintButton();
 }
 
 void ButtonStateMachine::mouseMove(bool inside)
 {
-    if (m_mouseFlag == 0) {
-        m_mouseFlag = 1;
-        m_oldState = StateHot;
-        m_alphaLevel = 0;
-        startFade();
+    if (m_MOUSEFLAG == 0) {
+        m_MOUSEFLAG = 1;
+        m_OLDSTATE = StateHot;
+        m_ALPHALEVEL = 0;
+        StartFade();
     } else if (!inside) {
         // Dragged off while held: show the held state at once.
-        stopFade();
-        m_alphaLevel = 255;
-        paint();
+        StopFade();
+        m_ALPHALEVEL = 255;
+        PaintButton();
     }
 }
 
 void ButtonStateMachine::mouseLeave()
 {
-    m_mouseFlag = 0;
-    m_oldState = StateHot;
-    m_alphaLevel = 140;
-    paint();
-    m_oldState = StateNormal;
-    m_alphaLevel = 0;
-    startFade();
+    m_MOUSEFLAG = 0;
+    m_OLDSTATE = StateHot;
+    m_ALPHALEVEL = 140;
+    PaintButton();
+    m_OLDSTATE = StateNormal;
+    m_ALPHALEVEL = 0;
+    StartFade();
 }
 
 void ButtonStateMachine::press()
 {
-    stopFade();
-    m_oldState = StatePressed;
-    m_alphaLevel = 255;
-    paint();
-    m_alphaLevel = 0;
+    StopFade();
+    m_OLDSTATE = StatePressed;
+    m_ALPHALEVEL = 255;
+    PaintButton();
+    m_ALPHALEVEL = 0;
 }
 
 void ButtonStateMachine::release()
 {
-    m_mouseFlag = 0;
-    m_oldState = StateNormal;
-    m_alphaLevel = 60;
-    startFade();
+    m_MOUSEFLAG = 0;
+    m_OLDSTATE = StateNormal;
+    m_ALPHALEVEL = 60;
+    StartFade();
 }
 
 void ButtonStateMachine::spaceReleased()
 {
-    m_mouseFlag = 0;
-    m_alphaLevel = 0;
-    m_oldState = StateNormal;
-    startFade();
+    m_MOUSEFLAG = 0;
+    m_ALPHALEVEL = 0;
+    m_OLDSTATE = StateNormal;
+    StartFade();
 }
 
 void ButtonStateMachine::focusChanged()
 {
-    m_alphaLevel = 0;
-    startFade();
+    m_ALPHALEVEL = 0;
+    StartFade();
 }
 
 void ButtonStateMachine::enabledChanged(bool enabled)
 {
-    m_oldState = enabled ? StateNormal : StateDisabled;
-    paint();
+    m_OLDSTATE = enabled ? StateNormal : StateDisabled;
+    PaintButton();
 }
 
 void ButtonStateMachine::resized()
 {
-    stopFade();
-    m_alphaLevel = 255;
-    paint();
+    StopFade();
+    m_ALPHALEVEL = 255;
+    PaintButton();
 }
 
 void ButtonStateMachine::fadeTick()
 {
-    int alpha = m_alphaLevel;
-    paint();
+    int alpha = m_ALPHALEVEL;
+    PaintButton();
     alpha += FadeStep;
     if (alpha > 255) {
-        stopFade();
+        StopFade();
         alpha = 0;
     }
-    m_alphaLevel = alpha;
+    m_ALPHALEVEL = alpha;
 }
 
 } // namespace skin

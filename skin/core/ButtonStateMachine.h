@@ -45,23 +45,23 @@ public:
     void resized();
     void fadeTick();
 
-    int oldState() const { return m_oldState; }
-    int alphaLevel() const { return m_alphaLevel; }
-    int mouseFlag() const { return m_mouseFlag; }
-    int timerId() const { return m_timerId; }
+    int OLDSTATE() const { return m_OLDSTATE; }
+    int ALPHALEVEL() const { return m_ALPHALEVEL; }
+    int MOUSEFLAG() const { return m_MOUSEFLAG; }
+    int TIMERID() const { return m_TIMERID; }
     bool enginePainted() const { return m_enginePainted; }
 
 private:
-    void paint();
-    void startFade();
-    void stopFade();
+    void PaintButton();
+    void StartFade();
+    void StopFade();
 
     Host &m_host;
     bool m_enginePainted;
-    int m_oldState;
-    int m_alphaLevel = 0;
-    int m_mouseFlag = 0;
-    int m_timerId = 0;
+    int m_OLDSTATE;
+    int m_ALPHALEVEL = 0;
+    int m_MOUSEFLAG = 0;
+    int m_TIMERID = 0;
 };
 
 } // namespace skin

@@ -1,4 +1,5 @@
 #include "skin/core/Colour.h"
+#include "skin/core/Drawing.h"
 #include "skin/core/SkinBitmaps.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ QImage makeButtonStrip()
     const Frame frames[4]
         = {normal, derivedFrame(normal, hot), derivedFrame(normal, pressed), derivedFrame(normal, disabled)};
 
-    QImage strip(ButtonFrameWidth, 4 * FrameRows, QImage::Format_RGB32);
+    QImage strip = MakeSurface(ButtonFrameWidth, 4 * FrameRows);
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < FrameRows; ++r) {
             for (int c = 0; c < ButtonFrameWidth; ++c)

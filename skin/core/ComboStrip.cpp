@@ -1,4 +1,5 @@
 #include "skin/core/Colour.h"
+#include "skin/core/Drawing.h"
 #include "skin/core/SkinBitmaps.h"
 
 namespace skin {
@@ -32,7 +33,7 @@ void drawArrow(QImage &image, int top, QRgb colour)
 
 QImage makeComboStrip()
 {
-    QImage strip(Width, Height, QImage::Format_RGB32);
+    QImage strip = MakeSurface(Width, Height);
     for (int r = 0; r < Height; ++r) {
         const QRgb hotSide = gradientAt(HotSide, r);
         const QRgb pressedSide = gradientAt(PressedSide, r);

@@ -24,6 +24,13 @@ void fitMargins(int length, int &first, int &second)
 
 } // namespace
 
+QImage MakeSurface(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
 void StretchCopy(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, int sw, int sh)
 {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
@@ -60,7 +67,7 @@ int DrawNineSlice(QImage &dest, int x, int y, int W, int H, const QImage &src, i
     fitMargins(std::min(W, w), L, R);
     fitMargins(std::min(H, h), T, B);
 
-    QImage temp(W, H, QImage::Format_RGB32);
+    QImage temp = MakeSurface(W, H);
     if (L > 0 || T > 0 || R > 0 || B > 0) {
         // Corners 1:1, edges stretched along their length, then the centre.
         StretchCopy(temp, 0, 0, L, T, src, sx, sy, L, T);

@@ -8,6 +8,11 @@ class QPainter;
 
 namespace skin {
 
+// An off-screen picture for the painters to compose on, in the one pixel format
+// they all use. Null for an empty size or when the memory cannot be had; the
+// first contents are undefined.
+QImage MakeSurface(int width, int height);
+
 // Copies a source rectangle onto a destination rectangle, repeating or
 // dropping rows and columns (no smoothing). Non-positive sizes draw nothing;
 // parts outside either image are skipped.

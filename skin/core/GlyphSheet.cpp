@@ -1,4 +1,5 @@
 #include "skin/core/Colour.h"
+#include "skin/core/Drawing.h"
 #include "skin/core/SkinBitmaps.h"
 
 #include <utility>
@@ -72,7 +73,7 @@ void drawDot(QImage &sheet, int left, bool pale)
 
 QImage makeGlyphSheet()
 {
-    QImage sheet(Width, Height, QImage::Format_RGB32);
+    QImage sheet = MakeSurface(Width, Height);
     sheet.fill(KeyColour);
     drawTick(sheet, 0, rgb(0x54B71D), rgb(0x359102));
     drawTick(sheet, 9, rgb(0xA8DA8C), rgb(0x98C77E));

@@ -1,4 +1,5 @@
 #include "skin/core/Colour.h"
+#include "skin/core/Drawing.h"
 #include "skin/core/SkinBitmaps.h"
 
 namespace skin {
@@ -45,7 +46,7 @@ QImage makeHeaderStrip()
         {PressedFace, 4},
         {PressedRight, 4},
     };
-    QImage strip(Width, Height, QImage::Format_RGB32);
+    QImage strip = MakeSurface(Width, Height);
     for (int c = 0; c < Width; ++c) {
         for (int r = 0; r < Height - 1; ++r)
             strip.setPixel(c, r, gradientAt(columns[c].stops, columns[c].count, r));

@@ -1,4 +1,5 @@
 #include "skin/core/Colour.h"
+#include "skin/core/Drawing.h"
 #include "skin/core/SkinBitmaps.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ QImage makeOptionStrip()
     const Circle circles[4] = {{normalRing, normalFace}, {normalRing, hotFace}, {pressedRing, pressedFace},
         {disabledRing, disabledFace}};
 
-    QImage strip(Size, 4 * Size, QImage::Format_RGB32);
+    QImage strip = MakeSurface(Size, 4 * Size);
     for (int s = 0; s < 4; ++s)
         drawCircle(strip, s * Size, circles[s]);
 

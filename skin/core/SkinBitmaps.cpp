@@ -5,11 +5,11 @@ namespace skin {
 SkinBitmaps BuildSkinBitmaps()
 {
     SkinBitmaps bitmaps;
-    bitmaps.buttonStrip = makeButtonStrip();
-    bitmaps.comboStrip = makeComboStrip();
-    bitmaps.glyphSheet = makeGlyphSheet();
-    bitmaps.optionStrip = makeOptionStrip();
-    bitmaps.headerStrip = makeHeaderStrip();
+    bitmaps.ButtonStrip = makeButtonStrip();
+    bitmaps.ComboStrip = makeComboStrip();
+    bitmaps.GlyphSheet = makeGlyphSheet();
+    bitmaps.OptionStrip = makeOptionStrip();
+    bitmaps.HeaderStrip = makeHeaderStrip();
     return bitmaps;
 }
 

@@ -8,13 +8,13 @@ namespace skin {
 // are drawn pixel by pixel (no image files ship with the engine), so every
 // program that links the engine shows exactly the same look.
 struct SkinBitmaps {
-    QImage buttonStrip; // 7 x 84: push-button frames, normal, hot, pressed, disabled
-    QImage comboStrip; // 15 x 18: drop-down faces and arrows
-    QImage glyphSheet; // 18 x 24: check mark, indeterminate square, option dot
-    QImage optionStrip; // 13 x 52: option circles per state
-    QImage headerStrip; // 9 x 20: header item faces
+    QImage ButtonStrip; // 7 x 84: push-button frames, normal, hot, pressed, disabled
+    QImage ComboStrip; // 15 x 18: drop-down faces and arrows
+    QImage GlyphSheet; // 18 x 24: check mark, indeterminate square, option dot
+    QImage OptionStrip; // 13 x 52: option circles per state
+    QImage HeaderStrip; // 9 x 20: header item faces
 
-    bool isNull() const { return buttonStrip.isNull(); }
+    bool isNull() const { return ButtonStrip.isNull(); }
 };
 
 // Where each frame of a strip sits.

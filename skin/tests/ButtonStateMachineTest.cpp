@@ -41,7 +41,7 @@ struct Reaction {
     const char *name;
     std::vector<Step> before;
     Step step;
-    int state, alpha, mouseFlag;
+    int state, alpha, MOUSEFLAG;
     bool fading;
     std::vector<FakeHost::Blend> blends; // drawn by `step` alone
 };
@@ -57,11 +57,11 @@ TEST_P(StateTable, Reacts)
         s(machine);
     host.blends.clear();
     r.step(machine);
-    EXPECT_EQ(machine.oldState(), r.state);
-    EXPECT_EQ(machine.alphaLevel(), r.alpha);
-    EXPECT_EQ(machine.mouseFlag(), r.mouseFlag);
+    EXPECT_EQ(machine.OLDSTATE(), r.state);
+    EXPECT_EQ(machine.ALPHALEVEL(), r.alpha);
+    EXPECT_EQ(machine.MOUSEFLAG(), r.MOUSEFLAG);
     EXPECT_EQ(host.running, r.fading);
-    EXPECT_EQ(machine.timerId() != 0, r.fading);
+    EXPECT_EQ(machine.TIMERID() != 0, r.fading);
     EXPECT_EQ(host.blends, r.blends);
 }
 
@@ -107,7 +107,7 @@ TEST(ButtonStateMachine, FadeRuns86TicksThenStops)
     ButtonStateMachine machine(host, true, true);
     machine.mouseMove(true);
     int ticks = 0;
-    while (machine.timerId() != 0 && ticks < 1000) {
+    while (machine.TIMERID() != 0 && ticks < 1000) {
         machine.fadeTick();
         ++ticks;
     }
@@ -115,7 +115,7 @@ TEST(ButtonStateMachine, FadeRuns86TicksThenStops)
     ASSERT_EQ(host.blends.size(), 86u);
     EXPECT_EQ(host.blends.front(), (FakeHost::Blend {1, 0}));
     EXPECT_EQ(host.blends.back(), (FakeHost::Blend {1, 255}));
-    EXPECT_EQ(machine.alphaLevel(), 0);
+    EXPECT_EQ(machine.ALPHALEVEL(), 0);
 }
 
 TEST(ButtonStateMachine, DisabledAlwaysDrawsTheDisabledLook)
@@ -123,7 +123,7 @@ TEST(ButtonStateMachine, DisabledAlwaysDrawsTheDisabledLook)
     FakeHost host;
     host.enabled = false;
     ButtonStateMachine machine(host, true, false);
-    EXPECT_EQ(machine.oldState(), StateDisabled);
+    EXPECT_EQ(machine.OLDSTATE(), StateDisabled);
     machine.mouseMove(true);
     machine.fadeTick();
     machine.press();
@@ -132,7 +132,7 @@ TEST(ButtonStateMachine, DisabledAlwaysDrawsTheDisabledLook)
         EXPECT_EQ(blend.state, StateDisabled);
     host.enabled = true;
     machine.enabledChanged(true);
-    EXPECT_EQ(machine.oldState(), StateNormal);
+    EXPECT_EQ(machine.OLDSTATE(), StateNormal);
 }
 
 TEST(ButtonStateMachine, OwnDrawingButtonsKeepTheBookkeepingOnly)
@@ -143,7 +143,7 @@ TEST(ButtonStateMachine, OwnDrawingButtonsKeepTheBookkeepingOnly)
     machine.press();
     machine.systemPaint();
     EXPECT_TRUE(host.blends.empty());
-    EXPECT_EQ(machine.oldState(), StatePressed);
+    EXPECT_EQ(machine.OLDSTATE(), StatePressed);
 }
 
 TEST(ButtonImages, FadeLandsExactlyOnTheTarget)

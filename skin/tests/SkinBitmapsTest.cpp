@@ -18,34 +18,34 @@ const QImage &sheet(Sheet s)
 {
     switch (s) {
     case Sheet::Button:
-        return bitmaps().buttonStrip;
+        return bitmaps().ButtonStrip;
     case Sheet::Combo:
-        return bitmaps().comboStrip;
+        return bitmaps().ComboStrip;
     case Sheet::Glyph:
-        return bitmaps().glyphSheet;
+        return bitmaps().GlyphSheet;
     case Sheet::Option:
-        return bitmaps().optionStrip;
+        return bitmaps().OptionStrip;
     case Sheet::Header:
         break;
     }
-    return bitmaps().headerStrip;
+    return bitmaps().HeaderStrip;
 }
 
 TEST(SkinBitmaps, SizesAddUpToEveryPixelDrawn)
 {
-    EXPECT_EQ(bitmaps().buttonStrip.size(), QSize(7, 84));
-    EXPECT_EQ(bitmaps().comboStrip.size(), QSize(15, 18));
-    EXPECT_EQ(bitmaps().glyphSheet.size(), QSize(18, 24));
-    EXPECT_EQ(bitmaps().optionStrip.size(), QSize(13, 52));
-    EXPECT_EQ(bitmaps().headerStrip.size(), QSize(9, 20));
+    EXPECT_EQ(bitmaps().ButtonStrip.size(), QSize(7, 84));
+    EXPECT_EQ(bitmaps().ComboStrip.size(), QSize(15, 18));
+    EXPECT_EQ(bitmaps().GlyphSheet.size(), QSize(18, 24));
+    EXPECT_EQ(bitmaps().OptionStrip.size(), QSize(13, 52));
+    EXPECT_EQ(bitmaps().HeaderStrip.size(), QSize(9, 20));
 }
 
 TEST(SkinBitmaps, AreTheSameEveryTime)
 {
     const SkinBitmaps again = BuildSkinBitmaps();
-    EXPECT_EQ(again.buttonStrip, bitmaps().buttonStrip);
-    EXPECT_EQ(again.optionStrip, bitmaps().optionStrip);
-    EXPECT_EQ(again.glyphSheet, bitmaps().glyphSheet);
+    EXPECT_EQ(again.ButtonStrip, bitmaps().ButtonStrip);
+    EXPECT_EQ(again.OptionStrip, bitmaps().OptionStrip);
+    EXPECT_EQ(again.GlyphSheet, bitmaps().GlyphSheet);
 }
 
 // A row of fixed colours starting at (x, y).
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ColumnRuns,
 TEST(SkinBitmaps, KeyColourOnlyWhereTheLayoutPutsIt)
 {
     // The button and header strips have no transparent pixel at all.
-    for (const QImage *image : {&bitmaps().buttonStrip, &bitmaps().headerStrip}) {
+    for (const QImage *image : {&bitmaps().ButtonStrip, &bitmaps().HeaderStrip}) {
         for (int y = 0; y < image->height(); ++y) {
             for (int x = 0; x < image->width(); ++x)
                 ASSERT_NE(image->pixel(x, y), KeyColour) << x << "," << y;
@@ -230,7 +230,7 @@ TEST(SkinBitmaps, KeyColourOnlyWhereTheLayoutPutsIt)
         int keys = 0;
         for (int y = 0; y < 13; ++y) {
             for (int x = 0; x < 13; ++x)
-                keys += bitmaps().optionStrip.pixel(x, 13 * s + y) == KeyColour;
+                keys += bitmaps().OptionStrip.pixel(x, 13 * s + y) == KeyColour;
         }
         EXPECT_EQ(keys, 4 * (3 + 2 + 1)) << "circle " << s;
     }
@@ -239,7 +239,7 @@ TEST(SkinBitmaps, KeyColourOnlyWhereTheLayoutPutsIt)
     int drawn = 0;
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 18; ++x)
-            drawn += bitmaps().glyphSheet.pixel(x, y) != KeyColour;
+            drawn += bitmaps().GlyphSheet.pixel(x, y) != KeyColour;
     }
     EXPECT_EQ(drawn, 2 * 26 + 2 * 49 + 2 * 21);
 }

@@ -99,7 +99,7 @@ TEST_F(SkinEngineTest, LastWindowGoneReleasesAndAttachStartsOver)
     auto form = makeForm();
     EXPECT_EQ(AttachSkin(form.get()), 1);
     EXPECT_TRUE(engine().isInitialised());
-    EXPECT_EQ(engine().bitmaps().buttonStrip.size(), QSize(7, 84));
+    EXPECT_EQ(engine().bitmaps().ButtonStrip.size(), QSize(7, 84));
     form->show();
     const auto buttons = form->findChildren<QPushButton *>();
     EXPECT_EQ(buttons.first()->grab().toImage().pixel(0, 15), rgb(0x1B8FD5));
@@ -152,7 +152,7 @@ TEST_F(SkinEngineTest, DisabledButtonIgnoresHover)
     button->setEnabled(false);
     AttachSkin(form.get());
     form->show();
-    EXPECT_EQ(buttonSkin(button)->machine().oldState(), 3);
+    EXPECT_EQ(buttonSkin(button)->machine().OLDSTATE(), 3);
 
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
     QCoreApplication::sendEvent(button, &enter);
@@ -179,19 +179,19 @@ TEST_F(SkinEngineTest, FadeRepaintsAreNotSystemRepaints)
 
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
     QCoreApplication::sendEvent(button, &enter);
-    ASSERT_NE(skin->machine().timerId(), 0);
+    ASSERT_NE(skin->machine().TIMERID(), 0);
     for (int i = 0; i < 10; ++i) {
-        QTimerEvent tick(skin->machine().timerId());
+        QTimerEvent tick(skin->machine().TIMERID());
         QCoreApplication::sendEvent(button, &tick);
     }
-    EXPECT_NE(skin->machine().timerId(), 0) << "the fade's own repaints must not stop it";
-    EXPECT_EQ(skin->machine().alphaLevel(), 30);
+    EXPECT_NE(skin->machine().TIMERID(), 0) << "the fade's own repaints must not stop it";
+    EXPECT_EQ(skin->machine().ALPHALEVEL(), 30);
     EXPECT_NE(skin->images().shown(), skin->images().state(1));
     EXPECT_NE(skin->images().shown(), skin->images().state(0));
 
     // A repaint from anywhere else shows the hot image fully and ends the fade.
     button->repaint();
-    EXPECT_EQ(skin->machine().timerId(), 0);
+    EXPECT_EQ(skin->machine().TIMERID(), 0);
     EXPECT_EQ(skin->images().shown(), skin->images().state(1));
 }
 
@@ -204,7 +204,7 @@ TEST_F(SkinEngineTest, FadeFinishesOnItsOwnTimer)
     const PushButtonSkin *skin = buttonSkin(button);
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
     QCoreApplication::sendEvent(button, &enter);
-    EXPECT_TRUE(waitFor([&] { return skin->machine().timerId() == 0; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return skin->machine().TIMERID() == 0; }, 5000));
     EXPECT_EQ(skin->images().shown(), skin->images().state(1));
 }
 
@@ -249,12 +249,12 @@ TEST_P(PressAndRelease, ShowsPressedThenFadesBack)
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
     QCoreApplication::sendEvent(button, GetParam().press().get());
-    EXPECT_EQ(skin->machine().oldState(), 2);
+    EXPECT_EQ(skin->machine().OLDSTATE(), 2);
     EXPECT_EQ(skin->images().shown(), skin->images().state(2));
     QCoreApplication::sendEvent(button, GetParam().release().get());
     EXPECT_EQ(clicks, 1) << "the button still works";
-    ASSERT_TRUE(waitFor([&] { return skin->machine().oldState() == 0; }));
-    EXPECT_NE(skin->machine().timerId(), 0) << "fading back to normal";
+    ASSERT_TRUE(waitFor([&] { return skin->machine().OLDSTATE() == 0; }));
+    EXPECT_NE(skin->machine().TIMERID(), 0) << "fading back to normal";
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PressAndRelease,
@@ -299,7 +299,7 @@ TEST_F(SkinEngineTest, FocusRendersTheImagesAgain)
     ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
 
     buttons[0]->setFocus();
-    ASSERT_TRUE(waitFor([&] { return first->images().look().focused && first->machine().timerId() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return first->images().look().focused && first->machine().TIMERID() == 0; }));
     EXPECT_NE(first->images().state(0), unfocused);
     EXPECT_EQ(buttons[0]->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(1, 1, 98, 28),
         first->images().state(0).copy(1, 1, 98, 28));

@@ -42,17 +42,17 @@ TEST(SkinPointer, HoverFadesHotInAndLeaveFadesBack)
 
     const PushButtonSkin *skin = SkinEngine::instance().record(first)->button.get();
     QCursor::setPos(first->mapToGlobal(QPoint(50, 15)));
-    ASSERT_TRUE(waitFor([&] { return skin->machine().mouseFlag() == 1; })) << "no hover arrived";
-    EXPECT_EQ(skin->machine().oldState(), 1);
-    ASSERT_TRUE(waitFor([&] { return skin->machine().timerId() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return skin->machine().MOUSEFLAG() == 1; })) << "no hover arrived";
+    EXPECT_EQ(skin->machine().OLDSTATE(), 1);
+    ASSERT_TRUE(waitFor([&] { return skin->machine().TIMERID() == 0; }));
     EXPECT_EQ(skin->images().shown(), skin->images().state(1));
 
     QCursor::setPos(second->mapToGlobal(QPoint(50, 15)));
-    ASSERT_TRUE(waitFor([&] { return skin->machine().mouseFlag() == 0; })) << "no leave arrived";
-    ASSERT_TRUE(waitFor([&] { return skin->machine().timerId() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return skin->machine().MOUSEFLAG() == 0; })) << "no leave arrived";
+    ASSERT_TRUE(waitFor([&] { return skin->machine().TIMERID() == 0; }));
     EXPECT_EQ(skin->images().shown(), skin->images().state(0));
     const PushButtonSkin *other = SkinEngine::instance().record(second)->button.get();
-    EXPECT_EQ(other->machine().oldState(), 1);
+    EXPECT_EQ(other->machine().OLDSTATE(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "skin/core/ButtonRegion.h"
 #include "skin/ui/ControlKind.h"
+#include "skin/ui/WindowCaption.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,20 +20,26 @@ PushButtonSkin::PushButtonSkin(QAbstractButton *button, const QImage &buttonStri
     , m_strip(buttonStrip)
     , m_machine(*this, IsEnginePainted(button), button->isEnabled())
 {
-    renderStates();
-    // Hover moves are how the pointer's return over a released button is seen.
-    button->setAttribute(Qt::WA_Hover, true);
-    applyRegion();
+    PrepareButton();
 }
 
 PushButtonSkin::~PushButtonSkin() = default;
 
-ButtonLook PushButtonSkin::currentLook() const
+void PushButtonSkin::PrepareButton()
 {
-    return {m_button->size(), m_button->text(), m_button->font(), QApplication::focusWidget() == m_button};
+    RenderButtonStates();
+    // Hover moves are how the pointer's return over a released button is seen.
+    m_button->setAttribute(Qt::WA_Hover, true);
+    applyRegion();
 }
 
-void PushButtonSkin::renderStates()
+ButtonLook PushButtonSkin::currentLook() const
+{
+    return {
+        m_button->size(), WindowCaption(m_button), m_button->font(), QApplication::focusWidget() == m_button};
+}
+
+void PushButtonSkin::RenderButtonStates()
 {
     m_images.render(currentLook(), m_strip);
 }
@@ -80,7 +87,7 @@ bool PushButtonSkin::paint()
     if (!m_fadePaint) {
         // A changed caption or font must not leave stale images behind.
         if (currentLook() != m_images.look())
-            renderStates();
+            RenderButtonStates();
         m_inSystemPaint = true;
         m_machine.systemPaint();
         m_inSystemPaint = false;
@@ -106,19 +113,19 @@ bool PushButtonSkin::handle(QEvent *event)
     case QEvent::Paint:
         return paint();
     case QEvent::Resize:
-        renderStates();
+        RenderButtonStates();
         applyRegion();
         m_inSystemPaint = true;
         m_machine.resized();
         m_inSystemPaint = false;
         return false;
     case QEvent::FontChange:
-        renderStates();
+        RenderButtonStates();
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         afterDefault([this]() {
-            renderStates();
+            RenderButtonStates();
             m_machine.focusChanged();
         });
         return false;
@@ -164,7 +171,7 @@ bool PushButtonSkin::handle(QEvent *event)
         return false;
     }
     case QEvent::Timer:
-        if (static_cast<QTimerEvent *>(event)->timerId() == m_machine.timerId() && m_machine.timerId() != 0) {
+        if (static_cast<QTimerEvent *>(event)->timerId() == m_machine.TIMERID() && m_machine.TIMERID() != 0) {
             m_machine.fadeTick();
             return true;
         }

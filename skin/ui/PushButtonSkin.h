@@ -33,8 +33,9 @@ private:
     void blendState(int state, int alpha) override;
     bool isEnabled() const override;
 
+    void PrepareButton();
     ButtonLook currentLook() const;
-    void renderStates();
+    void RenderButtonStates();
     void applyRegion();
     bool paint();
     // Runs after the button's own handling of the current event has finished

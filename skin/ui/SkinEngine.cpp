@@ -19,18 +19,19 @@ SkinEngine &SkinEngine::instance()
 SkinEngine::SkinEngine()
     : QObject(qApp)
 {
+    setObjectName(QStringLiteral("mSkinner"));
     // Windows that become active next to a skinned one (other forms, dialogs
     // without a parent) are picked up here.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &SkinEngine::activationChanged);
 }
 
-int SkinEngine::attach(QWidget *form)
+int SkinEngine::AttachSkin(QWidget *form)
 {
     if (!m_initialised) {
         m_initialised = true;
         m_bitmaps = BuildSkinBitmaps();
     }
-    return skinWindow(form);
+    return SkinWindow(form);
 }
 
 bool SkinEngine::isSkinned(const QObject *widget) const
@@ -44,7 +45,7 @@ const SkinRecord *SkinEngine::record(const QObject *widget) const
     return it == m_records.end() ? nullptr : it->second.get();
 }
 
-int SkinEngine::skinWindow(QWidget *widget)
+int SkinEngine::SkinWindow(QWidget *widget)
 {
     if (!widget || isSkinned(widget))
         return 0;
@@ -52,7 +53,7 @@ int SkinEngine::skinWindow(QWidget *widget)
     record->kind = ClassKey(widget);
     if (record->kind == ControlKind::Container) {
         for (QWidget *child : widget->findChildren<QWidget *>())
-            skinWindow(child);
+            SkinWindow(child);
     }
     prepare(widget, *record);
     m_records.emplace(widget, std::move(record));
@@ -60,7 +61,7 @@ int SkinEngine::skinWindow(QWidget *widget)
     widget->installEventFilter(this);
     // The widget's look ends with it; what is left to undo is the engine's
     // own bookkeeping.
-    connect(widget, &QObject::destroyed, this, &SkinEngine::forget);
+    connect(widget, &QObject::destroyed, this, &SkinEngine::UnskinWindow);
     widget->update();
     return 1;
 }
@@ -70,18 +71,18 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
     switch (record.kind) {
     case ControlKind::PushButton:
         record.button
-            = std::make_unique<PushButtonSkin>(static_cast<QAbstractButton *>(widget), m_bitmaps.buttonStrip);
+            = std::make_unique<PushButtonSkin>(static_cast<QAbstractButton *>(widget), m_bitmaps.ButtonStrip);
         break;
     case ControlKind::ComboBox:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
-        record.mouseFlag = 0;
-        record.oldState = 0;
+        record.MOUSEFLAG = 0;
+        record.OLDSTATE = 0;
         break;
     case ControlKind::Header:
-        record.mouseFlag = 0;
-        record.hdIndex = -1;
-        record.hmIndex = -1;
+        record.MOUSEFLAG = 0;
+        record.HDINDEX = -1;
+        record.HMINDEX = -1;
         break;
     default:
         break;
@@ -91,26 +92,27 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
 void SkinEngine::skinSubtree(QWidget *widget)
 {
     for (QWidget *child : widget->findChildren<QWidget *>())
-        skinWindow(child);
-    skinWindow(widget);
+        SkinWindow(child);
+    SkinWindow(widget);
 }
 
-void SkinEngine::forget(QObject *widget)
+int SkinEngine::UnskinWindow(QObject *widget)
 {
     const auto it = m_records.find(widget);
     if (it == m_records.end())
-        return;
+        return 0;
     m_records.erase(it);
     if (--m_attachedCount > 0)
-        return;
-    release();
+        return 1;
+    m_attachedCount = 0;
+    ReleaseSkinBitmaps();
+    m_initialised = false;
+    return 1;
 }
 
-void SkinEngine::release()
+void SkinEngine::ReleaseSkinBitmaps()
 {
-    m_attachedCount = 0;
     m_bitmaps = SkinBitmaps();
-    m_initialised = false;
 }
 
 void SkinEngine::activationChanged(QWindow *now)
@@ -132,12 +134,17 @@ void SkinEngine::activationChanged(QWindow *now)
         return other->parentWidget() == skinned || ClassKey(other) == ControlKind::Container;
     };
     if (isSkinned(previous) && belongs(active, previous))
-        skinWindow(active);
+        SkinWindow(active);
     else if (isSkinned(active) && belongs(previous, active))
-        skinWindow(previous);
+        SkinWindow(previous);
 }
 
 bool SkinEngine::eventFilter(QObject *watched, QEvent *event)
+{
+    return SkinWndProc(watched, event);
+}
+
+bool SkinEngine::SkinWndProc(QObject *watched, QEvent *event)
 {
     const auto it = m_records.find(watched);
     if (it == m_records.end())

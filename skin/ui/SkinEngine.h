@@ -13,7 +13,7 @@ class QWindow;
 
 namespace skin {
 
-// The engine behind AttachSkin: the shared bitmaps, the registry of skinned
+// The skin engine, mSkinner: the shared bitmaps, the registry of skinned
 // widgets, the event hook on each of them and the pick-up of windows that
 // appear later. One per process; it lives on the user-interface thread.
 class SkinEngine : public QObject {
@@ -23,10 +23,10 @@ public:
 
     // Builds the bitmaps on first use, then skins the form and everything
     // beneath it. 1 when the form was skinned now, 0 otherwise.
-    int attach(QWidget *form);
+    int AttachSkin(QWidget *form);
 
     // Skins one widget (for a container: everything beneath it, then itself).
-    int skinWindow(QWidget *widget);
+    int SkinWindow(QWidget *widget);
 
     bool isInitialised() const { return m_initialised; }
     int attachedCount() const { return m_attachedCount; }
@@ -37,12 +37,19 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The hook every skinned widget's events pass through; true when the
+    // widget must not see the event.
+    bool SkinWndProc(QObject *watched, QEvent *event);
+
 private:
     SkinEngine();
     void prepare(QWidget *widget, SkinRecord &record);
     void skinSubtree(QWidget *widget);
-    void forget(QObject *widget);
-    void release();
+    // Drops a destroyed widget from the registry; when it was the last one,
+    // the bitmaps go and the next attach starts over. 1 when the widget was
+    // skinned.
+    int UnskinWindow(QObject *widget);
+    void ReleaseSkinBitmaps();
     void activationChanged(QWindow *now);
 
     bool m_initialised = false;

@@ -13,11 +13,11 @@ struct SkinRecord {
     ControlKind kind = ControlKind::Other;
     // Combo boxes, check boxes and option buttons: pointer inside, and the
     // look last drawn.
-    int mouseFlag = 0;
-    int oldState = 0;
+    int MOUSEFLAG = 0;
+    int OLDSTATE = 0;
     // Headers: the item held down and the item under the pointer, -1 for none.
-    int hdIndex = -1;
-    int hmIndex = -1;
+    int HDINDEX = -1;
+    int HMINDEX = -1;
     // Push buttons only.
     std::unique_ptr<PushButtonSkin> button;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace skin {
+
+// The text a widget shows as its own: a button's caption, a window's title;
+// empty for anything else.
+QString WindowCaption(const QWidget *widget);
+
+} // namespace skin
