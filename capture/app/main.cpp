@@ -63,7 +63,7 @@ int saveGrab(const QStringList &args)
         }
         picture = picture.copy(area);
     }
-    if (const auto error = capture::saveImage(picture, file)) {
+    if (const auto error = capture::SavePic(picture, file)) {
         printError(capture::saveErrorMessage(*error));
         return 1;
     }

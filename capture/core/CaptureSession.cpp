@@ -53,33 +53,36 @@ CaptureSession::CaptureSession(QSizeF screen)
 void CaptureSession::start(const QImage &capture)
 {
     m_history.takeFirst(capture);
-    m_moveMode = false;
-    m_toolActive = false;
+    m_SelMode = SelMode::Draw;
+    m_ToolActive = false;
     m_pointer = Pointer::Cross;
 }
 
 bool CaptureSession::press(Qt::MouseButton button, QPointF p)
 {
-    if (m_toolActive) {
+    if (m_ToolActive) {
         if (!m_selection.containsStrictly(float(p.x()), float(p.y())))
             return false;
-        m_penDown = true;
-        m_penStart = QPointF(float(p.x()), float(p.y()));
+        m_PenDown = true;
+        m_PenX = float(p.x());
+        m_PenY = float(p.y());
         return true;
     }
     m_toolbarVisible = false;
-    if (!m_moveMode) {
+    if (m_SelMode == SelMode::Draw) {
         m_selection = Selection {float(p.x()), float(p.y()), 0, 0};
         m_frameVisible = true;
-        m_anchor = p;
+        m_AnchorX = p.x();
+        m_AnchorY = p.y();
         if (button == Qt::RightButton)
-            m_keepOpen = 0;
+            m_KeepOpen = 0;
         return false;
     }
     m_pointer = Pointer::Cross;
-    m_selRect = pixelRect(m_selection);
-    if (pointInRect(m_selRect, roundHalfEven(p.x()), roundHalfEven(p.y()))) {
-        m_grab = p;
+    m_SelRect = pixelRect(m_selection);
+    if (pointInRect(m_SelRect, roundHalfEven(p.x()), roundHalfEven(p.y()))) {
+        m_GrabX = p.x();
+        m_GrabY = p.y();
         if (button == Qt::RightButton)
             discardSelection(p);
     } else {
@@ -91,35 +94,36 @@ bool CaptureSession::press(Qt::MouseButton button, QPointF p)
 void CaptureSession::discardSelection(QPointF p)
 {
     m_selection = Selection {float(p.x()), float(p.y()), 0, 0};
-    m_anchor = p;
+    m_AnchorX = p.x();
+    m_AnchorY = p.y();
     m_frameVisible = false;
     m_labelsVisible = false;
     m_handlesVisible = false;
     m_pointer = Pointer::Default;
-    m_moveMode = false;
-    m_keepOpen = 1;
+    m_SelMode = SelMode::Draw;
+    m_KeepOpen = 1;
 }
 
 void CaptureSession::setPixelUnderPointer(qint64 colour)
 {
-    // Split the way the original did: mod keeps the dividend's sign, so the
-    // invalid colour -1 reads as -1, 0, 0.
-    const qint64 red = colour % 256, green = (colour / 256) % 256, blue = (colour / 65536) % 256;
+    qint64 red = 0, green = 0, blue = 0;
+    SplitColor(colour, red, green, blue);
     m_colourText = QStringLiteral("RGB(%1,%2,%3)").arg(red).arg(green).arg(blue);
 }
 
 void CaptureSession::move(Qt::MouseButtons held, QPointF p)
 {
-    if (m_toolActive)
+    if (m_ToolActive)
         return;
     m_pointer = m_selection.containsStrictly(float(p.x()), float(p.y())) ? Pointer::Move : Pointer::Cross;
     if (held != Qt::MouseButtons(Qt::LeftButton))
         return;
-    if (m_moveMode) {
+    if (m_SelMode == SelMode::Move) {
         m_pointer = Pointer::Move;
-        m_selection = movedSelection(m_selection, m_anchor, m_grab, p, m_screen);
+        m_selection = movedSelection(
+            m_selection, QPointF(m_AnchorX, m_AnchorY), QPointF(m_GrabX, m_GrabY), p, m_screen);
     } else {
-        m_selection = spannedSelection(m_selection, m_anchor, p);
+        m_selection = spannedSelection(m_selection, QPointF(m_AnchorX, m_AnchorY), p);
         updateSizeText();
         m_pointer = Pointer::Cross;
     }
@@ -131,9 +135,10 @@ void CaptureSession::move(Qt::MouseButtons held, QPointF p)
 bool CaptureSession::release(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
-        return m_keepOpen == 0;
-    m_moveMode = true;
-    m_anchor = QPointF(m_selection.left, m_selection.top);
+        return m_KeepOpen == 0;
+    m_SelMode = SelMode::Move;
+    m_AnchorX = m_selection.left;
+    m_AnchorY = m_selection.top;
     placeToolbar();
     m_toolbarVisible = true;
     return false;
@@ -141,7 +146,7 @@ bool CaptureSession::release(Qt::MouseButton button)
 
 std::optional<QRect> CaptureSession::doubleClick() const
 {
-    if (!pointInRect(m_selRect, roundHalfEven(m_grab.x()), roundHalfEven(m_grab.y())))
+    if (!pointInRect(m_SelRect, roundHalfEven(m_GrabX), roundHalfEven(m_GrabY)))
         return std::nullopt;
     return pixelRect(m_selection);
 }
@@ -149,29 +154,30 @@ std::optional<QRect> CaptureSession::doubleClick() const
 void CaptureSession::handlePress(int)
 {
     if (m_history.position() == 1)
-        m_toolActive = false;
-    if (m_toolActive || !m_moveMode)
+        m_ToolActive = false;
+    if (m_ToolActive || m_SelMode != SelMode::Move)
         return;
-    m_handleDrag = HandleDrag::Start;
+    m_HandleDrag = HandleDrag::Start;
     m_edges = Edges {m_selection.left, m_selection.top, m_selection.right(), m_selection.bottom()};
     m_toolbarVisible = false;
     m_panelVisible = false;
     m_history.truncate();
 }
 
-void CaptureSession::handleMove(int i, QPointF pointer)
+void CaptureSession::handleMove(int i, QPointF HandlePt)
 {
     m_pointer = handlePointer(i);
-    if (m_handleDrag != HandleDrag::Start)
+    if (m_HandleDrag != HandleDrag::Start)
         return;
-    m_selection = dragHandle(i, m_edges, m_selection, pointer, kHandleSize);
+    m_selection = dragHandle(i, m_edges, m_selection, HandlePt, kHandleSize);
     updateSizeText();
-    m_anchor = QPointF(m_selection.left, m_selection.top);
+    m_AnchorX = m_selection.left;
+    m_AnchorY = m_selection.top;
 }
 
 void CaptureSession::handleRelease()
 {
-    m_handleDrag = HandleDrag::Stop;
+    m_HandleDrag = HandleDrag::Stop;
     placeToolbar();
     m_toolbarVisible = true;
 }
@@ -205,7 +211,7 @@ Command CaptureSession::toolbarButton(int i)
             command = Command::ShowPicture;
         } else {
             // Undo on the clean capture gives the selection up.
-            m_moveMode = false;
+            m_SelMode = SelMode::Draw;
             m_frameVisible = false;
             m_toolbarVisible = false;
             m_panelVisible = false;
@@ -213,7 +219,7 @@ Command CaptureSession::toolbarButton(int i)
             m_handlesVisible = false;
             m_selection.width = 0;
             m_selection.height = 0;
-            m_toolActive = false;
+            m_ToolActive = false;
         }
         break;
     case Redo:
@@ -234,7 +240,7 @@ Command CaptureSession::toolbarButton(int i)
     default:
         break;
     }
-    m_lastButton = i;
+    m_LastButton = i;
     return command;
 }
 
@@ -244,21 +250,21 @@ void CaptureSession::chooseTool(int button)
     m_panelPos.setY(panelTop(toolbarRect(), float(kPanelHeight), float(m_screen.height())));
     if (!m_panelVisible)
         m_panelVisible = true;
-    else if (m_lastButton == button)
+    else if (m_LastButton == button)
         m_panelVisible = false;
-    m_toolActive = true;
+    m_ToolActive = true;
     switch (button) {
     case RectangleTool:
-        m_tool = Tool::Rectangle;
+        m_CurTool = Tool::Rectangle;
         break;
     case EllipseTool:
-        m_tool = Tool::Ellipse;
+        m_CurTool = Tool::Ellipse;
         break;
     case TextTool:
-        m_tool = Tool::Text;
+        m_CurTool = Tool::Text;
         break;
     default:
-        m_tool = Tool::Arrow;
+        m_CurTool = Tool::Arrow;
         break;
     }
 }
@@ -271,7 +277,7 @@ QRectF CaptureSession::panelRect() const
 
 void CaptureSession::commit(const QImage &picture)
 {
-    m_penDown = false;
+    m_PenDown = false;
     m_history.commit(picture);
 }
 

@@ -14,6 +14,8 @@ namespace capture {
 
 enum class Pointer { Default, Arrow, Cross, Move, SizeFDiag, SizeBDiag, SizeVer, SizeHor };
 enum class Tool { None, Rectangle, Ellipse, Text, Arrow };
+// No selection yet (a press starts one), or a selection exists.
+enum class SelMode { Draw, Move };
 
 // What a toolbar button asks of the window once the session has done its part.
 enum class Command { None, ShowPicture, Copy, Save, Close };
@@ -49,7 +51,7 @@ public:
 
     // Resize handles.
     void handlePress(int i);
-    void handleMove(int i, QPointF pointer);
+    void handleMove(int i, QPointF HandlePt);
     void handleRelease();
     // Which handle, if any, lies under the point (only while shown).
     std::optional<int> handleAt(QPointF p) const;
@@ -65,13 +67,14 @@ public:
     void commit(const QImage &picture);
 
     const Selection &selection() const { return m_selection; }
-    bool moveMode() const { return m_moveMode; }
-    bool toolActive() const { return m_toolActive; }
-    bool penDown() const { return m_penDown; }
-    QPointF penStart() const { return m_penStart; }
-    Tool tool() const { return m_tool; }
-    int keepOpen() const { return m_keepOpen; }
-    bool handleDragging() const { return m_handleDrag == HandleDrag::Start; }
+    SelMode selMode() const { return m_SelMode; }
+    bool moveMode() const { return m_SelMode == SelMode::Move; }
+    bool toolActive() const { return m_ToolActive; }
+    bool penDown() const { return m_PenDown; }
+    QPointF penStart() const { return QPointF(m_PenX, m_PenY); }
+    Tool tool() const { return m_CurTool; }
+    int keepOpen() const { return m_KeepOpen; }
+    bool handleDragging() const { return m_HandleDrag == HandleDrag::Start; }
     Pointer pointer() const { return m_pointer; }
     bool frameVisible() const { return m_frameVisible; }
     bool labelsVisible() const { return m_labelsVisible; }
@@ -81,12 +84,12 @@ public:
     QRectF toolbarRect() const { return QRectF(m_toolbarPos, kToolbarSize); }
     QRectF panelRect() const;
     // The text tool's panel shows the font-size section.
-    bool panelShowsFontSize() const { return m_tool == Tool::Text; }
+    bool panelShowsFontSize() const { return m_CurTool == Tool::Text; }
     QString sizeText() const { return m_sizeText; }
     QString colourText() const { return m_colourText; }
     QPointF sizeLabelPos() const;
     QPointF colourLabelPos() const;
-    std::array<QPointF, 8> handles() const { return handlePositions(m_selection, kHandleSize); }
+    std::array<QPointF, 8> handles() const { return ImageMove(m_selection, kHandleSize); }
     const SnapshotHistory &history() const { return m_history; }
     // Hides the toolbar and panel (before a copy), and shows them again.
     void setHelpersShown(bool toolbar, bool panel);
@@ -101,18 +104,26 @@ private:
 
     QSizeF m_screen;
     Selection m_selection;
-    bool m_moveMode = false;
-    HandleDrag m_handleDrag = HandleDrag::None;
-    bool m_toolActive = false;
-    bool m_penDown = false;
-    int m_keepOpen = 0;
-    QPointF m_anchor;
-    QPointF m_grab;
-    QRect m_selRect;
+    SelMode m_SelMode = SelMode::Draw;
+    HandleDrag m_HandleDrag = HandleDrag::None;
+    bool m_ToolActive = false;
+    bool m_PenDown = false;
+    // 0: the next right-button release closes the tool.
+    int m_KeepOpen = 0;
+    // The fixed corner while a selection is drawn; its left and top when a
+    // move starts.
+    double m_AnchorX = 0;
+    double m_AnchorY = 0;
+    // The pointer at the press that starts a move.
+    double m_GrabX = 0;
+    double m_GrabY = 0;
+    // The selection taken at a press on it; the double-click tests it.
+    QRect m_SelRect;
     Edges m_edges;
-    QPointF m_penStart;
-    Tool m_tool = Tool::None;
-    int m_lastButton = 0;
+    float m_PenX = 0;
+    float m_PenY = 0;
+    Tool m_CurTool = Tool::None;
+    int m_LastButton = 0;
 
     Pointer m_pointer = Pointer::Cross;
     bool m_frameVisible = false;

@@ -25,13 +25,20 @@ QRect pixelRect(const Selection &s)
     return QRect(QPoint(l, t), QSize(r - l, b - t));
 }
 
+void SplitColor(qint64 colour, qint64 &red, qint64 &green, qint64 &blue)
+{
+    red = colour % 256;
+    green = (colour / 256) % 256;
+    blue = (colour / 65536) % 256;
+}
+
 bool pointInRect(const QRect &rect, int x, int y)
 {
     return x >= rect.left() && y >= rect.top() && x < rect.left() + rect.width()
         && y < rect.top() + rect.height();
 }
 
-std::array<QPointF, 8> handlePositions(const Selection &s, QSizeF size)
+std::array<QPointF, 8> ImageMove(const Selection &s, QSizeF size)
 {
     const double w = size.width();
     const double h = size.height();
@@ -42,10 +49,11 @@ std::array<QPointF, 8> handlePositions(const Selection &s, QSizeF size)
         QPointF(l + sw - w / 2, t + sh - h / 2), QPointF(l + sw - w / 2, t + sh / 2 - h / 2)};
 }
 
-Selection dragHandle(int handle, const Edges &e, const Selection &current, QPointF pointer, QSizeF handleSize)
+Selection dragHandle(
+    int handle, const Edges &e, const Selection &current, QPointF HandlePt, QSizeF handleSize)
 {
-    const float px = static_cast<float>(pointer.x());
-    const float py = static_cast<float>(pointer.y());
+    const float px = static_cast<float>(HandlePt.x());
+    const float py = static_cast<float>(HandlePt.y());
     const float hw = static_cast<float>(handleSize.width()) / 2;
     const float hh = static_cast<float>(handleSize.height()) / 2;
     float left = 0, top = 0, width = 0, height = 0;
@@ -53,50 +61,50 @@ Selection dragHandle(int handle, const Edges &e, const Selection &current, QPoin
     case 0:
         left = px + hw;
         top = py + hh;
-        width = e.right - px;
-        height = e.bottom - py;
+        width = e.EdgeRight - px;
+        height = e.EdgeBottom - py;
         break;
     case 1:
-        left = e.left;
+        left = e.EdgeLeft;
         top = py + hh;
-        width = e.right - e.left;
-        height = e.bottom - py;
+        width = e.EdgeRight - e.EdgeLeft;
+        height = e.EdgeBottom - py;
         break;
     case 2:
-        left = e.left;
+        left = e.EdgeLeft;
         top = py + hh;
-        width = px - e.left + hw;
-        height = e.bottom - py;
+        width = px - e.EdgeLeft + hw;
+        height = e.EdgeBottom - py;
         break;
     case 3:
         left = px + hw;
-        top = e.top;
-        width = e.right - px;
-        height = e.bottom - e.top;
+        top = e.EdgeTop;
+        width = e.EdgeRight - px;
+        height = e.EdgeBottom - e.EdgeTop;
         break;
     case 4:
         left = px + hw;
-        top = e.top;
-        width = e.right - px;
-        height = py - e.top;
+        top = e.EdgeTop;
+        width = e.EdgeRight - px;
+        height = py - e.EdgeTop;
         break;
     case 5:
-        left = e.left;
-        top = e.top;
-        width = e.right - e.left;
-        height = py - e.top;
+        left = e.EdgeLeft;
+        top = e.EdgeTop;
+        width = e.EdgeRight - e.EdgeLeft;
+        height = py - e.EdgeTop;
         break;
     case 6:
-        left = e.left;
-        top = e.top;
-        width = px - e.left;
-        height = py - e.top;
+        left = e.EdgeLeft;
+        top = e.EdgeTop;
+        width = px - e.EdgeLeft;
+        height = py - e.EdgeTop;
         break;
     case 7:
-        left = e.left;
-        top = e.top;
-        width = px - e.left;
-        height = e.bottom - e.top;
+        left = e.EdgeLeft;
+        top = e.EdgeTop;
+        width = px - e.EdgeLeft;
+        height = e.EdgeBottom - e.EdgeTop;
         break;
     default:
         return current;

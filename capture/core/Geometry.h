@@ -33,6 +33,10 @@ int roundHalfEven(double value);
 // bottom exclusive), the rectangle that a copy takes.
 QRect pixelRect(const Selection &selection);
 
+// Splits a 0x00BBGGRR colour. Division truncates and the remainder keeps the
+// dividend's sign, so the invalid colour -1 reads as -1, 0, 0.
+void SplitColor(qint64 colour, qint64 &red, qint64 &green, qint64 &blue);
+
 // Left and top inclusive, right and bottom exclusive; an empty rectangle
 // contains nothing.
 bool pointInRect(const QRect &rect, int x, int y);
@@ -41,21 +45,21 @@ bool pointInRect(const QRect &rect, int x, int y);
 // pairs: 1 top middle, 2 top-right, 3 left middle, 4 bottom-left, 5 bottom
 // middle, 6 bottom-right, 7 right middle). Returns each handle's top-left.
 // Handle 2 is pulled in by w/1.5 rather than w/2, as it always has been.
-std::array<QPointF, 8> handlePositions(const Selection &selection, QSizeF handleSize);
+std::array<QPointF, 8> ImageMove(const Selection &selection, QSizeF handleSize);
 
 // The selection's edges frozen when a handle drag starts.
 struct Edges {
-    float left = 0;
-    float top = 0;
-    float right = 0;
-    float bottom = 0;
+    float EdgeLeft = 0;
+    float EdgeTop = 0;
+    float EdgeRight = 0;
+    float EdgeBottom = 0;
 };
 
-// The selection while handle i is dragged with the pointer at (px, py).
+// The selection while handle i is dragged with the pointer at HandlePt.
 // A step that would give a negative width or height is skipped, so the
 // selection keeps its last valid size.
 Selection dragHandle(
-    int handle, const Edges &edges, const Selection &current, QPointF pointer, QSizeF handleSize);
+    int handle, const Edges &edges, const Selection &current, QPointF HandlePt, QSizeF handleSize);
 
 // Where the toolbar goes: right-aligned to the selection, 4 pixels below it,
 // or 4 pixels inside its bottom edge when there is no room below; never left

@@ -58,7 +58,7 @@ QByteArray encodeImage(const QImage &picture, SaveFormat format, QString *error)
     return {};
 }
 
-std::optional<SaveError> saveImage(const QImage &picture, const QString &fileName)
+std::optional<SaveError> SavePic(const QImage &picture, const QString &fileName)
 {
     const QString extension = extensionOf(fileName);
     const SaveFormat format = formatForExtension(extension);

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+// ModSavePic: the picture writers behind the save dialog and the command line.
+
 namespace capture {
 
 // Why a save failed: a number and a description, as the error message shows
@@ -25,7 +27,7 @@ enum SaveErrorNumber {
 // Writes the picture in the format its extension names: PNG, JPEG at
 // quality 80, BMP, GIF (256 colours) or uncompressed 24-bit TIFF. The file is
 // written whole or not at all. Returns the error on failure.
-std::optional<SaveError> saveImage(const QImage &picture, const QString &fileName);
+std::optional<SaveError> SavePic(const QImage &picture, const QString &fileName);
 
 // The encoded bytes alone (empty with *error set on failure).
 QByteArray encodeImage(const QImage &picture, SaveFormat format, QString *error = nullptr);

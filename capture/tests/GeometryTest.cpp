@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, MoveTest,
 
 TEST(HandlePositions, SitAroundTheSelectionWithHandleTwoPulledIn)
 {
-    const auto p = handlePositions(Selection {100, 50, 40, 20}, kHandle);
+    const auto p = ImageMove(Selection {100, 50, 40, 20}, kHandle);
     const QPointF expected[8]
         = {{98, 48}, {118, 48}, {140 - 4 / 1.5, 48}, {98, 58}, {98, 68}, {118, 68}, {138, 68}, {138, 58}};
     for (int i = 0; i < 8; ++i) {
@@ -166,7 +166,7 @@ class ArrowTest : public ::testing::TestWithParam<ArrowCase> { };
 TEST_P(ArrowTest, BarbsReachBackAndToTheSide)
 {
     const ArrowCase &c = GetParam();
-    const auto lines = arrowLines(c.x0, c.y0, c.x1, c.y1, 10);
+    const auto lines = Arrow(c.x0, c.y0, c.x1, c.y1, 10);
     ASSERT_TRUE(lines);
     const QPointF tip(c.x1, c.y1);
     EXPECT_NEAR((*lines)[0].p1().x(), c.a.x(), 1e-4);
@@ -188,5 +188,5 @@ INSTANTIATE_TEST_SUITE_P(Vectors, ArrowTest,
 
 TEST(Arrow, ZeroLengthDrawsNothing)
 {
-    EXPECT_FALSE(arrowLines(5, 5, 5, 5, 10));
+    EXPECT_FALSE(Arrow(5, 5, 5, 5, 10));
 }

@@ -79,7 +79,7 @@ TEST_P(WriterTest, WritesAFileARealDecoderReads)
     QTemporaryDir dir;
     const QString file = dir.filePath(QString::fromUtf8(GetParam().file));
     const QImage picture = gradient();
-    ASSERT_FALSE(saveImage(picture, file));
+    ASSERT_FALSE(SavePic(picture, file));
     EXPECT_EQ(identify(file).toStdString(), GetParam().identified);
     const QImage back = QImageReader(file).read();
     ASSERT_EQ(back.size(), picture.size());
@@ -105,11 +105,11 @@ TEST(GifWriter, KeepsFewColoursExactlyAndApproximatesManyClosely)
     for (int x = 0; x < 64; ++x)
         for (int y = 0; y < 32; ++y)
             few.setPixel(x, y, qRgb(x * 4, 255 - x * 4, (y % 4) * 60)); // 256 colours
-    ASSERT_FALSE(saveImage(few, dir.filePath(QStringLiteral("few.gif"))));
+    ASSERT_FALSE(SavePic(few, dir.filePath(QStringLiteral("few.gif"))));
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("few.gif"))).convertToFormat(QImage::Format_RGB32), few);
 
     const QImage many = gradient();
-    ASSERT_FALSE(saveImage(many, dir.filePath(QStringLiteral("many.gif"))));
+    ASSERT_FALSE(SavePic(many, dir.filePath(QStringLiteral("many.gif"))));
     const QImage back
         = QImage(dir.filePath(QStringLiteral("many.gif"))).convertToFormat(QImage::Format_RGB32);
     double error = 0;
@@ -127,16 +127,16 @@ TEST(SaveErrors, ReportTheFailureAndWriteNothing)
 {
     QTemporaryDir dir;
     const QImage picture = gradient();
-    const auto unsupported = saveImage(picture, dir.filePath(QStringLiteral("a.webp")));
+    const auto unsupported = SavePic(picture, dir.filePath(QStringLiteral("a.webp")));
     ASSERT_TRUE(unsupported);
     EXPECT_EQ(unsupported->number, UnsupportedExtension);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.webp"))));
 
-    const auto missingFolder = saveImage(picture, dir.filePath(QStringLiteral("no/such/a.png")));
+    const auto missingFolder = SavePic(picture, dir.filePath(QStringLiteral("no/such/a.png")));
     ASSERT_TRUE(missingFolder);
     EXPECT_EQ(missingFolder->number, WriteFailed);
 
-    const auto empty = saveImage(QImage(), dir.filePath(QStringLiteral("a.png")));
+    const auto empty = SavePic(QImage(), dir.filePath(QStringLiteral("a.png")));
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->number, EncoderFailed);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());

@@ -31,7 +31,7 @@ void paintStroke(QPainter &painter, Tool tool, QPointF start, QPointF end, const
         break;
     case Tool::Arrow:
         if (const auto lines
-            = arrowLines(float(start.x()), float(start.y()), float(end.x()), float(end.y()), 10)) {
+            = Arrow(float(start.x()), float(start.y()), float(end.x()), float(end.y()), 10)) {
             // Lines run between whole pixels, as the system's line drawing did.
             for (const QLineF &line : *lines)
                 painter.drawLine(roundHalfEven(line.x1()), roundHalfEven(line.y1()), roundHalfEven(line.x2()),

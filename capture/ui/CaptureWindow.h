@@ -36,13 +36,14 @@ public:
 
     // The annotated picture (without frame, labels, handles or toolbars).
     const QImage &picture() const { return m_canvas; }
-    // What a copy takes: the selection's pixels, an open text box included.
-    QImage selectionPicture() const;
+    // What a copy takes: the selection's pixels, an open text box included,
+    // never the frame, labels, handles, toolbar or panel.
+    QImage ScrnCap() const;
 
     const CaptureSession &session() const { return m_session; }
-    Toolbar *toolbar() const { return m_toolbar; }
-    StylePanel *stylePanel() const { return m_panel; }
-    QLineEdit *textBox() const { return m_textBox; }
+    Toolbar *toolbar() const { return m_Picture1; }
+    StylePanel *stylePanel() const { return m_Picture2; }
+    QLineEdit *textBox() const { return m_TextEdit; }
 
 signals:
     void closed();
@@ -63,6 +64,7 @@ private:
     void commit();
     void copyAndClose();
     void saveAndClose();
+    void CutdSave(const QImage &picture);
     void closeTool();
     void syncWidgets();
     void growTextBox();
@@ -76,9 +78,10 @@ private:
     bool m_previewing = false;
     int m_draggedHandle = -1;
     bool m_closing = false;
-    Toolbar *m_toolbar = nullptr;
-    StylePanel *m_panel = nullptr;
-    QLineEdit *m_textBox = nullptr;
+    // The toolbar, the style panel and the text tool's box.
+    Toolbar *m_Picture1 = nullptr;
+    StylePanel *m_Picture2 = nullptr;
+    QLineEdit *m_TextEdit = nullptr;
 };
 
 } // namespace capture

@@ -7,7 +7,8 @@
 
 namespace capture {
 
-// The style panel's colour section: the current colour and sixteen swatches.
+// PicColor, the style panel's colour section: the current colour Pcolor(16)
+// and the sixteen swatches Pcolor(0..15).
 // A swatch the pointer touches gets a border until the pointer crosses the
 // section's background or the current colour; releasing the mouse on a
 // swatch makes its colour current.

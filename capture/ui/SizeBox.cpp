@@ -50,29 +50,33 @@ SizeBox::SizeBox(QWidget *parent)
     setFixedSize(kSize);
     setMouseTracking(true);
     // The list lies beneath the face; only its drop-down part is ever seen.
-    m_list = new QComboBox(this);
-    m_list->setGeometry(kListRect);
+    m_Combo1 = new QComboBox(this);
+    m_Combo1->setObjectName(QStringLiteral("Combo1"));
+    m_Combo1->setGeometry(kListRect);
     for (const char *size : kSizes)
-        m_list->addItem(QString::fromLatin1(size));
-    m_list->setCurrentText(QStringLiteral("11"));
-    m_faceWidget = new QWidget(this);
-    m_faceWidget->setGeometry(kFaceRect);
-    m_faceWidget->setMouseTracking(true);
-    m_faceWidget->installEventFilter(this);
-    m_text = new QLineEdit(QStringLiteral("11"), m_faceWidget);
-    m_text->setFrame(false);
-    m_text->setGeometry(kTextRect);
-    m_text->setTextMargins(0, 0, 0, 0);
-    m_text->setContentsMargins(0, 0, 0, 0);
-    QFont small = m_text->font();
+        m_Combo1->addItem(QString::fromLatin1(size));
+    m_Combo1->setCurrentText(QStringLiteral("11"));
+    m_PicCombox = new QWidget(this);
+    m_PicCombox->setObjectName(QStringLiteral("PicCombox"));
+    m_PicCombox->setGeometry(kFaceRect);
+    m_PicCombox->setMouseTracking(true);
+    m_PicCombox->installEventFilter(this);
+    m_Text1 = new QLineEdit(QStringLiteral("11"), m_PicCombox);
+    m_Text1->setObjectName(QStringLiteral("Text1"));
+    m_Text1->setFrame(false);
+    m_Text1->setGeometry(kTextRect);
+    m_Text1->setTextMargins(0, 0, 0, 0);
+    m_Text1->setContentsMargins(0, 0, 0, 0);
+    QFont small = m_Text1->font();
     small.setPixelSize(11);
-    m_text->setFont(small);
-    connect(m_list, &QComboBox::activated, this, [this](int) { m_text->setText(m_list->currentText()); });
+    m_Text1->setFont(small);
+    connect(
+        m_Combo1, &QComboBox::activated, this, [this](int) { m_Text1->setText(m_Combo1->currentText()); });
 }
 
 double SizeBox::fontSize() const
 {
-    const double size = leadingNumber(m_text->text());
+    const double size = leadingNumber(m_Text1->text());
     if (size <= 0)
         return kDefaultSize;
     return size > kLargestSize ? kLargestSize : size;
@@ -82,31 +86,31 @@ void SizeBox::setFace(int face)
 {
     if (face != m_face) {
         m_face = face;
-        m_faceWidget->update();
+        m_PicCombox->update();
     }
 }
 
-void SizeBox::toggleList()
+void SizeBox::OpenCombo()
 {
-    if (m_list->view()->isVisible())
-        m_list->hidePopup();
+    if (m_Combo1->view()->isVisible())
+        m_Combo1->hidePopup();
     else
-        m_list->showPopup();
+        m_Combo1->showPopup();
 }
 
 bool SizeBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_faceWidget)
+    if (watched != m_PicCombox)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Paint: {
-        QPainter p(m_faceWidget);
+        QPainter p(m_PicCombox);
         p.drawPixmap(0, 0, sizeBoxFace(m_face));
         return true;
     }
     case QEvent::MouseButtonPress:
         setFace(2);
-        toggleList();
+        OpenCombo();
         return true;
     case QEvent::MouseMove:
         setFace(1);

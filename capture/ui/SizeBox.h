@@ -7,9 +7,10 @@ class QLineEdit;
 
 namespace capture {
 
-// The font-size section of the style panel: a font icon and a size box. The
-// box is a face picture over a drop-down list of sizes with an editable
-// number inside; a press on the face opens the list, the next closes it.
+// PicFont, the font-size section of the style panel: the font icon Image3 and
+// a size box. The box is a face picture (PicCombox, showing one of the faces
+// Image4(0..2)) over the drop-down list of sizes Combo1, with the editable
+// number Text1 inside; a press on the face opens the list, the next closes it.
 class SizeBox : public QWidget {
     Q_OBJECT
 public:
@@ -18,8 +19,8 @@ public:
     // The number at the start of the size text; a text that does not start
     // with a positive number gives the default size.
     double fontSize() const;
-    QLineEdit *sizeText() const { return m_text; }
-    QComboBox *sizeList() const { return m_list; }
+    QLineEdit *sizeText() const { return m_Text1; }
+    QComboBox *sizeList() const { return m_Combo1; }
     int face() const { return m_face; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,11 +31,11 @@ protected:
 
 private:
     void setFace(int face);
-    void toggleList();
+    void OpenCombo();
 
-    QWidget *m_faceWidget = nullptr;
-    QComboBox *m_list = nullptr;
-    QLineEdit *m_text = nullptr;
+    QWidget *m_PicCombox = nullptr;
+    QComboBox *m_Combo1 = nullptr;
+    QLineEdit *m_Text1 = nullptr;
     int m_face = 0;
 };
 

@@ -20,34 +20,37 @@ StylePanel::StylePanel(QWidget *parent)
     : QWidget(parent)
 {
     setCursor(Qt::ArrowCursor);
-    m_sizeBox = new SizeBox(this);
-    m_sizeBox->move(kFontPos);
-    m_colours = new ColourPicker(this);
-    m_colours->move(kColoursWithFont);
+    m_PicFont = new SizeBox(this);
+    m_PicFont->setObjectName(QStringLiteral("PicFont"));
+    m_PicFont->move(kFontPos);
+    m_PicColor = new ColourPicker(this);
+    m_PicColor->setObjectName(QStringLiteral("PicColor"));
+    m_PicColor->move(kColoursWithFont);
     resize(241, kHeight);
 }
 
 void StylePanel::layOut(bool showFontSize, double width)
 {
-    m_sizeBox->setVisible(showFontSize);
-    m_colours->move(showFontSize ? kColoursWithFont : kColoursAlone);
+    m_PicFont->setVisible(showFontSize);
+    m_PicColor->move(showFontSize ? kColoursWithFont : kColoursAlone);
     resize(int(width), kHeight);
 }
 
 QColor StylePanel::colour() const
 {
-    return m_colours->colour();
+    return m_PicColor->colour();
 }
 
 double StylePanel::fontSize() const
 {
-    return m_sizeBox->fontSize();
+    return m_PicFont->fontSize();
 }
 
 void StylePanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), colours::kToolbarBack);
+    // The outline Shape4.
     p.setPen(colours::kToolbarFrame);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

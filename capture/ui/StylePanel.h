@@ -8,7 +8,7 @@ namespace capture {
 class ColourPicker;
 class SizeBox;
 
-// The style panel under the toolbar: the font size (text tool only) and the
+// Picture2, the style panel under the toolbar: the font size (text tool only) and the
 // drawing colour.
 class StylePanel : public QWidget {
     Q_OBJECT
@@ -21,15 +21,15 @@ public:
 
     QColor colour() const;
     double fontSize() const;
-    SizeBox *sizeBox() const { return m_sizeBox; }
-    ColourPicker *colourPicker() const { return m_colours; }
+    SizeBox *sizeBox() const { return m_PicFont; }
+    ColourPicker *colourPicker() const { return m_PicColor; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SizeBox *m_sizeBox = nullptr;
-    ColourPicker *m_colours = nullptr;
+    SizeBox *m_PicFont = nullptr;
+    ColourPicker *m_PicColor = nullptr;
 };
 
 } // namespace capture

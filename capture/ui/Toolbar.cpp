@@ -13,6 +13,8 @@ namespace capture {
 namespace {
 // Layout of the toolbar, in pixels.
 const QSize kSize(241, 26);
+// The icons Image2(0..8), their hover frames Shape3(0..8), the separators
+// Line1 and Line2; the outline Shape2 runs round the whole toolbar.
 const double kIconTop = 5;
 const double kIconLeft[9] = {113.3, 218, 162.7, 193.3, 81.3, 57.3, 32, 6.7, 138};
 const double kHoverLeft[9] = {111.3, 216, 160.7, 191.3, 80, 54.7, 30, 5.3, 136};

@@ -7,7 +7,7 @@
 
 namespace capture {
 
-// The nine-button toolbar shown next to the selection. Buttons keep the
+// Picture1, the nine-button toolbar shown next to the selection. Buttons keep the
 // design's indices (0 undo ... 8 redo); each shows a hover frame while the
 // pointer is on it.
 class Toolbar : public QWidget {
