@@ -21,6 +21,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
+
+#include "testing/WaitFor.h"
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QWindow>
@@ -30,19 +33,6 @@
 
 namespace skin {
 namespace {
-
-// Lets events run until the condition holds or the time is up.
-template <typename Condition> bool waitFor(Condition condition, int ms = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 SkinEngine &engine()
 {
@@ -173,7 +163,8 @@ TEST_F(SkinEngineTest, FadeRepaintsAreNotSystemRepaints)
     auto form = makeForm();
     AttachSkin(form.get());
     form->show();
-    ASSERT_TRUE(waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(
+        testing_support::waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
     auto *button = form->findChildren<QPushButton *>().first();
     const PushButtonSkin *skin = buttonSkin(button);
 
@@ -204,7 +195,7 @@ TEST_F(SkinEngineTest, FadeFinishesOnItsOwnTimer)
     const PushButtonSkin *skin = buttonSkin(button);
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
     QCoreApplication::sendEvent(button, &enter);
-    EXPECT_TRUE(waitFor([&] { return skin->machine().TIMERID() == 0; }, 5000));
+    EXPECT_TRUE(testing_support::waitFor([&] { return skin->machine().TIMERID() == 0; }, 5000));
     EXPECT_EQ(skin->images().shown(), skin->images().state(1));
 }
 
@@ -226,7 +217,7 @@ TEST_F(SkinEngineTest, DestroyedMidFade)
     QCoreApplication::sendEvent(button, &release);
     form.reset();
     EXPECT_EQ(engine().attachedCount(), 0);
-    waitFor([] { return false; }, 100);
+    QTest::qWait(100);
 }
 
 // A press by mouse or by the space bar: pressed at once, the button clicks,
@@ -253,7 +244,7 @@ TEST_P(PressAndRelease, ShowsPressedThenFadesBack)
     EXPECT_EQ(skin->images().shown(), skin->images().state(2));
     QCoreApplication::sendEvent(button, GetParam().release().get());
     EXPECT_EQ(clicks, 1) << "the button still works";
-    ASSERT_TRUE(waitFor([&] { return skin->machine().OLDSTATE() == 0; }));
+    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().OLDSTATE() == 0; }));
     EXPECT_NE(skin->machine().TIMERID(), 0) << "fading back to normal";
 }
 
@@ -296,16 +287,18 @@ TEST_F(SkinEngineTest, FocusRendersTheImagesAgain)
     const QImage unfocused = first->images().state(0);
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
+    ASSERT_TRUE(testing_support::waitFor([&] { return form->isActiveWindow(); }));
 
     buttons[0]->setFocus();
-    ASSERT_TRUE(waitFor([&] { return first->images().look().focused && first->machine().TIMERID() == 0; }));
+    ASSERT_TRUE(testing_support::waitFor(
+        [&] { return first->images().look().focused && first->machine().TIMERID() == 0; }));
     EXPECT_NE(first->images().state(0), unfocused);
     EXPECT_EQ(buttons[0]->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(1, 1, 98, 28),
         first->images().state(0).copy(1, 1, 98, 28));
 
     buttons[1]->setFocus();
-    ASSERT_TRUE(waitFor([&] { return !first->images().look().focused && second->images().look().focused; }));
+    ASSERT_TRUE(testing_support::waitFor(
+        [&] { return !first->images().look().focused && second->images().look().focused; }));
     EXPECT_EQ(first->images().state(0), unfocused);
 }
 
@@ -374,11 +367,11 @@ TEST_F(SkinEngineTest, ParentlessWindowActivatedFromASkinnedOneIsPickedUp)
     AttachSkin(form.get());
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return form->isActiveWindow(); }));
+    ASSERT_TRUE(testing_support::waitFor([&] { return form->isActiveWindow(); }));
     auto other = makeForm();
     other->show();
     other->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return other->isActiveWindow(); }));
+    ASSERT_TRUE(testing_support::waitFor([&] { return other->isActiveWindow(); }));
     EXPECT_TRUE(engine().isSkinned(other.get()));
 }
 

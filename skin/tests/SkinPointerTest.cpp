@@ -8,24 +8,15 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTest>
+
+#include "testing/WaitFor.h"
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace skin {
 namespace {
-
-template <typename Condition> bool waitFor(Condition condition, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 TEST(SkinPointer, HoverFadesHotInAndLeaveFadesBack)
 {
@@ -38,18 +29,21 @@ TEST(SkinPointer, HoverFadesHotInAndLeaveFadesBack)
     QCursor::setPos(20, 20);
     AttachSkin(form.get());
     form->show();
-    ASSERT_TRUE(waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(
+        testing_support::waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
 
     const PushButtonSkin *skin = SkinEngine::instance().record(first)->button.get();
     QCursor::setPos(first->mapToGlobal(QPoint(50, 15)));
-    ASSERT_TRUE(waitFor([&] { return skin->machine().MOUSEFLAG() == 1; })) << "no hover arrived";
+    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().MOUSEFLAG() == 1; }))
+        << "no hover arrived";
     EXPECT_EQ(skin->machine().OLDSTATE(), 1);
-    ASSERT_TRUE(waitFor([&] { return skin->machine().TIMERID() == 0; }));
+    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().TIMERID() == 0; }));
     EXPECT_EQ(skin->images().shown(), skin->images().state(1));
 
     QCursor::setPos(second->mapToGlobal(QPoint(50, 15)));
-    ASSERT_TRUE(waitFor([&] { return skin->machine().MOUSEFLAG() == 0; })) << "no leave arrived";
-    ASSERT_TRUE(waitFor([&] { return skin->machine().TIMERID() == 0; }));
+    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().MOUSEFLAG() == 0; }))
+        << "no leave arrived";
+    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().TIMERID() == 0; }));
     EXPECT_EQ(skin->images().shown(), skin->images().state(0));
     const PushButtonSkin *other = SkinEngine::instance().record(second)->button.get();
     EXPECT_EQ(other->machine().OLDSTATE(), 1);
