@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh >/dev/null
 export QT_QPA_PLATFORM=offscreen
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+fi
 echo "### skin engine";      build/bench/skin/skin_bench
 echo "### website builder";  build/bench/sitebuilder/sitebuilder_bench
 echo "### image resizer";    build/bench/resizer/resizer_bench "${RESIZER_ROUNDS:-3}"
