@@ -58,3 +58,21 @@ TEST(AtomicFile, MissingFolderIsReported)
     EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/folder/x.txt")), "x", &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(ReplacingFile, DroppedBeforeCommitKeepsTheOldFileAndLeavesNoTemporary)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    ASSERT_TRUE(writeFileAtomically(path, "old"));
+    {
+        ReplacingFile file(path, ReplacingFile::Durability::LeaveToSystem);
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write(QByteArray("half of the new")));
+    }
+    EXPECT_EQ(readAll(path), QByteArray("old"));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("page.htm")});
+
+    ASSERT_TRUE(writeFileAtomically(path, "new", nullptr, ReplacingFile::Durability::LeaveToSystem));
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+}

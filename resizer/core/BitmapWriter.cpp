@@ -1,12 +1,10 @@
 #include "resizer/core/BitmapWriter.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <cstring>
-#include <filesystem>
+
+#include "common/ReplacingFile.h"
 
 namespace resizer {
 
@@ -74,34 +72,6 @@ QByteArray BitmapWriter::encode(const QImage &source)
     return bytes;
 }
 
-namespace {
-
-std::filesystem::path fsPath(const QString &path)
-{
-    const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t *>(utf8.constData()), size_t(utf8.size())));
-}
-
-// A new, empty file beside the target that no one else uses. Created with
-// the ordinary permissions for new files, as the target would be.
-bool openTemporary(const QString &target, QFile &file)
-{
-    const QFileInfo info(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        file.setFileName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-            + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return true;
-        if (file.exists())
-            continue;
-        return false;
-    }
-    return false;
-}
-
-} // namespace
-
 bool BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &path, QString *error)
 {
     auto fail = [&](const QString &reason) {
@@ -113,19 +83,12 @@ bool BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &pa
         return fail(QStringLiteral("没有图片"));
     const QImage picture = asBgr(TargetPict);
 
-    // Not QSaveFile: it forces every file to disk before the rename, which
-    // costs more than the whole conversion of a small picture. A crash of
-    // the system may lose the newest bitmap; a failed write still never
-    // leaves half of one, nor costs the old file.
-    QFile file;
-    if (!openTemporary(path, file))
+    // Not flushed to disk: that costs more than the whole conversion of a
+    // small picture, and a bitmap can be converted again. A failed write
+    // still never leaves half of one, nor costs the old file.
+    common::ReplacingFile file(path, common::ReplacingFile::Durability::LeaveToSystem);
+    if (!file.open())
         return fail(file.errorString());
-    auto abandon = [&] {
-        const QString reason = file.errorString();
-        file.close();
-        file.remove();
-        return fail(reason);
-    };
 
     // Written in slices of a few megabytes: large enough that the system
     // calls don't matter, small enough not to double a big picture's memory.
@@ -135,27 +98,16 @@ bool BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &pa
         Qt::Uninitialized);
     auto *out = reinterpret_cast<uchar *>(slice.data());
     putHeader(out, picture.width(), picture.height());
-    if (file.write(slice.constData(), kHeaderBytes) != kHeaderBytes)
-        return abandon();
+    if (!file.write(slice.constData(), kHeaderBytes))
+        return fail(file.errorString());
     for (int first = 0; first < picture.height(); first += rowsPerSlice) {
         const int count = std::min(rowsPerSlice, picture.height() - first);
         putRows(picture, first, count, out);
-        const qint64 bytes = qint64(count) * stride;
-        if (file.write(slice.constData(), bytes) != bytes)
-            return abandon();
+        if (!file.write(slice.constData(), qint64(count) * stride))
+            return fail(file.errorString());
     }
-    if (!file.flush())
-        return abandon();
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return abandon();
-
-    std::error_code renameError;
-    std::filesystem::rename(fsPath(file.fileName()), fsPath(path), renameError);
-    if (renameError) {
-        file.remove();
-        return fail(QString::fromLocal8Bit(renameError.message()));
-    }
+    if (!file.commit())
+        return fail(file.errorString());
     return true;
 }
 

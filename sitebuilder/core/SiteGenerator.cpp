@@ -7,14 +7,22 @@
 #include <QHash>
 
 #include "common/AppPaths.h"
+#include "common/AtomicFile.h"
 #include "sitebuilder/core/BodyContent.h"
-#include "sitebuilder/core/OutputFile.h"
 #include "sitebuilder/core/PageNames.h"
 #include "sitebuilder/core/PageText.h"
 
 namespace sitebuilder {
 
 namespace {
+
+// Generated files can be made again at any time, so they skip the flush to
+// disk that would make a site of hundreds of pages take seconds.
+bool writeGeneratedFile(const QString &path, const QByteArray &content, QString *error)
+{
+    return common::writeFileAtomically(
+        path, content, error, common::ReplacingFile::Durability::LeaveToSystem);
+}
 
 struct PageFile {
     QString path;
@@ -87,7 +95,7 @@ Outcome copySupportFiles(const QString &source, const QString &target)
         if (!in.open(QIODevice::ReadOnly))
             return Outcome::failure(QStringLiteral("无法读取模板文件“%1”：%2").arg(from, in.errorString()));
         QString error;
-        if (!writeGeneratedFile(to, in.readAll(), error))
+        if (!writeGeneratedFile(to, in.readAll(), &error))
             return Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(to, error));
     }
     return Outcome::success();
@@ -137,7 +145,7 @@ Outcome GenerateSite(const SiteProject &project)
         return Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(support));
     for (const PageFile &file : files) {
         QString error;
-        if (!writeGeneratedFile(file.path, file.bytes, error))
+        if (!writeGeneratedFile(file.path, file.bytes, &error))
             return Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(file.path, error));
     }
     return copySupportFiles(common::joinPath(project.templateFolder, QStringLiteral("files")), support);
