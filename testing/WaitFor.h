@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace testing_support {
 
@@ -17,6 +18,8 @@ template <typename Condition> bool waitFor(Condition condition, int ms = 5000)
         if (clock.elapsed() > ms)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Leave the processor to the threads whose work is awaited.
+        QThread::msleep(1);
     }
     return true;
 }

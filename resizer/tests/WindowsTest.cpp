@@ -3,6 +3,7 @@
 #include "resizer/ui/ProgressWindow.h"
 
 #include "TestPictures.h"
+#include "testing/WaitFor.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -180,10 +181,7 @@ TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)
     bool ended = false;
     QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
     progress.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (!ended && clock.elapsed() < 10000)
-        spin(10);
+    testing_support::waitFor([&] { return ended; }, 10000);
     ASSERT_TRUE(ended);
     EXPECT_EQ(history.convertedCount(), 1) << "a one-file batch completes";
     EXPECT_EQ(text(&progress, "Label1"), QStringLiteral("缩放已完成"));
@@ -208,10 +206,7 @@ TEST_F(WindowsTest, UnreadableFileClosesTheWindowAndNamesTheFile)
     bool ended = false;
     QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
     progress.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (!ended && clock.elapsed() < 10000)
-        spin(10);
+    testing_support::waitFor([&] { return ended; }, 10000);
     EXPECT_FALSE(progress.isVisible());
     EXPECT_EQ(progress.failedFile(), files.last());
     EXPECT_FALSE(progress.failureReason().isEmpty());
@@ -224,15 +219,9 @@ TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
     std::atomic<bool> cancel {false};
     ProgressWindow progress(makeJpegs(12, QSize(1200, 900)), 1.5f, cancel, history);
     QObject::connect(&progress, &ProgressWindow::runEnded, [] {});
-    bool started = false;
     progress.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (!started && clock.elapsed() < 10000) {
-        spin(1);
-        started = text(&progress, "lblstatus").contains(" << ");
-    }
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(
+        testing_support::waitFor([&] { return text(&progress, "lblstatus").contains(" << "); }, 10000));
     progress.reject();
     EXPECT_FALSE(progress.running());
     const QStringList written = bitmaps();
