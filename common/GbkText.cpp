@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -25,19 +27,11 @@ QString decodeGbk(const QByteArray &bytes)
     // starts is the euro; inside a two- or four-byte character it is data.
     QString out;
     qsizetype start = 0;
-    qsizetype i = 0;
-    const auto byteAt = [&](qsizetype k) { return static_cast<unsigned char>(bytes.at(k)); };
-    while (i < bytes.size()) {
-        const unsigned char b = byteAt(i);
-        if (b == 0x80) {
+    for (qsizetype i = 0; i < bytes.size(); i += gbkCharacterLength(bytes, i)) {
+        if (static_cast<unsigned char>(bytes.at(i)) == 0x80) {
             out += decoder.decode(bytes.mid(start, i - start));
             out += QChar(kEuro);
-            start = ++i;
-        } else if (b > 0x80 && b < 0xFF && i + 1 < bytes.size()) {
-            const unsigned char next = byteAt(i + 1);
-            i += (next >= 0x30 && next <= 0x39) ? 4 : 2;
-        } else {
-            ++i;
+            start = i + 1;
         }
     }
     out += decoder.decode(bytes.mid(start));
@@ -59,6 +53,17 @@ QByteArray encodeGbk(const QString &text)
         out += QByteArray(encoder.encode(parts.at(k)));
     }
     return out;
+}
+
+qsizetype gbkCharacterLength(const QByteArray &bytes, qsizetype pos)
+{
+    const auto lead = static_cast<unsigned char>(bytes.at(pos));
+    qsizetype length = 1;
+    if (lead > 0x80 && lead < 0xFF && pos + 1 < bytes.size()) {
+        const char next = bytes.at(pos + 1);
+        length = (next >= '0' && next <= '9') ? 4 : 2;
+    }
+    return std::min(length, bytes.size() - pos);
 }
 
 bool fitsGbk(char32_t codePoint)

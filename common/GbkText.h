@@ -20,6 +20,11 @@ QByteArray encodeGbk(const QString &text);
 // True when the character has a GBK (one- or two-byte) form.
 bool fitsGbk(char32_t codePoint);
 
+// The length in bytes (1, 2 or 4) of the encoded character that starts at
+// pos: one below 0x80 and for code page 936's euro 0x80, four for GB18030's
+// four-byte form (second byte a digit), else two. Never past the end.
+qsizetype gbkCharacterLength(const QByteArray &bytes, qsizetype pos);
+
 // Turns every line break (CR LF, lone LF, lone CR) into CR LF.
 QString toCrLf(const QString &text);
 

@@ -56,3 +56,15 @@ INSTANTIATE_TEST_SUITE_P(Breaks, ToCrLf,
         LineBreakCase {"CrLfKept", "a\r\nb", "a\r\nb"}, LineBreakCase {"LoneCr", "a\rb", "a\r\nb"},
         LineBreakCase {"Mixed", "\n\r\n\r", "\r\n\r\n\r\n"}, LineBreakCase {"NoBreak", "none", "none"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(GbkText, CharacterLengthsFollowTheEncodedForm)
+{
+    const QByteArray bytes = encodeGbk(QStringLiteral("a中€😀"));
+    ASSERT_EQ(bytes.size(), 1 + 2 + 1 + 4);
+    EXPECT_EQ(gbkCharacterLength(bytes, 0), 1);
+    EXPECT_EQ(gbkCharacterLength(bytes, 1), 2);
+    EXPECT_EQ(gbkCharacterLength(bytes, 3), 1);
+    EXPECT_EQ(gbkCharacterLength(bytes, 4), 4);
+    // A cut-off character never reaches past the end.
+    EXPECT_EQ(gbkCharacterLength(bytes.first(6), 4), 2);
+}

@@ -22,22 +22,15 @@ QByteArray encodePage(const QString &text)
     const QByteArray bytes = common::encodeGbk(text);
     QByteArray out;
     out.reserve(bytes.size());
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        // 0x80 alone is the euro sign of code page 936.
-        if (lead <= 0x80 || i + 1 >= bytes.size()) {
-            out += bytes[i];
-            ++i;
-        } else if (bytes[i + 1] >= '0' && bytes[i + 1] <= '9' && i + 3 < bytes.size()) {
-            const QString character = common::decodeGbk(bytes.sliced(i, 4));
-            const QList<uint> codePoints = character.toUcs4();
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype length = common::gbkCharacterLength(bytes, i);
+        if (length == 4) {
+            const QList<uint> codePoints = common::decodeGbk(bytes.sliced(i, 4)).toUcs4();
             out += "&#" + QByteArray::number(codePoints.isEmpty() ? 0xFFFD : codePoints.front()) + ';';
-            i += 4;
         } else {
-            out += bytes.sliced(i, 2);
-            i += 2;
+            out += bytes.sliced(i, length);
         }
+        i += length;
     }
     return out;
 }

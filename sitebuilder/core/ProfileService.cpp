@@ -13,15 +13,10 @@ QString cutToGbkBytes(const QString &text, int maxBytes)
     const QByteArray bytes = common::encodeGbk(text);
     if (bytes.size() <= maxBytes)
         return text;
-    // Walk whole characters of the encoded form: one byte below 0x80, four
-    // when the second byte is a digit (GB18030's four-byte form), else two.
+    // Whole characters only: never half of a two- or four-byte one.
     qsizetype end = 0;
     while (end < bytes.size()) {
-        qsizetype length = 1;
-        if (static_cast<unsigned char>(bytes[end]) >= 0x80) {
-            const bool fourByte = end + 1 < bytes.size() && bytes[end + 1] >= '0' && bytes[end + 1] <= '9';
-            length = fourByte ? 4 : 2;
-        }
+        const qsizetype length = common::gbkCharacterLength(bytes, end);
         if (end + length > maxBytes)
             break;
         end += length;

@@ -141,11 +141,13 @@ TEST_F(ProjectFileTest, ShortValuesAreCutTo254Bytes)
 {
     SiteProject project = projectWithPages(1);
     project.title = QString(300, u'x');
+    project.author = QLatin1Char('x') + QString(300, u'€'); // one byte each in code page 936
     project.pages[1].name = QString(200, u'名');
     ASSERT_TRUE(SaveProject(project, path()));
     SiteProject loaded;
     ASSERT_TRUE(LoadProject(path(), TemplateCatalog(), loaded));
     EXPECT_EQ(loaded.title, QString(254, u'x'));
+    EXPECT_EQ(loaded.author, QLatin1Char('x') + QString(253, u'€'));
     EXPECT_EQ(loaded.pages[1].name, QString(127, u'名'));
 }
 
