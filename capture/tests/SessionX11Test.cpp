@@ -3,6 +3,8 @@
 
 #include "capture/ui/Toolbar.h"
 
+#include "testing/X11Programs.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,22 +40,11 @@ QImage checker(QSize size)
     return image;
 }
 
-QByteArray run(const QString &program, const QStringList &args, int *status = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    if (status)
-        *status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return process.readAllStandardOutput();
-}
+using testing_support::runProgram;
 
 void xdotool(const QStringList &args)
 {
-    run(QStringLiteral("xdotool"), args);
+    runProgram(QStringLiteral("xdotool"), args);
     QTest::qWait(150);
 }
 
@@ -73,16 +64,11 @@ void click(QPoint at)
 // Polls for a top-level window by exact title.
 bool waitForWindow(const QString &title)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        if (!run(QStringLiteral("xdotool"), {"search", "--name", "^" + title + "$"}).trimmed().isEmpty()) {
-            QTest::qWait(300);
-            return true;
-        }
-        QTest::qWait(100);
-    }
-    return false;
+    if (testing_support::waitForWindowTitled(title).isEmpty())
+        return false;
+    // Give the window a moment to take the pointer and keyboard.
+    QTest::qWait(300);
+    return true;
 }
 
 // Clipboard keepers started from a Snipsy that ran with this temporary folder.
@@ -222,7 +208,7 @@ TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
 
     int status = -1;
     const QByteArray png
-        = run(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"}, &status);
+        = runProgram(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"}, &status);
     EXPECT_EQ(status, 0);
     QImage pasted;
     ASSERT_TRUE(pasted.loadFromData(png, "PNG"));
@@ -243,7 +229,7 @@ TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
     while (!keepersOf(temp.path()).isEmpty() && timer.elapsed() < 5000)
         QTest::qWait(100);
     EXPECT_TRUE(keepersOf(temp.path()).isEmpty());
-    EXPECT_EQ(run(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"}), QByteArray("taken"));
+    EXPECT_EQ(runProgram(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"}), QByteArray("taken"));
     taker.waitForFinished(5000);
     // The hand-over file is gone too.
     EXPECT_TRUE(QDir(temp.path()).entryList({QStringLiteral("Snipsy-clip-*")}, QDir::Files).isEmpty());
@@ -254,12 +240,12 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
     const QString program = qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy");
     int status = -1;
     const QString region = temp.filePath(QStringLiteral("region.bmp"));
-    run(program, {"--region", "16,8,40,30", region}, &status);
+    runProgram(program, {"--region", "16,8,40,30", region}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(QImage(region).convertToFormat(QImage::Format_RGB32), checker({100, 100}).copy(16, 8, 40, 30));
 
     const QString full = temp.filePath(QStringLiteral("full.tif"));
-    run(program, {"--full", full}, &status);
+    runProgram(program, {"--full", full}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(QImage(full).size(), QGuiApplication::primaryScreen()->geometry().size());
 

@@ -1,12 +1,11 @@
 // Starts each program of the install layout on the X server and checks that
 // its main window appears with its caption and size.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include "testing/X11Programs.h"
 
 namespace {
 
@@ -23,30 +22,6 @@ QString distDir()
     return QStringLiteral(SUITE_DIST_DIR);
 }
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(5000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// The id of a visible window whose title is exactly the caption, or empty.
-QString findWindow(const QString &caption, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$');
-    while (clock.elapsed() < timeoutMs) {
-        const QString ids = run(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
-        if (!ids.isEmpty())
-            return ids.split(QLatin1Char('\n')).first();
-        QThread::msleep(100);
-    }
-    return {};
-}
-
 class ProgramStarts : public ::testing::TestWithParam<ProgramCase> { };
 
 TEST_P(ProgramStarts, ShowsItsCaptionAndSize)
@@ -60,10 +35,11 @@ TEST_P(ProgramStarts, ShowsItsCaptionAndSize)
     process.start(program, {});
     ASSERT_TRUE(process.waitForStarted(5000));
 
-    const QString id = findWindow(QString::fromUtf8(c.caption), 15000);
+    const QString id = testing_support::waitForWindowTitled(QString::fromUtf8(c.caption), 15000);
     EXPECT_FALSE(id.isEmpty()) << "no window titled " << c.caption;
     if (!id.isEmpty() && c.width > 0) {
-        const QString geometry = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id});
+        const QString geometry = QString::fromUtf8(testing_support::runProgram(
+            QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id}));
         EXPECT_TRUE(geometry.contains(QStringLiteral("Geometry: %1x%2").arg(c.width).arg(c.height)))
             << geometry.toStdString();
     }
