@@ -57,7 +57,6 @@ int SkinEngine::SkinWindow(QWidget *widget)
     }
     prepare(widget, *record);
     m_records.emplace(widget, std::move(record));
-    ++m_attachedCount;
     widget->installEventFilter(this);
     // The widget's look ends with it; what is left to undo is the engine's
     // own bookkeeping.
@@ -102,9 +101,8 @@ int SkinEngine::UnskinWindow(QObject *widget)
     if (it == m_records.end())
         return 0;
     m_records.erase(it);
-    if (--m_attachedCount > 0)
+    if (!m_records.empty())
         return 1;
-    m_attachedCount = 0;
     ReleaseSkinBitmaps();
     m_initialised = false;
     return 1;

@@ -29,7 +29,8 @@ public:
     int SkinWindow(QWidget *widget);
 
     bool isInitialised() const { return m_initialised; }
-    int attachedCount() const { return m_attachedCount; }
+    // Every skinned widget has exactly one record: the attached count.
+    int attachedCount() const { return int(m_records.size()); }
     const SkinBitmaps &bitmaps() const { return m_bitmaps; }
     bool isSkinned(const QObject *widget) const;
     const SkinRecord *record(const QObject *widget) const;
@@ -53,7 +54,6 @@ private:
     void activationChanged(QWindow *now);
 
     bool m_initialised = false;
-    int m_attachedCount = 0;
     SkinBitmaps m_bitmaps;
     std::unordered_map<const QObject *, std::unique_ptr<SkinRecord>> m_records;
     QPointer<QWidget> m_lastActive;
