@@ -17,8 +17,12 @@ PACKAGES=(
   libgif-dev libjpeg62-turbo-dev
   # tests
   libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils imagemagick
-  # Chinese captions
-  fonts-noto-cjk
+  # Chinese captions, and Qt's own standard texts in Chinese
+  fonts-noto-cjk qt6-translations-l10n
+  # Wayland desktops: Qt's Wayland plugin, the clipboard helper
+  qt6-wayland wl-clipboard
+  # checks of the installed desktop entries
+  desktop-file-utils
 )
 
 missing=()

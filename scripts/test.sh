@@ -13,5 +13,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR="$(mktemp -d)"
   export XDG_RUNTIME_DIR
 fi
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+# -noreset: without it the server resets whenever its last client leaves, and
+# a program started in that moment cannot connect.
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"

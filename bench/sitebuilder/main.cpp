@@ -77,16 +77,16 @@ int main(int argc, char *argv[])
 
         QElapsedTimer timer;
         timer.start();
-        const Outcome saved = SaveProject(project, path);
+        const common::Outcome saved = SaveProject(project, path);
         const double save = seconds(timer);
 
         SiteProject loaded;
         timer.restart();
-        const Outcome read = LoadProject(path, catalog, loaded);
+        const common::Outcome read = LoadProject(path, catalog, loaded);
         const double load = seconds(timer);
 
         timer.restart();
-        const Outcome generated = GenerateSite(loaded);
+        const common::Outcome generated = GenerateSite(loaded);
         const double generate = seconds(timer);
 
         if (!saved || !read || !generated || loaded.pages.size() != count) {

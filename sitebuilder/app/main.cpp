@@ -22,7 +22,7 @@ int runBuild(int argc, char *argv[])
         std::fputs("用法：Webloom --build 项目文件.qsp\n", stderr);
         return 2;
     }
-    const sitebuilder::Outcome outcome
+    const common::Outcome outcome
         = sitebuilder::buildFromProjectFile(arguments.at(2), common::programFolder());
     if (!outcome) {
         std::fprintf(stderr, "%s\n", outcome.message().toUtf8().constData());

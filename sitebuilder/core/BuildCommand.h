@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "sitebuilder/core/Outcome.h"
+#include "common/Outcome.h"
 
 namespace sitebuilder {
 
@@ -10,6 +10,6 @@ namespace sitebuilder {
 // named in the file is taken from the catalog beside the program (a name the
 // catalog lacks is an error here, there being no earlier selection to keep),
 // the title, author, destination and pages from the file.
-Outcome buildFromProjectFile(const QString &projectPath, const QString &programFolder);
+common::Outcome buildFromProjectFile(const QString &projectPath, const QString &programFolder);
 
 } // namespace sitebuilder

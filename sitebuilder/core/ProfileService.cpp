@@ -24,25 +24,25 @@ QString cutToGbkBytes(const QString &text, int maxBytes)
     return common::decodeGbk(bytes.first(end));
 }
 
-Outcome readProfileFile(const QString &path, ProfileDocument &document)
+common::Outcome readProfileFile(const QString &path, ProfileDocument &document)
 {
     QFile file(path);
     if (!QFileInfo::exists(path)) {
         document = ProfileDocument();
-        return Outcome::success();
+        return common::Outcome::success();
     }
     if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failure(QStringLiteral("无法读取文件“%1”：%2").arg(path, file.errorString()));
+        return common::Outcome::failure(QStringLiteral("无法读取文件“%1”：%2").arg(path, file.errorString()));
     document = ProfileDocument::fromBytes(file.readAll());
-    return Outcome::success();
+    return common::Outcome::success();
 }
 
-Outcome writeProfileFile(const QString &path, const ProfileDocument &document)
+common::Outcome writeProfileFile(const QString &path, const ProfileDocument &document)
 {
     QString error;
     if (!common::writeFileAtomically(path, document.toBytes(), &error))
-        return Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error));
-    return Outcome::success();
+        return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error));
+    return common::Outcome::success();
 }
 
 QString ReadProfileString(const QString &section, const QString &key, const QString &path, int bufferSize)
@@ -54,11 +54,11 @@ QString ReadProfileString(const QString &section, const QString &key, const QStr
     return bufferSize > 0 ? cutToGbkBytes(value, bufferSize - 1) : value;
 }
 
-Outcome WriteProfileString(
+common::Outcome WriteProfileString(
     const QString &section, const QString &key, const QString &value, const QString &path)
 {
     ProfileDocument document;
-    if (Outcome read = readProfileFile(path, document); !read)
+    if (common::Outcome read = readProfileFile(path, document); !read)
         return read;
     document.setValue(section, key, value);
     return writeProfileFile(path, document);

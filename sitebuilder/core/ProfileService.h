@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "sitebuilder/core/Outcome.h"
+#include "common/Outcome.h"
 #include "sitebuilder/core/ProfileDocument.h"
 
 namespace sitebuilder {
@@ -20,7 +20,7 @@ QString ReadProfileString(
 
 // Sets one value, creating the file on the first write. The file is replaced
 // atomically, so a failure leaves the old file as it was.
-Outcome WriteProfileString(
+common::Outcome WriteProfileString(
     const QString &section, const QString &key, const QString &value, const QString &path);
 
 // Cuts text so that its GBK form holds at most maxBytes bytes, never in the
@@ -29,9 +29,9 @@ QString cutToGbkBytes(const QString &text, int maxBytes);
 
 // Reads a whole profile file. A missing file gives an empty document; a file
 // that exists but cannot be read is a failure naming it.
-Outcome readProfileFile(const QString &path, ProfileDocument &document);
+common::Outcome readProfileFile(const QString &path, ProfileDocument &document);
 
 // Stores a whole profile document atomically; a failure names the file.
-Outcome writeProfileFile(const QString &path, const ProfileDocument &document);
+common::Outcome writeProfileFile(const QString &path, const ProfileDocument &document);
 
 } // namespace sitebuilder

@@ -62,10 +62,10 @@ QString decodeContent(const QString &value)
     return out.replace(QChar(kLineBreakMark), QLatin1String("\r\n"));
 }
 
-Outcome SaveProject(const SiteProject &project, const QString &path)
+common::Outcome SaveProject(const SiteProject &project, const QString &path)
 {
     ProfileDocument document;
-    if (Outcome read = readProfileFile(path, document); !read)
+    if (common::Outcome read = readProfileFile(path, document); !read)
         return read;
     const qsizetype userPages = project.pages.isEmpty() ? 0 : project.pages.size() - 1;
     document.setValue(kData, QStringLiteral("Template"), project.templateName);
@@ -83,12 +83,12 @@ Outcome SaveProject(const SiteProject &project, const QString &path)
     return writeProfileFile(path, document);
 }
 
-Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project)
+common::Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project)
 {
     if (!QFileInfo(path).isFile())
-        return Outcome::failure(QStringLiteral("找不到项目文件“%1”。").arg(path));
+        return common::Outcome::failure(QStringLiteral("找不到项目文件“%1”。").arg(path));
     ProfileDocument document;
-    if (Outcome read = readProfileFile(path, document); !read)
+    if (common::Outcome read = readProfileFile(path, document); !read)
         return read;
 
     const qsizetype selected
@@ -117,7 +117,7 @@ Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SitePro
         project.pages.append(SitePage {
             shortValue(document, section, kName), decodeContent(document.value(section, kContent))});
     }
-    return Outcome::success();
+    return common::Outcome::success();
 }
 
 } // namespace sitebuilder

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "sitebuilder/core/Outcome.h"
+#include "common/Outcome.h"
 #include "sitebuilder/core/SiteProject.h"
 
 namespace sitebuilder {
@@ -18,12 +18,12 @@ QString decodeContent(const QString &value);
 // Destination, Pages), section Home (Content), then Page1..PageN (Name,
 // Content). The file is read once, changed in memory and replaced in one
 // atomic write; sections an earlier, larger project left behind stay.
-Outcome SaveProject(const SiteProject &project, const QString &path);
+common::Outcome SaveProject(const SiteProject &project, const QString &path);
 
 // Replaces the project's template (when the catalog has the stored name),
 // title, author, destination and pages by those in the file. User pages
 // already in the project are replaced, not added to; the pages end early at
 // a PageN section the file lacks. Fails only when the file cannot be read.
-Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
+common::Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
 
 } // namespace sitebuilder

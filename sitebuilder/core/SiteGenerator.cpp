@@ -29,16 +29,16 @@ struct PageFile {
     QByteArray bytes;
 };
 
-Outcome readSkeleton(const QString &templateFolder, const QString &fileName, QString &skeleton)
+common::Outcome readSkeleton(const QString &templateFolder, const QString &fileName, QString &skeleton)
 {
     const QString path = common::joinPath(templateFolder, fileName);
     QFile file(path);
     if (!file.exists())
-        return Outcome::failure(QStringLiteral("模板缺少文件“%1”。").arg(path));
+        return common::Outcome::failure(QStringLiteral("模板缺少文件“%1”。").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failure(QStringLiteral("无法读取模板文件“%1”：%2").arg(path, file.errorString()));
+        return common::Outcome::failure(QStringLiteral("无法读取模板文件“%1”：%2").arg(path, file.errorString()));
     skeleton = skeletonFromBytes(file.readAll());
-    return Outcome::success();
+    return common::Outcome::success();
 }
 
 // Each entry is appended, then its placeholders replaced in the whole menu:
@@ -69,10 +69,10 @@ QString buildPage(
     return text;
 }
 
-Outcome copySupportFiles(const QString &source, const QString &target)
+common::Outcome copySupportFiles(const QString &source, const QString &target)
 {
     if (!QFileInfo(source).isDir())
-        return Outcome::success();
+        return common::Outcome::success();
     const QDir sourceDir(source);
     // List everything first: a destination inside the template's own "files"
     // folder would otherwise feed each copy back into the walk without end.
@@ -88,47 +88,47 @@ Outcome copySupportFiles(const QString &source, const QString &target)
         const QString to = common::joinPath(target, sourceDir.relativeFilePath(from));
         if (info.isDir()) {
             if (!QDir().mkpath(to))
-                return Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(to));
+                return common::Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(to));
             continue;
         }
         QFile in(from);
         if (!in.open(QIODevice::ReadOnly))
-            return Outcome::failure(QStringLiteral("无法读取模板文件“%1”：%2").arg(from, in.errorString()));
+            return common::Outcome::failure(QStringLiteral("无法读取模板文件“%1”：%2").arg(from, in.errorString()));
         QString error;
         if (!writeGeneratedFile(to, in.readAll(), &error))
-            return Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(to, error));
+            return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(to, error));
     }
-    return Outcome::success();
+    return common::Outcome::success();
 }
 
 } // namespace
 
-Outcome GenerateSite(const SiteProject &project)
+common::Outcome GenerateSite(const SiteProject &project)
 {
     const QString destination = project.destination;
     if (destination.isEmpty() || !QDir::isAbsolutePath(destination))
-        return Outcome::failure(QStringLiteral("目标文件夹“%1”不是完整路径。").arg(destination));
+        return common::Outcome::failure(QStringLiteral("目标文件夹“%1”不是完整路径。").arg(destination));
     // Two pages with one file name (a page named "index" beside the home
     // page, or names differing only in case from an edited project file)
     // would leave only the later page in the site.
     QHash<QString, QString> pageOfFile;
     for (const SitePage &page : project.pages) {
         if (!isSafePageName(page.name))
-            return Outcome::failure(unsafePageNameMessage(page.name));
+            return common::Outcome::failure(unsafePageNameMessage(page.name));
         const QString file = pageFileName(page.name);
         if (const auto other = pageOfFile.constFind(file); other != pageOfFile.constEnd())
-            return Outcome::failure(QStringLiteral("页面“%1”和“%2”都会写入文件“%3”，请给其中一个页面改名。")
+            return common::Outcome::failure(QStringLiteral("页面“%1”和“%2”都会写入文件“%3”，请给其中一个页面改名。")
                                         .arg(*other, page.name, file));
         pageOfFile.insert(file, page.name);
     }
     if (project.templateFolder.isEmpty())
-        return Outcome::failure(QStringLiteral("没有选择网页模板。"));
+        return common::Outcome::failure(QStringLiteral("没有选择网页模板。"));
 
     QString pageSkeleton;
     QString itemSkeleton;
-    if (Outcome read = readSkeleton(project.templateFolder, QStringLiteral("main.txt"), pageSkeleton); !read)
+    if (common::Outcome read = readSkeleton(project.templateFolder, QStringLiteral("main.txt"), pageSkeleton); !read)
         return read;
-    if (Outcome read = readSkeleton(project.templateFolder, QStringLiteral("menuitem.txt"), itemSkeleton);
+    if (common::Outcome read = readSkeleton(project.templateFolder, QStringLiteral("menuitem.txt"), itemSkeleton);
         !read)
         return read;
 
@@ -142,11 +142,11 @@ Outcome GenerateSite(const SiteProject &project)
 
     const QString support = supportFolder(destination);
     if (!QDir().mkpath(support))
-        return Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(support));
+        return common::Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(support));
     for (const PageFile &file : files) {
         QString error;
         if (!writeGeneratedFile(file.path, file.bytes, &error))
-            return Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(file.path, error));
+            return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(file.path, error));
     }
     return copySupportFiles(common::joinPath(project.templateFolder, QStringLiteral("files")), support);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sitebuilder/core/Outcome.h"
+#include "common/Outcome.h"
 #include "sitebuilder/core/SiteProject.h"
 
 namespace sitebuilder {
@@ -10,6 +10,6 @@ namespace sitebuilder {
 // destination/files/. Page names and both skeletons are checked and every
 // page is built in memory before anything is written; each file is replaced
 // atomically. A failure names the file concerned.
-Outcome GenerateSite(const SiteProject &project);
+common::Outcome GenerateSite(const SiteProject &project);
 
 } // namespace sitebuilder

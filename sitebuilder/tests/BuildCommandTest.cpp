@@ -53,13 +53,13 @@ TEST_F(BuildCommandTest, RegeneratesTheSiteTheWizardWould)
 
 TEST_F(BuildCommandTest, FailuresNameWhatIsWrong)
 {
-    Outcome missing = buildFromProjectFile(projectPath(), programFolder());
+    common::Outcome missing = buildFromProjectFile(projectPath(), programFolder());
     ASSERT_FALSE(missing);
     EXPECT_TRUE(missing.message().contains(projectPath()));
 
     m_project.templateName = QStringLiteral("红色");
     ASSERT_TRUE(SaveProject(m_project, projectPath()));
-    Outcome unknown = buildFromProjectFile(projectPath(), programFolder());
+    common::Outcome unknown = buildFromProjectFile(projectPath(), programFolder());
     ASSERT_FALSE(unknown);
     EXPECT_TRUE(unknown.message().contains(QStringLiteral("红色")));
     EXPECT_FALSE(QFileInfo::exists(m_project.destination));

@@ -175,7 +175,7 @@ TEST_P(UnsafeName, IsRefusedBeforeAnythingIsWritten)
 {
     addPage(QStringLiteral("fine"));
     addPage(QString::fromUtf8(GetParam()));
-    const Outcome outcome = GenerateSite(m_project);
+    const common::Outcome outcome = GenerateSite(m_project);
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.message().contains(QStringLiteral("页面名称")));
     EXPECT_FALSE(QFileInfo::exists(m_project.destination));
@@ -191,7 +191,7 @@ TEST_F(GeneratorTest, PagesSharingAFileAreRefusedBeforeAnythingIsWritten)
         m_project.pages.resize(1);
         addPage(QStringLiteral("News"));
         addPage(QString::fromUtf8(name));
-        const Outcome outcome = GenerateSite(m_project);
+        const common::Outcome outcome = GenerateSite(m_project);
         ASSERT_FALSE(outcome) << name;
         EXPECT_TRUE(outcome.message().contains(pageFileName(QString::fromUtf8(name)))) << name;
         EXPECT_FALSE(QFileInfo::exists(m_project.destination));
@@ -211,7 +211,7 @@ TEST_F(GeneratorTest, MissingSkeletonsAreReportedBeforeAnythingIsWritten)
         const QString missing = folder + u'/' + QString::fromUtf8(file);
         QFile::remove(missing);
         m_project.templateFolder = folder;
-        const Outcome outcome = GenerateSite(m_project);
+        const common::Outcome outcome = GenerateSite(m_project);
         ASSERT_FALSE(outcome);
         EXPECT_TRUE(outcome.message().contains(missing)) << outcome.message().toStdString();
         EXPECT_FALSE(QFileInfo::exists(m_project.destination));
@@ -222,7 +222,7 @@ TEST_F(GeneratorTest, UnwritableDestinationIsReported)
 {
     writeBytes(m_dir.filePath(QStringLiteral("plain file")), "x");
     m_project.destination = m_dir.filePath(QStringLiteral("plain file/site"));
-    const Outcome outcome = GenerateSite(m_project);
+    const common::Outcome outcome = GenerateSite(m_project);
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.message().contains(m_project.destination));
 

@@ -108,7 +108,7 @@ TEST(ProfileService, MissingFileReadsEmptyAndUnwritableFileIsReported)
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no/such/file.ini"));
     EXPECT_EQ(ReadProfileString(QStringLiteral("D"), QStringLiteral("T"), missing), QString());
-    const Outcome outcome
+    const common::Outcome outcome
         = WriteProfileString(QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("v"), missing);
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.message().contains(missing));

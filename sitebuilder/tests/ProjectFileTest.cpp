@@ -208,12 +208,12 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedPagesValue,
 TEST_F(ProjectFileTest, FailuresNameTheFile)
 {
     const QString unwritable = m_dir.filePath(QStringLiteral("missing folder/site.qsp"));
-    const Outcome saved = SaveProject(projectWithPages(1), unwritable);
+    const common::Outcome saved = SaveProject(projectWithPages(1), unwritable);
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.message().contains(unwritable));
 
     SiteProject project;
-    const Outcome loaded = LoadProject(unwritable, TemplateCatalog(), project);
+    const common::Outcome loaded = LoadProject(unwritable, TemplateCatalog(), project);
     ASSERT_FALSE(loaded);
     EXPECT_TRUE(loaded.message().contains(unwritable));
     EXPECT_EQ(project, SiteProject());

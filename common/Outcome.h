@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace sitebuilder {
+namespace common {
 
 // The result of an operation the user started: success, or a failure with a
 // message meant for the user that names the file concerned.
@@ -28,4 +28,4 @@ private:
     QString m_message;
 };
 
-} // namespace sitebuilder
+} // namespace common
