@@ -1,8 +1,20 @@
 #include "common/Application.h"
 
+#include "common/EnterClicksButton.h"
+
 #include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
+
+// Resources of a static library must be registered by hand.
+static void registerSuiteIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace common {
 
@@ -10,6 +22,22 @@ namespace {
 // Not the application display name: Qt appends that to every window title
 // on X11, and the programs' captions must stand exactly as they are.
 const char *const kTitleProperty = "suiteTitle";
+
+// Qt's own texts (dialog buttons, file dialogs, context menus) in Chinese,
+// whatever the machine's locale: the suite speaks only Chinese.
+void loadChineseQtTexts(QApplication &app)
+{
+    const QLocale chinese(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    QLocale::setDefault(chinese);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *catalog : {"qtbase", "qtmultimedia", "qtwebengine"}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(chinese, QString::fromLatin1(catalog), QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
 } // namespace
 
 void setUpApplication(QApplication &app, const QString &name, const QString &title)
@@ -19,6 +47,11 @@ void setUpApplication(QApplication &app, const QString &name, const QString &tit
     QApplication::setDesktopFileName(name);
     app.setProperty(kTitleProperty, title);
     app.setQuitOnLastWindowClosed(true);
+    loadChineseQtTexts(app);
+    app.installEventFilter(new EnterClicksButton(&app));
+    registerSuiteIcons();
+    // The icon the desktop entry names, for every window of the program.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/suite-icons/%1.svg").arg(name)));
 }
 
 QString applicationTitle()

@@ -1,5 +1,7 @@
 #include "common/ReplacingFile.h"
 
+#include "common/SystemError.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -67,7 +69,7 @@ bool ReplacingFile::commit()
 
 bool ReplacingFile::fail(const QString &reason)
 {
-    m_error = reason;
+    m_error = readableReason(reason);
     return false;
 }
 

@@ -31,7 +31,8 @@ public:
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
     bool commit();
 
-    // Why the last step failed, in the system's words.
+    // Why the last step failed, in the user's language where the reason is a
+    // common one (see SystemError.h).
     QString errorString() const { return m_error; }
 
 private:

@@ -23,6 +23,8 @@ PACKAGES=(
   qt6-wayland wl-clipboard
   # checks of the installed desktop entries
   desktop-file-utils
+  # window icons (SVG)
+  libqt6svg6
 )
 
 missing=()

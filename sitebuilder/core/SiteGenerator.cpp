@@ -36,7 +36,8 @@ common::Outcome readSkeleton(const QString &templateFolder, const QString &fileN
     if (!file.exists())
         return common::Outcome::failure(QStringLiteral("模板缺少文件“%1”。").arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        return common::Outcome::failure(QStringLiteral("无法读取模板文件“%1”：%2").arg(path, file.errorString()));
+        return common::Outcome::failure(
+            QStringLiteral("无法读取模板文件“%1”：%2").arg(path, file.errorString()));
     skeleton = skeletonFromBytes(file.readAll());
     return common::Outcome::success();
 }
@@ -93,7 +94,8 @@ common::Outcome copySupportFiles(const QString &source, const QString &target)
         }
         QFile in(from);
         if (!in.open(QIODevice::ReadOnly))
-            return common::Outcome::failure(QStringLiteral("无法读取模板文件“%1”：%2").arg(from, in.errorString()));
+            return common::Outcome::failure(
+                QStringLiteral("无法读取模板文件“%1”：%2").arg(from, in.errorString()));
         QString error;
         if (!writeGeneratedFile(to, in.readAll(), &error))
             return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(to, error));
@@ -117,8 +119,9 @@ common::Outcome GenerateSite(const SiteProject &project)
             return common::Outcome::failure(unsafePageNameMessage(page.name));
         const QString file = pageFileName(page.name);
         if (const auto other = pageOfFile.constFind(file); other != pageOfFile.constEnd())
-            return common::Outcome::failure(QStringLiteral("页面“%1”和“%2”都会写入文件“%3”，请给其中一个页面改名。")
-                                        .arg(*other, page.name, file));
+            return common::Outcome::failure(
+                QStringLiteral("页面“%1”和“%2”都会写入文件“%3”，请给其中一个页面改名。")
+                    .arg(*other, page.name, file));
         pageOfFile.insert(file, page.name);
     }
     if (project.templateFolder.isEmpty())
@@ -126,9 +129,11 @@ common::Outcome GenerateSite(const SiteProject &project)
 
     QString pageSkeleton;
     QString itemSkeleton;
-    if (common::Outcome read = readSkeleton(project.templateFolder, QStringLiteral("main.txt"), pageSkeleton); !read)
+    if (common::Outcome read = readSkeleton(project.templateFolder, QStringLiteral("main.txt"), pageSkeleton);
+        !read)
         return read;
-    if (common::Outcome read = readSkeleton(project.templateFolder, QStringLiteral("menuitem.txt"), itemSkeleton);
+    if (common::Outcome read
+        = readSkeleton(project.templateFolder, QStringLiteral("menuitem.txt"), itemSkeleton);
         !read)
         return read;
 
