@@ -1,6 +1,7 @@
 #include "common/Application.h"
 
 #include "common/EnterClicksButton.h"
+#include "common/MissingQtTexts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,6 +31,7 @@ void loadChineseQtTexts(QApplication &app)
     const QLocale chinese(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
     QLocale::setDefault(chinese);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QCoreApplication::installTranslator(new MissingQtTexts(&app));
     for (const char *catalog : {"qtbase", "qtmultimedia", "qtwebengine"}) {
         auto *translator = new QTranslator(&app);
         if (translator->load(chinese, QString::fromLatin1(catalog), QStringLiteral("_"), folder))

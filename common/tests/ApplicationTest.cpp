@@ -34,6 +34,8 @@ TEST_F(ApplicationSetUp, QtsStandardTextsAreChinese)
     ASSERT_NE(lookIn, nullptr);
     EXPECT_NE(lookIn->text(), QStringLiteral("Look in:"));
     EXPECT_TRUE(lookIn->text().contains(QStringLiteral("查找范围"))) << lookIn->text().toStdString();
+    // The type column's text, which Qt's own catalog lacks.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
 }
 
 TEST_F(ApplicationSetUp, WindowsCarryTheProgramsIcon)
