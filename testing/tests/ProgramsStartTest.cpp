@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QProcess>
 
+#include "testing/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include "testing/X11Programs.h"
+
+using testing_support::distDir;
 
 namespace {
 
@@ -16,11 +20,6 @@ struct ProgramCase {
     int width; // 0: not checked
     int height;
 };
-
-QString distDir()
-{
-    return QStringLiteral(SUITE_DIST_DIR);
-}
 
 class ProgramStarts : public ::testing::TestWithParam<ProgramCase> { };
 
