@@ -14,10 +14,6 @@ if [ "${SUITE_WAYLAND_INNER:-}" != 1 ]; then
     echo "xwayland disable"
     echo "output HEADLESS-1 resolution 1280x800"
     if [ -n "$background" ]; then echo "output HEADLESS-1 bg $background center"; fi
-    # Nothing of the bar or borders on the pictures: only the background
-    # and the programs' own windows.
-    echo "bar { mode invisible }"
-    echo "default_border none"
   } > "$folder/sway.conf"
   export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
   export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland SUITE_WAYLAND_INNER=1
@@ -26,6 +22,19 @@ if [ "${SUITE_WAYLAND_INNER:-}" != 1 ]; then
 fi
 
 children=()
+has_owner() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
+}
+# Until the service owns its bus name (five seconds at most).
+wait_for_owner() {
+  for _ in $(seq 50); do
+    has_owner "$1" && return 0
+    sleep 0.1
+  done
+  echo "$1 did not start" >&2
+  return 1
+}
 stop() {
   kill "${children[@]}" 2>/dev/null
   wait 2>/dev/null
@@ -49,11 +58,20 @@ export WAYLAND_DISPLAY=$socket
 
 pipewire > "$folder/pipewire.log" 2>&1 &
 children+=($!)
+# The portal's back end gives up when the media server cannot be reached yet.
+for _ in $(seq 50); do
+  [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break
+  sleep 0.1
+done
 dbus-update-activation-environment WAYLAND_DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP
 /usr/libexec/xdg-desktop-portal-wlr > "$folder/portal-wlr.log" 2>&1 &
 children+=($!)
+# The portal service picks its back ends when it starts, and a client that
+# calls before it owns its name would start a second one by activation.
+wait_for_owner org.freedesktop.impl.portal.desktop.wlr || { cat "$folder/portal-wlr.log" >&2; stop; }
 /usr/libexec/xdg-desktop-portal -r > "$folder/portal.log" 2>&1 &
 children+=($!)
+wait_for_owner org.freedesktop.portal.Desktop || stop
 
 {
   echo "WAYLAND_DISPLAY=$WAYLAND_DISPLAY"

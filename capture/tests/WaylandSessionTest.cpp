@@ -1,0 +1,283 @@
+// Drives the real program in a headless Wayland session with the desktop's
+// screenshot portal: the command-line grabs against the compositor's own
+// picture, the failure without a portal, and a copy that outlives the tool.
+
+#include "testing/WaitFor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+// The compositor refuses to run as root; a root test run borrows this account.
+const QString kSessionUser = QStringLiteral("suite-wayland");
+const QSize kOutput(1280, 800);
+const int kSessionStartMs = 15000;
+const int kProgramMs = 20000;
+
+// A background in which every pixel differs from its neighbours, so any
+// shift or scaling of a grab shows.
+QImage background()
+{
+    QImage image(kOutput, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 40 + (y / 256) * 7));
+    return image;
+}
+
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+struct Finished {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class WaylandSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *tool : {"sway", "grim", "wl-paste", "dbus-run-session", "pipewire", "runuser"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << "no Wayland test session: " << tool << " is not installed";
+        }
+        for (const char *service :
+            {"/usr/libexec/xdg-desktop-portal", "/usr/libexec/xdg-desktop-portal-wlr"}) {
+            if (!QFile::exists(QString::fromLatin1(service)))
+                GTEST_SKIP() << "no Wayland test session: " << service << " is not installed";
+        }
+        asRoot = ::geteuid() == 0;
+        if (asRoot && !ensureSessionUser())
+            GTEST_SKIP() << "no Wayland test session: cannot create the user " << kSessionUser.toStdString();
+
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(background().save(folder.filePath(QStringLiteral("background.png"))));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("out")));
+        QFile::setPermissions(folder.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(folder.filePath(QStringLiteral("out")),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther
+                | QFile::ExeOther);
+        // The session keeps its runtime folder and logs in the test folder.
+        if (asRoot)
+            QProcess::execute(QStringLiteral("chown"), {kSessionUser, folder.path()});
+
+        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        start(session, QStringLiteral("bash"),
+            {QStringLiteral(WAYLAND_SESSION_SCRIPT), folder.path(),
+                folder.filePath(QStringLiteral("background.png"))},
+            {}, false);
+        ASSERT_TRUE(session.waitForStarted());
+        const QString envFile = folder.filePath(QStringLiteral("session.env"));
+        if (!testing_support::waitFor(
+                [&] { return QFile::exists(envFile) || session.state() == QProcess::NotRunning; },
+                kSessionStartMs)
+            || !QFile::exists(envFile)) {
+            QFile log(folder.filePath(QStringLiteral("sway.log")));
+            log.open(QIODevice::ReadOnly);
+            GTEST_SKIP() << "the Wayland test session did not start: " << log.readAll().toStdString();
+        }
+        QFile env(envFile);
+        ASSERT_TRUE(env.open(QIODevice::ReadOnly));
+        for (const QByteArray &line : env.readAll().split('\n')) {
+            if (line.contains('='))
+                sessionEnv << QString::fromLocal8Bit(line);
+        }
+    }
+
+    void TearDown() override
+    {
+        for (QProcess *process : {&snipsy, &pointer}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+        if (session.state() != QProcess::NotRunning) {
+            // The session ends itself once its input ends.
+            session.closeWriteChannel();
+            if (!session.waitForFinished(10000)) {
+                session.kill();
+                session.waitForFinished();
+            }
+        }
+    }
+
+    static bool ensureSessionUser()
+    {
+        QProcess id;
+        id.start(QStringLiteral("id"), {QStringLiteral("-u"), kSessionUser});
+        if (id.waitForFinished() && id.exitCode() == 0)
+            return true;
+        return QProcess::execute(QStringLiteral("useradd"),
+                   {QStringLiteral("--system"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                       QStringLiteral("/usr/sbin/nologin"), kSessionUser})
+            == 0;
+    }
+
+    // Starts a program as the session's user, inside the session when asked
+    // (with nothing of the calling environment, so no X display leaks in).
+    void start(QProcess &process, const QString &program, const QStringList &args,
+        const QStringList &extraEnv, bool inSession = true)
+    {
+        QStringList command;
+        if (asRoot)
+            command << QStringLiteral("runuser") << QStringLiteral("-u") << kSessionUser
+                    << QStringLiteral("--");
+        if (inSession) {
+            command << QStringLiteral("env") << QStringLiteral("-i") << QStringLiteral("PATH=/usr/bin:/bin")
+                    << QStringLiteral("HOME=") + folder.path() << QStringLiteral("LANG=C.UTF-8")
+                    << QStringLiteral("XDG_CURRENT_DESKTOP=sway") << QStringLiteral("QT_QPA_PLATFORM=wayland")
+                    << sessionEnv << extraEnv;
+        }
+        command << program << args;
+        process.setWorkingDirectory(folder.path());
+        process.start(command.takeFirst(), command);
+    }
+
+    Finished run(const QString &program, const QStringList &args, const QStringList &extraEnv = {})
+    {
+        QProcess process;
+        start(process, program, args, extraEnv);
+        Finished result;
+        if (!process.waitForFinished(kProgramMs)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    QString snipsyPath() const
+    {
+        return qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy");
+    }
+    QString out(const QString &name) const { return folder.filePath(QStringLiteral("out/") + name); }
+
+    // The compositor's own picture of the output.
+    QImage reference()
+    {
+        const Finished grim = run(QStringLiteral("grim"), {out(QStringLiteral("grim.png"))});
+        EXPECT_EQ(grim.status, 0) << grim.err.toStdString();
+        return rgb(QImage(out(QStringLiteral("grim.png"))));
+    }
+
+    bool point(const QString &command)
+    {
+        pointer.write(command.toLatin1() + '\n');
+        return testing_support::waitFor([&] { return pointer.canReadLine(); }, 5000)
+            && pointer.readLine().trimmed() == "ok";
+    }
+
+    bool asRoot = false;
+    QTemporaryDir folder;
+    QStringList sessionEnv;
+    QProcess session;
+    QProcess snipsy;
+    QProcess pointer;
+};
+
+} // namespace
+
+TEST_F(WaylandSessionTest, FullGrabIsTheScreenAsTheCompositorSeesIt)
+{
+    const QImage screen = reference();
+    // The session shows our background unscaled, so the comparison means something.
+    ASSERT_EQ(screen, background());
+
+    const Finished full = run(snipsyPath(), {QStringLiteral("--full"), out(QStringLiteral("full.png"))});
+    ASSERT_EQ(full.status, 0) << full.err.toStdString();
+    EXPECT_EQ(rgb(QImage(out(QStringLiteral("full.png")))), screen);
+}
+
+TEST_F(WaylandSessionTest, RegionGrabCropsTheSameGrabOrRefusesAreasOffTheScreen)
+{
+    const QImage screen = reference();
+    struct Case {
+        const char *area;
+        QRect expected; // empty: refused
+    };
+    const Case cases[] = {
+        {"16,8,40,30", QRect(16, 8, 40, 30)},
+        {"1200,700,80,100", QRect(1200, 700, 80, 100)},
+        {"0,0,1280,800", QRect(0, 0, 1280, 800)},
+        {"1200,700,81,100", QRect()},
+        {"-1,0,10,10", QRect()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.area);
+        const QString file = out(QStringLiteral("region-%1.bmp").arg(QString::fromLatin1(c.area)));
+        const Finished region
+            = run(snipsyPath(), {QStringLiteral("--region"), QString::fromLatin1(c.area), file});
+        if (c.expected.isEmpty()) {
+            EXPECT_NE(region.status, 0);
+            EXPECT_FALSE(region.err.trimmed().isEmpty());
+            EXPECT_FALSE(QFile::exists(file));
+        } else {
+            ASSERT_EQ(region.status, 0) << region.err.toStdString();
+            EXPECT_EQ(rgb(QImage(file)), screen.copy(c.expected));
+        }
+    }
+}
+
+TEST_F(WaylandSessionTest, WithoutAPortalTheGrabFailsWithAMessage)
+{
+    const QString file = out(QStringLiteral("none.png"));
+    const Finished full = run(snipsyPath(), {QStringLiteral("--full"), file},
+        {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + folder.filePath(QStringLiteral("no-bus"))});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_TRUE(QString::fromUtf8(full.err).contains(QStringLiteral("截图服务"))) << full.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(WaylandSessionTest, CopyAndCloseLeavesThePictureOnTheClipboardAfterTheToolEnded)
+{
+    const QImage screen = reference();
+    // The pointer first: the tool learns of the seat's pointer when it starts.
+    start(pointer, QStringLiteral(WAYLAND_POINTER),
+        {QString::number(kOutput.width()), QString::number(kOutput.height())}, {});
+    ASSERT_TRUE(testing_support::waitFor([&] { return pointer.canReadLine(); }, 5000))
+        << pointer.readAllStandardError().toStdString();
+    ASSERT_EQ(pointer.readLine().trimmed(), "ready");
+    // The portal's picture shows the pointer: park it off the area copied.
+    ASSERT_TRUE(point(QStringLiteral("move 1279 799")));
+
+    start(snipsy, snipsyPath(), {}, {});
+    ASSERT_TRUE(snipsy.waitForStarted());
+    // Shown once the compositor lists its window.
+    const auto windowShown = [&] {
+        QTest::qWait(100);
+        return run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
+            .out.contains("\"Snipsy2.0\"");
+    };
+    ASSERT_TRUE(testing_support::waitFor(windowShown, 10000)) << snipsy.readAllStandardError().toStdString();
+
+    for (const char *step : {"move 100 100", "press", "move 200 175", "move 300 250", "release",
+             "move 150 150", "press", "release", "press", "release"})
+        ASSERT_TRUE(point(QString::fromLatin1(step))) << step;
+    ASSERT_TRUE(snipsy.waitForFinished(10000)) << "the tool did not close";
+    EXPECT_EQ(snipsy.exitCode(), 0) << snipsy.readAllStandardError().toStdString();
+
+    const Finished paste
+        = run(QStringLiteral("wl-paste"), {QStringLiteral("--type"), QStringLiteral("image/png")});
+    ASSERT_EQ(paste.status, 0) << paste.err.toStdString();
+    QImage pasted;
+    ASSERT_TRUE(pasted.loadFromData(paste.out, "PNG"));
+    EXPECT_EQ(rgb(pasted), screen.copy(100, 100, 200, 150));
+}
