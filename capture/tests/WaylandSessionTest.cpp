@@ -185,7 +185,62 @@ protected:
             && pointer.readLine().trimmed() == "ok";
     }
 
+    // Drags out the selection kCopied in a freshly started tool and
+    // double-clicks it.
+    void selectAndDoubleClick(const QStringList &extraEnv)
+    {
+        // The pointer first: the tool learns of the seat's pointer when it starts.
+        start(pointer, QStringLiteral(WAYLAND_POINTER),
+            {QString::number(kOutput.width()), QString::number(kOutput.height())}, {});
+        ASSERT_TRUE(testing_support::waitFor([&] { return pointer.canReadLine(); }, 5000))
+            << pointer.readAllStandardError().toStdString();
+        ASSERT_EQ(pointer.readLine().trimmed(), "ready");
+        // The portal's picture shows the pointer: park it off the area copied.
+        ASSERT_TRUE(point(QStringLiteral("move 1279 799")));
+
+        start(snipsy, snipsyPath(), {}, extraEnv);
+        ASSERT_TRUE(snipsy.waitForStarted());
+        // Shown once the compositor lists its window.
+        const auto windowShown = [&] {
+            QTest::qWait(100);
+            return run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
+                .out.contains("\"Snipsy2.0\"");
+        };
+        ASSERT_TRUE(testing_support::waitFor(windowShown, 10000)) << snipsyErrors().toStdString();
+
+        const QPoint from = kCopied.topLeft();
+        const QPoint to = kCopied.topLeft() + QPoint(kCopied.width(), kCopied.height());
+        const QPoint mid = (from + to) / 2;
+        const QPoint inside = from + QPoint(50, 50);
+        const QStringList steps = {QStringLiteral("move %1 %2").arg(from.x()).arg(from.y()),
+            QStringLiteral("press"), QStringLiteral("move %1 %2").arg(mid.x()).arg(mid.y()),
+            QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), QStringLiteral("release"),
+            QStringLiteral("move %1 %2").arg(inside.x()).arg(inside.y()), QStringLiteral("press"),
+            QStringLiteral("release"), QStringLiteral("press"), QStringLiteral("release")};
+        for (const QString &step : steps)
+            ASSERT_TRUE(point(step)) << step.toStdString();
+    }
+
+    // What another program pastes from the clipboard as PNG.
+    QImage pasted()
+    {
+        const Finished paste
+            = run(QStringLiteral("wl-paste"), {QStringLiteral("--type"), QStringLiteral("image/png")});
+        EXPECT_EQ(paste.status, 0) << paste.err.toStdString();
+        QImage picture;
+        picture.loadFromData(paste.out, "PNG");
+        return rgb(picture);
+    }
+
+    QString snipsyErrors()
+    {
+        m_snipsyErrors += QString::fromUtf8(snipsy.readAllStandardError());
+        return m_snipsyErrors;
+    }
+
+    static constexpr QRect kCopied {100, 100, 200, 150};
     bool asRoot = false;
+    QString m_snipsyErrors;
     QTemporaryDir folder;
     QStringList sessionEnv;
     QProcess session;
@@ -249,35 +304,20 @@ TEST_F(WaylandSessionTest, WithoutAPortalTheGrabFailsWithAMessage)
 TEST_F(WaylandSessionTest, CopyAndCloseLeavesThePictureOnTheClipboardAfterTheToolEnded)
 {
     const QImage screen = reference();
-    // The pointer first: the tool learns of the seat's pointer when it starts.
-    start(pointer, QStringLiteral(WAYLAND_POINTER),
-        {QString::number(kOutput.width()), QString::number(kOutput.height())}, {});
-    ASSERT_TRUE(testing_support::waitFor([&] { return pointer.canReadLine(); }, 5000))
-        << pointer.readAllStandardError().toStdString();
-    ASSERT_EQ(pointer.readLine().trimmed(), "ready");
-    // The portal's picture shows the pointer: park it off the area copied.
-    ASSERT_TRUE(point(QStringLiteral("move 1279 799")));
-
-    start(snipsy, snipsyPath(), {}, {});
-    ASSERT_TRUE(snipsy.waitForStarted());
-    // Shown once the compositor lists its window.
-    const auto windowShown = [&] {
-        QTest::qWait(100);
-        return run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
-            .out.contains("\"Snipsy2.0\"");
-    };
-    ASSERT_TRUE(testing_support::waitFor(windowShown, 10000)) << snipsy.readAllStandardError().toStdString();
-
-    for (const char *step : {"move 100 100", "press", "move 200 175", "move 300 250", "release",
-             "move 150 150", "press", "release", "press", "release"})
-        ASSERT_TRUE(point(QString::fromLatin1(step))) << step;
+    ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({}));
     ASSERT_TRUE(snipsy.waitForFinished(10000)) << "the tool did not close";
     EXPECT_EQ(snipsy.exitCode(), 0) << snipsy.readAllStandardError().toStdString();
+    EXPECT_EQ(pasted(), screen.copy(kCopied));
+}
 
-    const Finished paste
-        = run(QStringLiteral("wl-paste"), {QStringLiteral("--type"), QStringLiteral("image/png")});
-    ASSERT_EQ(paste.status, 0) << paste.err.toStdString();
-    QImage pasted;
-    ASSERT_TRUE(pasted.loadFromData(paste.out, "PNG"));
-    EXPECT_EQ(rgb(pasted), screen.copy(100, 100, 200, 150));
+TEST_F(WaylandSessionTest, WithoutTheClipboardHelperTheCopyLastsWhileTheToolRunsAndSaysSo)
+{
+    const QImage screen = reference();
+    // No wl-copy to be found.
+    ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({QStringLiteral("PATH=") + folder.path()}));
+    ASSERT_TRUE(
+        testing_support::waitFor([&] { return snipsyErrors().contains(QStringLiteral("wl-copy")); }, 10000))
+        << snipsyErrors().toStdString();
+    EXPECT_EQ(snipsy.state(), QProcess::Running);
+    EXPECT_EQ(pasted(), screen.copy(kCopied));
 }

@@ -9,13 +9,15 @@
 #include <QMimeData>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace capture {
 
 namespace {
 QString shortLivedCopyText(const QString &reason)
 {
     return QStringLiteral("%1。\n复制的图片只在 Snipsy 运行期间保留在剪贴板上："
-                          "请先粘贴，再按“确定”关闭 Snipsy。\n"
+                          "请先粘贴，再关闭此消息。\n"
                           "安装软件包 wl-clipboard 后，图片在 Snipsy 关闭后仍可粘贴。")
         .arg(reason);
 }
@@ -36,8 +38,11 @@ void publishOnWayland(const QImage &picture)
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         window->hide();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Snipsy2.0"),
-        shortLivedCopyText(handedOver.message()), QMessageBox::Ok);
+    const QString text = shortLivedCopyText(handedOver.message());
+    // Also for whoever started the tool from a terminal.
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Snipsy2.0"), text, QMessageBox::Ok);
     box.exec();
 }
 
