@@ -8,13 +8,17 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <unistd.h>
 
 namespace common {
 
@@ -25,6 +29,8 @@ const char *const kScreenshotInterface = "org.freedesktop.portal.Screenshot";
 const char *const kRequestInterface = "org.freedesktop.portal.Request";
 const char *const kWaylandCopy = "wl-copy";
 const int kWaylandCopyWaitMs = 10000;
+// Set in the restarted program, so that it never restarts again.
+const char *const kRestartedVariable = "SUITE_RESTARTED_IN_DEVICE_PIXELS";
 
 QString portalError(const QString &reason)
 {
@@ -127,6 +133,24 @@ Outcome grabScreenThroughPortal(QImage &picture, int timeoutMs)
     // The file holds device pixels; nothing is to be scaled on its way.
     picture.setDevicePixelRatio(1.0);
     return Outcome::success();
+}
+
+void restartInDevicePixels(char **argv)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland")
+        || qEnvironmentVariableIsSet(kRestartedVariable))
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    if (qFuzzyCompare(ratio, 1.0) || ratio <= 0)
+        return;
+    bool set = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((set && factor > 0 ? factor : 1.0) / ratio, 'g', 17));
+    qputenv(kRestartedVariable, "1");
+    // Only returns when the program could not be started again; it then
+    // goes on scaled.
+    ::execv(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), argv);
 }
 
 bool haveWaylandCopy()

@@ -17,6 +17,13 @@ bool onWaylandDesktop();
 // for the portal's answer.
 Outcome grabScreenThroughPortal(QImage &picture, int timeoutMs = 15000);
 
+// A Wayland output with a scale of 2 makes Qt draw every pixel of a window
+// as 2x2 device pixels, and a window cannot opt out. A program that works in
+// device pixels calls this right after creating its application object: when
+// Qt runs on such an output the program starts itself again in place, with
+// Qt's own scale set to undo the output's; otherwise it returns.
+void restartInDevicePixels(char **argv);
+
 // Whether the Wayland clipboard helper program is installed.
 bool haveWaylandCopy();
 

@@ -91,6 +91,7 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
         return saveGrab(args);
+    common::restartInDevicePixels(argv);
 
     // The screen is frozen before anything of ours appears on it.
     const auto source = capture::desktopScreenSource();

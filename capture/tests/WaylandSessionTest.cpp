@@ -78,7 +78,7 @@ protected:
         session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         start(session, QStringLiteral("bash"),
             {QStringLiteral(WAYLAND_SESSION_SCRIPT), folder.path(),
-                folder.filePath(QStringLiteral("background.png"))},
+                folder.filePath(QStringLiteral("background.png")), QString::number(outputScale)},
             {}, false);
         ASSERT_TRUE(session.waitForStarted());
         const QString envFile = folder.filePath(QStringLiteral("session.env"));
@@ -239,6 +239,7 @@ protected:
     }
 
     static constexpr QRect kCopied {100, 100, 200, 150};
+    int outputScale = 1;
     bool asRoot = false;
     QString m_snipsyErrors;
     QTemporaryDir folder;
@@ -259,6 +260,34 @@ TEST_F(WaylandSessionTest, FullGrabIsTheScreenAsTheCompositorSeesIt)
     const Finished full = run(snipsyPath(), {QStringLiteral("--full"), out(QStringLiteral("full.png"))});
     ASSERT_EQ(full.status, 0) << full.err.toStdString();
     EXPECT_EQ(rgb(QImage(out(QStringLiteral("full.png")))), screen);
+}
+
+// An output shown at twice the size: the grab stays in device pixels.
+class ScaledWaylandSessionTest : public WaylandSessionTest {
+public:
+    ScaledWaylandSessionTest() { outputScale = 2; }
+};
+
+TEST_F(ScaledWaylandSessionTest, FullAndRegionGrabsKeepDevicePixels)
+{
+    const QImage screen = reference();
+    ASSERT_EQ(screen.size(), kOutput);
+    const Finished full = run(snipsyPath(), {QStringLiteral("--full"), out(QStringLiteral("full.png"))});
+    ASSERT_EQ(full.status, 0) << full.err.toStdString();
+    EXPECT_EQ(rgb(QImage(out(QStringLiteral("full.png")))), screen);
+    const Finished region = run(snipsyPath(),
+        {QStringLiteral("--region"), QStringLiteral("1000,600,280,200"), out(QStringLiteral("r.png"))});
+    ASSERT_EQ(region.status, 0) << region.err.toStdString();
+    EXPECT_EQ(rgb(QImage(out(QStringLiteral("r.png")))), screen.copy(1000, 600, 280, 200));
+}
+
+TEST_F(ScaledWaylandSessionTest, TheToolWorksInDevicePixels)
+{
+    const QImage screen = reference();
+    ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({}));
+    ASSERT_TRUE(snipsy.waitForFinished(10000)) << "the tool did not close";
+    EXPECT_EQ(snipsy.exitCode(), 0) << snipsyErrors().toStdString();
+    EXPECT_EQ(pasted(), screen.copy(kCopied));
 }
 
 TEST_F(WaylandSessionTest, RegionGrabCropsTheSameGrabOrRefusesAreasOffTheScreen)

@@ -2,17 +2,18 @@
 # Starts a headless sway session with the desktop's screenshot portal for the
 # Wayland tests, writes what a client needs to reach it into FOLDER/session.env
 # and keeps it running until standard input ends (the test closed it or died).
-# Usage: wayland-session.sh FOLDER [BACKGROUND.png]
+# Usage: wayland-session.sh FOLDER [BACKGROUND.png [OUTPUT-SCALE]]
 set -u
 folder=$1
 background=${2:-}
+scale=${3:-1}
 
 if [ "${SUITE_WAYLAND_INNER:-}" != 1 ]; then
   export XDG_RUNTIME_DIR="$folder/run"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   {
     echo "xwayland disable"
-    echo "output HEADLESS-1 resolution 1280x800"
+    echo "output HEADLESS-1 resolution 1280x800 scale $scale"
     if [ -n "$background" ]; then echo "output HEADLESS-1 bg $background center"; fi
   } > "$folder/sway.conf"
   export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
