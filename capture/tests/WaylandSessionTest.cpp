@@ -50,7 +50,7 @@ class WaylandSessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *tool : {"sway", "grim", "wl-paste", "dbus-run-session", "pipewire", "runuser"}) {
+        for (const char *tool : {"sway", "swaymsg", "grim", "wl-paste", "dbus-run-session", "pipewire"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 GTEST_SKIP() << "no Wayland test session: " << tool << " is not installed";
         }
@@ -60,6 +60,8 @@ protected:
                 GTEST_SKIP() << "no Wayland test session: " << service << " is not installed";
         }
         asRoot = ::geteuid() == 0;
+        if (asRoot && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            GTEST_SKIP() << "no Wayland test session: setpriv is not installed";
         if (asRoot && !ensureSessionUser())
             GTEST_SKIP() << "no Wayland test session: cannot create the user " << kSessionUser.toStdString();
 
@@ -100,12 +102,8 @@ protected:
 
     void TearDown() override
     {
-        for (QProcess *process : {&snipsy, &pointer}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished();
-            }
-        }
+        for (QProcess *process : {&snipsy, &pointer})
+            stop(*process);
         if (session.state() != QProcess::NotRunning) {
             // The session ends itself once its input ends.
             session.closeWriteChannel();
@@ -114,6 +112,14 @@ protected:
                 session.waitForFinished();
             }
         }
+    }
+
+    static void stop(QProcess &process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.kill();
+        process.waitForFinished();
     }
 
     static bool ensureSessionUser()
@@ -134,9 +140,13 @@ protected:
         const QStringList &extraEnv, bool inSession = true)
     {
         QStringList command;
-        if (asRoot)
-            command << QStringLiteral("runuser") << QStringLiteral("-u") << kSessionUser
+        // setpriv becomes the program itself, so ending the process ends the
+        // program.
+        if (asRoot) {
+            command << QStringLiteral("setpriv") << QStringLiteral("--reuid=") + kSessionUser
+                    << QStringLiteral("--regid=") + kSessionUser << QStringLiteral("--clear-groups")
                     << QStringLiteral("--");
+        }
         if (inSession) {
             command << QStringLiteral("env") << QStringLiteral("-i") << QStringLiteral("PATH=/usr/bin:/bin")
                     << QStringLiteral("HOME=") + folder.path() << QStringLiteral("LANG=C.UTF-8")
@@ -200,13 +210,7 @@ protected:
 
         start(snipsy, snipsyPath(), {}, extraEnv);
         ASSERT_TRUE(snipsy.waitForStarted());
-        // Shown once the compositor lists its window.
-        const auto windowShown = [&] {
-            QTest::qWait(100);
-            return run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
-                .out.contains("\"Snipsy2.0\"");
-        };
-        ASSERT_TRUE(testing_support::waitFor(windowShown, 10000)) << snipsyErrors().toStdString();
+        ASSERT_TRUE(waitForWindow(QStringLiteral("Snipsy2.0"))) << snipsyErrors().toStdString();
 
         const QPoint from = kCopied.topLeft();
         const QPoint to = kCopied.topLeft() + QPoint(kCopied.width(), kCopied.height());
@@ -219,6 +223,19 @@ protected:
             QStringLiteral("release"), QStringLiteral("press"), QStringLiteral("release")};
         for (const QString &step : steps)
             ASSERT_TRUE(point(step)) << step.toStdString();
+    }
+
+    // Whether the compositor lists a window with this title (waits a while).
+    bool waitForWindow(const QString &title)
+    {
+        const QByteArray quoted = '"' + title.toUtf8() + '"';
+        return testing_support::waitFor(
+            [&] {
+                QTest::qWait(100);
+                return run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")})
+                    .out.contains(quoted);
+            },
+            15000);
     }
 
     // What another program pastes from the clipboard as PNG.
@@ -349,4 +366,24 @@ TEST_F(WaylandSessionTest, WithoutTheClipboardHelperTheCopyLastsWhileTheToolRuns
         << snipsyErrors().toStdString();
     EXPECT_EQ(snipsy.state(), QProcess::Running);
     EXPECT_EQ(pasted(), screen.copy(kCopied));
+}
+
+TEST_F(WaylandSessionTest, TheSkinnedProgramsOpenTheirWindowsOnTheWaylandPlugin)
+{
+    struct Program {
+        const char *path; // in the install layout
+        const char *caption;
+    };
+    for (const Program &p : {Program {"Resizo/Resizo", "Resizo工具V2.0"},
+             Program {"Webloom/Webloom", "Webloom-网站创建向导2.0"}}) {
+        SCOPED_TRACE(p.path);
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        start(program, qEnvironmentVariable("SUITE_DIST_DIR") + QLatin1Char('/') + QString::fromUtf8(p.path),
+            {}, {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")});
+        ASSERT_TRUE(program.waitForStarted());
+        EXPECT_TRUE(waitForWindow(QString::fromUtf8(p.caption))) << program.readAll().toStdString();
+        EXPECT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+        stop(program);
+    }
 }
