@@ -153,11 +153,6 @@ void restartInDevicePixels(char **argv)
     ::execv(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), argv);
 }
 
-bool haveWaylandCopy()
-{
-    return !QStandardPaths::findExecutable(QLatin1String(kWaylandCopy)).isEmpty();
-}
-
 Outcome copyPngThroughWaylandCopy(const QByteArray &png)
 {
     const QString program = QStandardPaths::findExecutable(QLatin1String(kWaylandCopy));

@@ -24,9 +24,6 @@ Outcome grabScreenThroughPortal(QImage &picture, int timeoutMs = 15000);
 // Qt's own scale set to undo the output's; otherwise it returns.
 void restartInDevicePixels(char **argv);
 
-// Whether the Wayland clipboard helper program is installed.
-bool haveWaylandCopy();
-
 // Hands PNG bytes to the Wayland clipboard helper, which keeps serving them
 // after this program has ended.
 Outcome copyPngThroughWaylandCopy(const QByteArray &png);
