@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -238,6 +241,26 @@ protected:
             15000);
     }
 
+    // The compositor's windows with this title.
+    QList<QJsonObject> windowsTitled(const QString &title)
+    {
+        const QByteArray tree
+            = run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")}).out;
+        QList<QJsonObject> found;
+        QList<QJsonObject> pending {QJsonDocument::fromJson(tree).object()};
+        while (!pending.isEmpty()) {
+            const QJsonObject node = pending.takeLast();
+            if (node.value(QStringLiteral("name")).toString() == title)
+                found << node;
+            for (const char *children : {"nodes", "floating_nodes"}) {
+                const QJsonArray array = node.value(QLatin1String(children)).toArray();
+                for (const QJsonValue &child : array)
+                    pending << child.toObject();
+            }
+        }
+        return found;
+    }
+
     // What another program pastes from the clipboard as PNG.
     QImage pasted()
     {
@@ -339,12 +362,21 @@ TEST_F(WaylandSessionTest, RegionGrabCropsTheSameGrabOrRefusesAreasOffTheScreen)
 
 TEST_F(WaylandSessionTest, WithoutAPortalTheGrabFailsWithAMessage)
 {
+    const QStringList noBus
+        = {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + folder.filePath(QStringLiteral("no-bus"))};
     const QString file = out(QStringLiteral("none.png"));
-    const Finished full = run(snipsyPath(), {QStringLiteral("--full"), file},
-        {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + folder.filePath(QStringLiteral("no-bus"))});
+    const Finished full = run(snipsyPath(), {QStringLiteral("--full"), file}, noBus);
     EXPECT_EQ(full.status, 1);
     EXPECT_TRUE(QString::fromUtf8(full.err).contains(QStringLiteral("截图服务"))) << full.err.toStdString();
     EXPECT_FALSE(QFile::exists(file));
+
+    // The tool itself shows the message instead of a window over nothing.
+    start(snipsy, snipsyPath(), {}, noBus);
+    ASSERT_TRUE(waitForWindow(QStringLiteral("Snipsy2.0"))) << snipsyErrors().toStdString();
+    EXPECT_TRUE(snipsyErrors().contains(QStringLiteral("截图服务")));
+    const QList<QJsonObject> windows = windowsTitled(QStringLiteral("Snipsy2.0"));
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.first().value(QStringLiteral("fullscreen_mode")).toInt(), 0);
 }
 
 TEST_F(WaylandSessionTest, CopyAndCloseLeavesThePictureOnTheClipboardAfterTheToolEnded)
