@@ -21,6 +21,10 @@ PACKAGES=(
   fonts-noto-cjk qt6-translations-l10n
   # Wayland desktops: Qt's Wayland plugin, the clipboard helper
   qt6-wayland wl-clipboard
+  # the Wayland test session: a headless compositor with its screenshot
+  # portal (the portal service wants an access back end too) and a reference grab
+  sway swaybg grim dbus dbus-user-session pipewire
+  xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk libwayland-dev
   # checks of the installed desktop entries
   desktop-file-utils
   # window icons (SVG)

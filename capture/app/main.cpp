@@ -1,8 +1,11 @@
 #include "capture/core/ImageSaver.h"
-#include "capture/core/ScreenSource.h"
+#include "capture/core/PortalScreenSource.h"
 #include "capture/ui/CaptureWindow.h"
 #include "capture/ui/ClipboardKeeper.h"
+#include "capture/ui/WaylandClipboard.h"
 #include "common/Application.h"
+#include "common/MessageBoxes.h"
+#include "common/WaylandDesktop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -45,10 +48,10 @@ int saveGrab(const QStringList &args)
         printError(QStringLiteral("用法: Snipsy --full 文件名 或 Snipsy --region X,Y,宽,高 文件名"));
         return 2;
     }
-    capture::PrimaryScreenSource source;
-    QImage picture = source.grab();
+    const auto source = capture::desktopScreenSource();
+    QImage picture = source->grab();
     if (picture.isNull()) {
-        printError(QStringLiteral("无法截取屏幕"));
+        printError(source->failureMessage());
         return 1;
     }
     if (!full) {
@@ -88,12 +91,19 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
         return saveGrab(args);
+    common::restartInDevicePixels(argv);
 
     // The screen is frozen before anything of ours appears on it.
-    capture::PrimaryScreenSource source;
-    const QImage frozen = source.grab();
+    const auto source = capture::desktopScreenSource();
+    const QImage frozen = source->grab();
+    if (frozen.isNull()) {
+        // Never a window over a black picture.
+        printError(source->failureMessage());
+        common::showWarning(nullptr, source->failureMessage());
+        return 1;
+    }
     capture::CaptureHooks hooks;
-    hooks.publish = capture::publishLasting;
+    hooks.publish = common::onWaylandDesktop() ? capture::publishOnWayland : capture::publishLasting;
     capture::CaptureWindow window(frozen, hooks);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         window.setGeometry(QRect(screen->geometry().topLeft(), frozen.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <memory>
 
@@ -13,6 +14,8 @@ public:
     virtual ~ScreenSource() = default;
     // The whole primary screen, one image pixel per screen pixel.
     virtual QImage grab() = 0;
+    // Why the last grab gave no picture, for the user.
+    virtual QString failureMessage() const { return QStringLiteral("无法截取屏幕"); }
 };
 
 class PrimaryScreenSource : public ScreenSource {

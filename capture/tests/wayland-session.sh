@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Starts a headless sway session with the desktop's screenshot portal for the
+# Wayland tests, writes what a client needs to reach it into FOLDER/session.env
+# and keeps it running until standard input ends (the test closed it or died).
+# Usage: wayland-session.sh FOLDER [BACKGROUND.png [OUTPUT-SCALE]]
+set -u
+folder=$1
+background=${2:-}
+scale=${3:-1}
+
+if [ "${SUITE_WAYLAND_INNER:-}" != 1 ]; then
+  export XDG_RUNTIME_DIR="$folder/run"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  {
+    echo "xwayland disable"
+    echo "output HEADLESS-1 resolution 1280x800 scale $scale"
+    if [ -n "$background" ]; then echo "output HEADLESS-1 bg $background center"; fi
+  } > "$folder/sway.conf"
+  export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
+  export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland SUITE_WAYLAND_INNER=1
+  unset DISPLAY WAYLAND_DISPLAY
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+children=()
+has_owner() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
+}
+# Until the service owns its bus name (five seconds at most).
+wait_for_owner() {
+  for _ in $(seq 50); do
+    has_owner "$1" && return 0
+    sleep 0.1
+  done
+  echo "$1 did not start" >&2
+  return 1
+}
+stop() {
+  kill "${children[@]}" 2>/dev/null
+  wait 2>/dev/null
+  exit 0
+}
+trap stop TERM INT HUP
+
+sway -c "$folder/sway.conf" > "$folder/sway.log" 2>&1 &
+children+=($!)
+for _ in $(seq 100); do
+  socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v '\.lock$' | head -n 1)
+  [ -n "$socket" ] && break
+  sleep 0.1
+done
+if [ -z "$socket" ]; then
+  echo "sway did not start:" >&2
+  cat "$folder/sway.log" >&2
+  stop
+fi
+export WAYLAND_DISPLAY=$socket
+
+pipewire > "$folder/pipewire.log" 2>&1 &
+children+=($!)
+# The portal's back end gives up when the media server cannot be reached yet.
+for _ in $(seq 50); do
+  [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break
+  sleep 0.1
+done
+dbus-update-activation-environment WAYLAND_DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP
+/usr/libexec/xdg-desktop-portal-wlr > "$folder/portal-wlr.log" 2>&1 &
+children+=($!)
+# The portal service picks its back ends when it starts, and a client that
+# calls before it owns its name would start a second one by activation.
+wait_for_owner org.freedesktop.impl.portal.desktop.wlr || { cat "$folder/portal-wlr.log" >&2; stop; }
+/usr/libexec/xdg-desktop-portal -r > "$folder/portal.log" 2>&1 &
+children+=($!)
+wait_for_owner org.freedesktop.portal.Desktop || stop
+
+{
+  echo "WAYLAND_DISPLAY=$WAYLAND_DISPLAY"
+  echo "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"
+  echo "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"
+  echo "SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)"
+} > "$folder/session.env.part"
+mv "$folder/session.env.part" "$folder/session.env"
+
+# Until the test lets go.
+cat > /dev/null
+stop
