@@ -1,0 +1,344 @@
+// The panel's window on a real X server: tabs, skins, outline, parking,
+// program start, spoken time and a browser pane fed by a loopback server.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QTimer>
+#include <QWebEngineView>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include "LoopbackPages.h"
+#include "launcher/core/Parking.h"
+#include "launcher/core/SkinSet.h"
+#include "launcher/core/SpokenTime.h"
+#include "launcher/core/WebPages.h"
+#include "launcher/core/WindowOutline.h"
+#include "launcher/ui/ClipPlayer.h"
+#include "launcher/ui/FolderView.h"
+#include "launcher/ui/LauncherWindow.h"
+#include "launcher/ui/PictureLabel.h"
+#include "launcher/ui/WebPane.h"
+#include "testing/WaitFor.h"
+
+namespace {
+
+using launcher::LauncherWindow;
+using testing_support::waitFor;
+
+// Pictures compared pixel by pixel, whatever the format they are kept in.
+QImage pixels(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QString distDir()
+{
+    return qEnvironmentVariable("SUITE_DIST_DIR");
+}
+
+// Copies the launcher's skins beside a launcher folder of a test's own.
+void copySkins(const QString &folder)
+{
+    for (const launcher::SkinChoice &choice : launcher::skinChoices()) {
+        const QDir from(QDir(distDir()).filePath(choice.folder));
+        ASSERT_TRUE(QDir(folder).mkpath(choice.folder));
+        for (const QString &file : from.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from.filePath(file), QDir(folder).filePath(choice.folder + '/' + file)));
+    }
+}
+
+class LauncherWindowTest : public ::testing::Test {
+protected:
+    void open(const QString &folder = distDir())
+    {
+        launcher::LauncherOptions options;
+        options.folder = folder;
+        options.host = m_pages.host();
+        m_window = std::make_unique<LauncherWindow>(options);
+        m_window->setWarningHandler([this](const QString &message) { m_warnings << message; });
+        m_window->load();
+        m_window->show();
+        ASSERT_TRUE(waitFor([this] { return m_window->isVisible(); }));
+    }
+
+    template <typename T = launcher::PictureLabel> T *control(const QString &name) const
+    {
+        T *found = m_window->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    QImage shown(const QString &name) const { return pixels(control<QLabel>(name)->pixmap().toImage()); }
+
+    int screenRight() const { return m_window->screen()->geometry().right() + 1; }
+
+    LoopbackPages m_pages;
+    QStringList m_warnings;
+    std::unique_ptr<LauncherWindow> m_window;
+};
+
+TEST_F(LauncherWindowTest, StartsOnTheGreenSkinWithItsOutline)
+{
+    open();
+    EXPECT_EQ(m_window->objectName(), QStringLiteral("frmTabFormLux"));
+    EXPECT_EQ(m_window->size(), QSize(450, 321));
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    launcher::SkinImages green;
+    ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
+    const QRegion expected = launcher::MakeWindowShape(green.background, qRgb(255, 255, 255), {450, 321});
+    EXPECT_EQ(m_window->outline(), expected);
+    EXPECT_EQ(m_window->mask(), expected);
+    EXPECT_FALSE(m_window->mask().contains(QPoint(2, 2)));
+    EXPECT_TRUE(shown(QStringLiteral("ok")) == pixels(green.holders.value(QStringLiteral("oka"))));
+    EXPECT_TRUE(control(QStringLiteral("lblSkin(1)"))->font().bold());
+    // The first tick of Timer1 moves the window 300 units left of centre and stops.
+    const int centred = m_window->screen()->geometry().width() / 2 - 450 / 2;
+    EXPECT_TRUE(waitFor([&] { return m_window->x() == centred - 20; }, 2000)) << m_window->x();
+    EXPECT_FALSE(m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+}
+
+TEST_F(LauncherWindowTest, SelectTabBringsOnePageForwardAndMarksItsTab)
+{
+    open();
+    launcher::SkinImages green;
+    ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
+    for (int selected : {3, 7, 0}) {
+        m_window->SelectTab(selected);
+        EXPECT_EQ(m_window->state().currentTab(), selected);
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            const bool isSelected = i == selected;
+            const auto *tab = control(QStringLiteral("imgTab(%1)").arg(i));
+            EXPECT_EQ(tab->x(), isSelected ? 18 : 14);
+            EXPECT_TRUE(pixels(tab->pixmap().toImage())
+                == pixels(green.holders.value(isSelected ? "tabHigh" : "tabLow")));
+            EXPECT_EQ(control(QStringLiteral("lblTab(%1)").arg(i))->font().bold(), isSelected);
+            EXPECT_EQ(control<QLabel>(QStringLiteral("picTab(%1)").arg(i))->isVisible(), isSelected);
+        }
+    }
+}
+
+TEST_F(LauncherWindowTest, ATabCaptionSpeaksTheTimeWithoutHoldingTheWindow)
+{
+    open();
+    const QTime before = QTime::currentTime();
+    QElapsedTimer clock;
+    clock.start();
+    emit control(QStringLiteral("lblTab(2)"))->clicked();
+    EXPECT_LT(clock.elapsed(), 1000);
+    const QTime after = QTime::currentTime();
+    EXPECT_EQ(m_window->state().currentTab(), 2);
+    const QList<int> queue = m_window->clipPlayer()->lastQueue();
+    EXPECT_TRUE(queue == launcher::clipsForTime(before.hour(), before.minute())
+        || queue == launcher::clipsForTime(after.hour(), after.minute()));
+}
+
+TEST_F(LauncherWindowTest, EveryClipIsBuiltInAsMonoEightBitWave)
+{
+    open();
+    for (int clip = launcher::clips::kFirst; clip <= launcher::clips::kLast; ++clip) {
+        QFile file(launcher::ClipPlayer::clipAddress(clip).mid(3)); // ":/launcher/..."
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << clip;
+        const QByteArray header = file.read(44);
+        ASSERT_EQ(header.size(), 44);
+        EXPECT_EQ(header.left(4), "RIFF");
+        EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + 20), 1) << clip; // PCM
+        EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + 22), 1) << clip; // mono
+        EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 24), 11025u) << clip;
+        EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + 34), 8) << clip;
+    }
+}
+
+TEST_F(LauncherWindowTest, Label1SwitchesBetweenFolderViewAndIcons)
+{
+    open();
+    m_window->SelectTab(4);
+    auto *toggle = control(QStringLiteral("Label1"));
+    auto *folderView = control<launcher::FolderView>(QStringLiteral("WebBrowser8"));
+    EXPECT_FALSE(folderView->isHidden()); // on tab 0, which is not in front
+    EXPECT_EQ(folderView->folder(), QDir(distDir()).filePath(QStringLiteral("电脑工具")));
+    const struct {
+        bool folderShown;
+        const char *caption;
+    } clicks[] = {{false, "系统工具"}, {true, "Quorin工具"}};
+    for (const auto &expected : clicks) {
+        emit toggle->clicked();
+        EXPECT_EQ(m_window->state().currentTab(), 0);
+        EXPECT_EQ(folderView->isVisible(), expected.folderShown);
+        EXPECT_TRUE(control<QLabel>(QStringLiteral("picTab(0)"))->isVisible());
+        EXPECT_EQ(toggle->text(), QString::fromUtf8(expected.caption));
+    }
+}
+
+TEST_F(LauncherWindowTest, ParksAtTheRightEdgeAndSlidesBack)
+{
+    open();
+    ASSERT_TRUE(
+        waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
+    const QPoint slideButtons(12, 290); // inside Image1 and Image2
+    const struct {
+        const char *control;
+        int margin;
+    } parkers[] = {{"cancel", 20}, {"Label5", 23}, {"Image2", 23}};
+    for (const auto &parker : parkers) {
+        SCOPED_TRACE(parker.control);
+        const int top = m_window->y();
+        emit control(QString::fromUtf8(parker.control))->clicked();
+        EXPECT_EQ(m_window->x(), screenRight() - parker.margin);
+        EXPECT_EQ(m_window->y(), top);
+        EXPECT_EQ(m_window->childAt(slideButtons)->objectName(), QStringLiteral("Image1"));
+
+        QList<int> lefts {m_window->x()};
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            if (lefts.last() != m_window->x())
+                lefts << m_window->x();
+        });
+        sampler.start(1);
+        emit control(QStringLiteral("Image1"))->clicked();
+        ASSERT_TRUE(
+            waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
+        EXPECT_LT(m_window->x(), screenRight() - m_window->width());
+        EXPECT_GE(m_window->x() + 20, screenRight() - m_window->width());
+        for (int i = 1; i < lefts.size(); ++i)
+            EXPECT_EQ(lefts[i - 1] - lefts[i], 20);
+        EXPECT_EQ(m_window->childAt(slideButtons)->objectName(), QStringLiteral("Image2"));
+    }
+}
+
+TEST_F(LauncherWindowTest, HoverShowsTheOverImages)
+{
+    open();
+    launcher::SkinImages green;
+    ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
+    const auto image
+        = [&](const char *holder) { return pixels(green.holders.value(QString::fromUtf8(holder))); };
+    const struct {
+        const char *hovered;
+        const char *ok;
+        const char *cancel;
+        const char *apply;
+    } cases[] = {{"ok", "okb", "cancela", "applya"}, {"cancel", "oka", "cancelb", "applya"},
+        {"apply", "oka", "cancela", "applyb"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hovered);
+        emit control(QString::fromUtf8(c.hovered))->hovered();
+        EXPECT_TRUE(shown(QStringLiteral("ok")) == image(c.ok));
+        EXPECT_TRUE(shown(QStringLiteral("cancel")) == image(c.cancel));
+        EXPECT_TRUE(shown(QStringLiteral("apply")) == image(c.apply));
+    }
+    emit control(QStringLiteral("Go"))->hovered();
+    EXPECT_TRUE(shown(QStringLiteral("Go")) == image("closeMeb"));
+    emit control(QStringLiteral("Image1"))->hovered();
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("Shape1"))->isVisible());
+    m_window->ResetHoverImages();
+    EXPECT_TRUE(shown(QStringLiteral("apply")) == image("applya"));
+    EXPECT_TRUE(shown(QStringLiteral("Go")) == image("closeMea"));
+}
+
+TEST_F(LauncherWindowTest, EachSkinChoiceLoadsItsFilesIntoTheHolders)
+{
+    open();
+    m_window->SelectTab(5);
+    const QList<launcher::SkinChoice> choices = launcher::skinChoices();
+    for (int i = 0; i < choices.size(); ++i) {
+        SCOPED_TRACE(choices[i].folder.toStdString());
+        emit control(QStringLiteral("lblSkin(%1)").arg(i))->clicked();
+        launcher::SkinImages expected;
+        ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(choices[i].folder), &expected).ok());
+        for (const launcher::SkinFile &file : launcher::skinFiles()) {
+            if (!file.holder.isEmpty() && file.holder != QStringLiteral("Go")) {
+                EXPECT_TRUE(shown(file.holder) == pixels(expected.holders.value(file.holder)))
+                    << file.holder.toStdString();
+            }
+        }
+        EXPECT_TRUE(
+            shown(QStringLiteral("imgTab(5)")) == pixels(expected.holders.value(QStringLiteral("tabHigh"))));
+        EXPECT_TRUE(
+            shown(QStringLiteral("cancel")) == pixels(expected.holders.value(QStringLiteral("cancela"))));
+        for (int j = 0; j < choices.size(); ++j)
+            EXPECT_EQ(control(QStringLiteral("lblSkin(%1)").arg(j))->font().bold(), j == i);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+TEST_F(LauncherWindowTest, ABrokenSkinIsNamedAndTheLookKept)
+{
+    QTemporaryDir folder;
+    copySkins(folder.path());
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Swirl/leftbOver.gif"))));
+    open(folder.path());
+    const QImage before = shown(QStringLiteral("applyb"));
+    emit control(QStringLiteral("lblSkin(2)"))->clicked();
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("leftbOver.gif"))) << m_warnings[0].toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("applyb")) == before);
+    EXPECT_TRUE(control(QStringLiteral("lblSkin(1)"))->font().bold());
+}
+
+TEST_F(LauncherWindowTest, AMissingStartSkinIsNamedAndAPlainLookUsed)
+{
+    QTemporaryDir folder;
+    copySkins(folder.path());
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Green/back.gif"))));
+    open(folder.path());
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("back.gif"))) << m_warnings[0].toStdString();
+    EXPECT_FALSE(shown(QStringLiteral("ok")).isNull());
+    EXPECT_TRUE(m_window->outline().contains(QPoint(225, 160)));
+}
+
+TEST_F(LauncherWindowTest, StartingAProgramParksAndAMissingOneIsNamed)
+{
+    QTemporaryDir folder;
+    copySkins(folder.path());
+    // A stand-in for Resizo that leaves a mark when it runs.
+    const QString marker = folder.filePath(QStringLiteral("started"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Resizo")));
+    QFile script(folder.filePath(QStringLiteral("Resizo/Resizo")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    open(folder.path());
+    ASSERT_TRUE(
+        waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
+
+    const int placed = m_window->x();
+    emit control(QStringLiteral("Label4"))->clicked(); // Starwander is not delivered
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("Starwander"))) << m_warnings[0].toStdString();
+    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("找不到程序"))) << m_warnings[0].toStdString();
+    EXPECT_EQ(m_window->x(), placed);
+
+    emit control(QStringLiteral("Image8"))->clicked(); // Resizo
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }));
+    EXPECT_EQ(m_window->x(), screenRight() - 13);
+    EXPECT_EQ(m_warnings.size(), 1);
+}
+
+TEST_F(LauncherWindowTest, APaneShowsItsPageFromTheHostAndHiddenPanesWait)
+{
+    open();
+    m_window->SelectTab(3);
+    auto *pane = control<launcher::WebPane>(QStringLiteral("WebBrowser3"));
+    EXPECT_EQ(pane->requestedAddress(), launcher::web::pageAddress(m_pages.host(), 3));
+    ASSERT_TRUE(
+        waitFor([&] { return pane->title() == LoopbackPages::titleFor("/quorinzb/wzwj/03.htm"); }, 20000))
+        << pane->title().toStdString();
+    auto *hidden = control<launcher::WebPane>(QStringLiteral("WebBrowser6"));
+    EXPECT_TRUE(hidden->loadPending());
+    EXPECT_FALSE(m_pages.requestedPaths().contains(QStringLiteral("/quorinzb/wzwj/06.htm")));
+    m_window->SelectTab(6);
+    EXPECT_TRUE(
+        waitFor([&] { return hidden->title() == LoopbackPages::titleFor("/quorinzb/wzwj/06.htm"); }, 20000))
+        << hidden->title().toStdString();
+}
+
+} // namespace
