@@ -6,11 +6,13 @@
 #include "common/WindowPlacement.h"
 #include "launcher/core/WebPages.h"
 #include "launcher/ui/LauncherWindow.h"
+#include "launcher/ui/WebEngineSetup.h"
 
 int main(int argc, char *argv[])
 {
     // The panel parks and slides its own window, which only X11 allows.
     common::preferX11ForOwnWindowPlacement();
+    launcher::shareRendererPerSite();
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("Toolden"), QStringLiteral("Toolden"));
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtEndian>
 
@@ -55,11 +56,12 @@ void copySkins(const QString &folder)
 
 class LauncherWindowTest : public ::testing::Test {
 protected:
-    void open(const QString &folder = distDir())
+    void open(const QString &folder = distDir(), bool canPlaceItself = true)
     {
         launcher::LauncherOptions options;
         options.folder = folder;
         options.host = m_pages.host();
+        options.canPlaceItself = canPlaceItself;
         m_window = std::make_unique<LauncherWindow>(options);
         m_window->setWarningHandler([this](const QString &message) { m_warnings << message; });
         m_window->load();
@@ -153,6 +155,40 @@ TEST_F(LauncherWindowTest, EveryClipIsBuiltInAsMonoEightBitWave)
         EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 24), 11025u) << clip;
         EXPECT_EQ(qFromLittleEndian<quint16>(header.constData() + 34), 8) << clip;
     }
+}
+
+TEST_F(LauncherWindowTest, TheFolderViewListsTheToolsFolder)
+{
+    open();
+    auto *folderView = control<launcher::FolderView>(QStringLiteral("WebBrowser8"));
+    ASSERT_TRUE(waitFor(
+        [&] { return folderView->view() && folderView->view()->title() == QStringLiteral("电脑工具"); },
+        20000));
+    // The page's text, asked for again until the listing is in it. Answers
+    // still on their way when the page goes are delivered then, so the text
+    // outlives the test.
+    const auto text = std::make_shared<QString>();
+    const auto listed = [&] {
+        folderView->view()->page()->toPlainText([text](const QString &result) { *text = result; });
+        return text->contains(QStringLiteral("终端"));
+    };
+    ASSERT_TRUE(waitFor(listed, 20000)) << text->toStdString();
+    for (const char *entry : {"文件管理器", "计算器", "系统监视器"})
+        EXPECT_TRUE(text->contains(QString::fromUtf8(entry))) << entry;
+}
+
+TEST_F(LauncherWindowTest, WithoutPlacingItsOwnWindowItNeverMovesAndSaysSoOnce)
+{
+    open(distDir(), false);
+    const QPoint placed = m_window->pos();
+    EXPECT_FALSE(m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+    for (const char *parker : {"cancel", "Label5", "Image2"})
+        emit control(QString::fromUtf8(parker))->clicked();
+    emit control(QStringLiteral("Image1"))->clicked();
+    EXPECT_FALSE(m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_EQ(m_window->pos(), placed);
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("Wayland")));
 }
 
 TEST_F(LauncherWindowTest, Label1SwitchesBetweenFolderViewAndIcons)

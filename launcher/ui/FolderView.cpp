@@ -1,8 +1,10 @@
 #include "launcher/ui/FolderView.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include "launcher/core/FolderListing.h"
 
@@ -14,8 +16,8 @@ namespace {
 // by the view, everything else is handed to the window.
 class FolderPage : public QWebEnginePage {
 public:
-    FolderPage(QWebEngineProfile *profile, FolderView *view)
-        : QWebEnginePage(profile, view)
+    FolderPage(QWebEngineProfile *profile, FolderView *view, QObject *parent)
+        : QWebEnginePage(profile, parent)
         , m_view(view)
     {
     }
@@ -39,11 +41,11 @@ private:
 
 } // namespace
 
-FolderView::FolderView(const QString &name, QWebEngineProfile *profile, QWidget *parent)
-    : QWebEngineView(parent)
+FolderView::FolderView(const QString &name, WebProfileSource profile, QWidget *parent)
+    : QWidget(parent)
+    , m_profile(std::move(profile))
 {
     setObjectName(name);
-    setPage(new FolderPage(profile, this));
 }
 
 void FolderView::showFolder(const QString &folder)
@@ -56,19 +58,33 @@ void FolderView::showFolder(const QString &folder)
 
 void FolderView::showEvent(QShowEvent *event)
 {
-    QWebEngineView::showEvent(event);
+    QWidget::showEvent(event);
     if (m_pending) {
         m_pending = false;
-        render();
+        // Once the window is up, not while it is being shown.
+        QTimer::singleShot(0, this, &FolderView::render);
     }
+}
+
+void FolderView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_view)
+        m_view->setGeometry(rect());
 }
 
 void FolderView::render()
 {
+    if (!m_view) {
+        m_view = new QWebEngineView(this);
+        m_view->setPage(new FolderPage(m_profile(), this, m_view));
+        m_view->setGeometry(rect());
+        m_view->show();
+    }
     QString base = m_folder;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
-    setHtml(folderListingHtml(m_folder), QUrl::fromLocalFile(base));
+    m_view->setHtml(folderListingHtml(m_folder), QUrl::fromLocalFile(base));
 }
 
 } // namespace launcher

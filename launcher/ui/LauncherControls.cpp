@@ -88,7 +88,11 @@ void LauncherWindow::buildTabs()
 void LauncherWindow::buildPages()
 {
     m_pageBackground = QImage(QStringLiteral(":/launcher/page.png"));
-    m_webProfile = new QWebEngineProfile(this); // off the record: the panel keeps nothing
+    const WebProfileSource profile = [this] {
+        if (!m_webProfile)
+            m_webProfile = new QWebEngineProfile(this); // off the record: the panel keeps nothing
+        return m_webProfile;
+    };
     for (int i = 0; i < PanelState::kTabCount; ++i) {
         auto *page = new QLabel(this);
         page->setObjectName(QStringLiteral("picTab(%1)").arg(i));
@@ -103,12 +107,12 @@ void LauncherWindow::buildPages()
         m_tabPages.append(page);
         if (i == 0)
             continue;
-        auto *pane = new WebPane(QStringLiteral("WebBrowser%1").arg(i), m_webProfile, page);
+        auto *pane = new WebPane(QStringLiteral("WebBrowser%1").arg(i), profile, page);
         pane->setGeometry(page->rect());
         m_webPanes.append(pane);
     }
     buildProgramIcons(m_tabPages[0]);
-    m_folderView = new FolderView(QStringLiteral("WebBrowser8"), m_webProfile, m_tabPages[0]);
+    m_folderView = new FolderView(QStringLiteral("WebBrowser8"), profile, m_tabPages[0]);
     m_folderView->setGeometry(m_tabPages[0]->rect());
     connect(m_folderView, &FolderView::openRequested, this, &LauncherWindow::openFromFolder);
 }
