@@ -141,6 +141,26 @@ TEST_F(LauncherWindowTest, ATabCaptionSpeaksTheTimeWithoutHoldingTheWindow)
         || queue == launcher::clipsForTime(after.hour(), after.minute()));
 }
 
+TEST_F(LauncherWindowTest, ClipsPlayInOrderAndANewRequestStartsOver)
+{
+    open();
+    launcher::ClipPlayer *player = m_window->clipPlayer();
+    if (!player->hasOutput())
+        GTEST_SKIP() << "this machine has no sound output";
+    QList<int> started;
+    bool finished = false;
+    QObject::connect(player, &launcher::ClipPlayer::clipStarted, [&](int clip) { started << clip; });
+    QObject::connect(player, &launcher::ClipPlayer::queueFinished, [&] { finished = true; });
+    player->play({118, 116, 109});
+    ASSERT_TRUE(waitFor([&] { return !started.isEmpty(); }, 10000));
+    player->play({101, 117, 115});
+    ASSERT_TRUE(waitFor([&] { return finished; }, 15000)) << started.size();
+    EXPECT_EQ(started.first(), 118);
+    ASSERT_TRUE(started.contains(101));
+    EXPECT_EQ(started.mid(started.indexOf(101)), QList<int>({101, 117, 115}));
+    EXPECT_FALSE(started.contains(109));
+}
+
 TEST_F(LauncherWindowTest, EveryClipIsBuiltInAsMonoEightBitWave)
 {
     open();

@@ -46,7 +46,9 @@ QSoundEffect *ClipPlayer::effect(int clip)
     auto *sound = new QSoundEffect(this);
     sound->setSource(QUrl(clipAddress(clip)));
     connect(sound, &QSoundEffect::playingChanged, this, [this, sound] {
-        if (sound == m_current && !sound->isPlaying()) {
+        if (sound == m_current && sound->isPlaying())
+            emit clipStarted(m_currentClip);
+        else if (sound == m_current) {
             m_current = nullptr;
             playNext();
         }
@@ -68,9 +70,12 @@ QSoundEffect *ClipPlayer::effect(int clip)
 
 void ClipPlayer::playNext()
 {
-    if (m_waiting.isEmpty())
+    if (m_waiting.isEmpty()) {
+        emit queueFinished();
         return;
-    m_current = effect(m_waiting.takeFirst());
+    }
+    m_currentClip = m_waiting.takeFirst();
+    m_current = effect(m_currentClip);
     if (m_current->status() == QSoundEffect::Ready)
         m_current->play();
     else if (m_current->status() == QSoundEffect::Error) {

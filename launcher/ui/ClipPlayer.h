@@ -26,6 +26,10 @@ public:
     // The resource address of a clip.
     static QString clipAddress(int clip);
 
+signals:
+    void clipStarted(int clip);
+    void queueFinished();
+
 private:
     void playNext();
     QSoundEffect *effect(int clip);
@@ -34,6 +38,7 @@ private:
     QList<int> m_lastQueue;
     QList<int> m_waiting;
     QSoundEffect *m_current = nullptr;
+    int m_currentClip = 0;
 };
 
 } // namespace launcher
