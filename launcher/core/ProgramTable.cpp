@@ -21,7 +21,7 @@ QList<ProgramEntry> programTable()
         {QStringLiteral("Camvigil"), QStringLiteral("Label3"), {120, 2310}, QStringLiteral("Image9"),
             {270, 1830}, QStringLiteral(":/launcher/icons/Camvigil.png"), QStringLiteral("Camvigil/Camvigil"),
             false, kParkMargin},
-        {QStringLiteral("Webloom"), QStringLiteral("Label9"), {1050, 690}, QStringLiteral("Image4"),
+        {QStringLiteral("Webloom"), QStringLiteral("Label9(11)"), {1050, 690}, QStringLiteral("Image4"),
             {1170, 210}, QStringLiteral(":/launcher/icons/Webloom.png"), QStringLiteral("Webloom/Webloom"),
             false, kParkMargin},
         {QStringLiteral("Starwander"), QStringLiteral("Label4"), {1020, 1500}, QStringLiteral("Image5"),

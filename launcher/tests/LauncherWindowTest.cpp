@@ -197,6 +197,33 @@ TEST_F(LauncherWindowTest, TheFolderViewListsTheToolsFolder)
         EXPECT_TRUE(text->contains(QString::fromUtf8(entry))) << entry;
 }
 
+TEST_F(LauncherWindowTest, AnEntryOfTheFolderThatCannotStartSaysWhy)
+{
+    open();
+    QTemporaryDir dir;
+    const struct {
+        const char *text;
+        const char *reason;
+    } entries[] = {
+        {"[Desktop Entry]\nType=Application\nName[zh_CN]=缺少的工具\nExec=no-such-tool-here --x %U\n",
+            "没有安装"},
+        {"[Desktop Entry]\nType=Link\nName=Site\nURL=http://127.0.0.1/\n", "不是程序的启动文件"},
+    };
+    for (const auto &entry : entries) {
+        SCOPED_TRACE(entry.text);
+        const QString path = dir.filePath(QStringLiteral("entry.desktop"));
+        QFile::remove(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(entry.text);
+        file.close();
+        m_warnings.clear();
+        emit control<launcher::FolderView>(QStringLiteral("WebBrowser8"))->openRequested(path);
+        ASSERT_EQ(m_warnings.size(), 1);
+        EXPECT_TRUE(m_warnings[0].contains(QString::fromUtf8(entry.reason))) << m_warnings[0].toStdString();
+    }
+}
+
 TEST_F(LauncherWindowTest, WithoutPlacingItsOwnWindowItNeverMovesAndSaysSoOnce)
 {
     open(distDir(), false);
