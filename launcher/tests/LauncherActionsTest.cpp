@@ -76,6 +76,34 @@ TEST_F(LauncherWindowTest, TheFolderViewListsTheToolsFolder)
         EXPECT_TRUE(text->contains(QString::fromUtf8(entry))) << entry;
 }
 
+TEST_F(LauncherWindowTest, ClicksInTheFolderViewListSubfoldersAndHandOverFiles)
+{
+    QTemporaryDir folder;
+    copySkins(folder.path());
+    const QString tools = folder.filePath(QStringLiteral("电脑工具"));
+    ASSERT_TRUE(QDir(tools).mkpath(QStringLiteral("更多")));
+    QFile entry(tools + QStringLiteral("/更多/说明.txt"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    open(folder.path());
+    auto *folderView = control<launcher::FolderView>(QStringLiteral("WebBrowser8"));
+    QStringList opened;
+    QObject::connect(
+        folderView, &launcher::FolderView::openRequested, [&](const QString &path) { opened << path; });
+    const auto titled = [&](const char *title) {
+        return waitFor(
+            [&] { return folderView->view() && folderView->view()->title() == QString::fromUtf8(title); },
+            20000);
+    };
+    ASSERT_TRUE(titled("电脑工具"));
+    folderView->view()->page()->runJavaScript(QStringLiteral("document.querySelector('a').click()"));
+    ASSERT_TRUE(titled("更多"));
+    EXPECT_EQ(folderView->folder(), tools + QStringLiteral("/更多"));
+    folderView->view()->page()->runJavaScript(QStringLiteral("document.querySelector('a').click()"));
+    ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList {tools + QStringLiteral("/更多/说明.txt")});
+}
+
 TEST_F(LauncherWindowTest, AnEntryOfTheFolderThatCannotStartSaysWhy)
 {
     open();

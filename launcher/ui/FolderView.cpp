@@ -27,11 +27,17 @@ protected:
     {
         if (type != NavigationTypeLinkClicked || !url.isLocalFile())
             return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        // Acted on after the browser has had its answer, not inside its call.
         const QString path = url.toLocalFile();
-        if (QFileInfo(path).isDir())
-            m_view->showFolder(path);
-        else
-            emit m_view->openRequested(path);
+        QMetaObject::invokeMethod(
+            m_view,
+            [view = m_view, path] {
+                if (QFileInfo(path).isDir())
+                    view->showFolder(path);
+                else
+                    emit view->openRequested(path);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
