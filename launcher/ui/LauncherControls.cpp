@@ -54,6 +54,10 @@ void LauncherWindow::buildTitleRow()
     setTextColour(m_title, colours::kCaption);
     m_title->setGeometry(pixelsFromUnits(form::kTitle));
     connect(m_title, &PictureLabel::pressed, this, &LauncherWindow::dragFromTitle);
+    connect(m_title, &PictureLabel::dragged, this, [this](const QPoint &pointer) {
+        if (m_dragOffset && m_options.canPlaceItself)
+            move(pointer - *m_dragOffset);
+    });
 
     m_closeButton = new PictureLabel(QStringLiteral("Go"), this);
     m_closeButton->setGeometry(pixelsFromUnits(form::kCloseButton));

@@ -1,6 +1,7 @@
 #include "launcher/ui/LauncherWindow.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -313,9 +314,13 @@ void LauncherWindow::hoverBottomButton(QLabel *hovered)
 
 void LauncherWindow::dragFromTitle()
 {
-    // The window manager moves the window; without one, nothing to ask.
-    if (QWindow *window = windowHandle())
-        window->startSystemMove();
+    // The window manager moves the window; without one the panel follows
+    // the pointer itself.
+    QWindow *window = windowHandle();
+    if (window && window->startSystemMove())
+        m_dragOffset.reset();
+    else
+        m_dragOffset = QCursor::pos() - pos();
 }
 
 QImage LauncherWindow::paintedSurface() const

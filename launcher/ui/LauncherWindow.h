@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "common/Outcome.h"
 #include "launcher/core/PanelState.h"
@@ -95,6 +96,9 @@ private:
     SkinImages m_skin;
     QRegion m_outline;
     bool m_parkingRefusalShown = false;
+    // Where the pointer holds the window while it is dragged by hand (no
+    // window manager to ask); null when the window manager moves it.
+    std::optional<QPoint> m_dragOffset;
     std::function<void(const QString &)> m_warningHandler;
 
     QWebEngineProfile *m_webProfile = nullptr; // shared by every pane

@@ -28,6 +28,8 @@ void PictureLabel::mouseMoveEvent(QMouseEvent *event)
 {
     // Moving over a control is not moving over the window's background.
     event->accept();
+    if (event->buttons() != Qt::NoButton)
+        emit dragged(event->globalPosition().toPoint());
 }
 
 void PictureLabel::enterEvent(QEnterEvent *event)

@@ -15,6 +15,8 @@ signals:
     void clicked();
     void pressed();
     void hovered();
+    // The pointer moved with a button held down that was pressed on this control.
+    void dragged(const QPoint &globalPosition);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
