@@ -1,14 +1,27 @@
 #include <QApplication>
+#include <QDir>
 
+#include "common/AppPaths.h"
 #include "common/Application.h"
+#include "common/WindowPlacement.h"
+#include "launcher/core/WebPages.h"
 #include "launcher/ui/LauncherWindow.h"
+#include "launcher/ui/WebEngineSetup.h"
 
 int main(int argc, char *argv[])
 {
+    // The panel parks and slides its own window, which only X11 allows.
+    common::preferX11ForOwnWindowPlacement();
+    launcher::shareRendererPerSite();
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("Toolden"), QStringLiteral("Toolden"));
-    launcher::LauncherWindow window;
-    common::centreOnScreen(&window);
+
+    launcher::LauncherOptions options;
+    options.folder = common::programFolder();
+    options.host = launcher::web::readHost(QDir(options.folder).filePath(launcher::web::settingsFileName()));
+    options.canPlaceItself = common::canPlaceOwnWindows();
+    launcher::LauncherWindow window(options);
+    window.load();
     window.show();
     return app.exec();
 }

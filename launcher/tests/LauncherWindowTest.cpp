@@ -1,0 +1,152 @@
+// The panel's look: start-up skin and outline, tabs, hover images, skins.
+#include "LauncherWindowFixture.h"
+
+namespace launcher_test {
+namespace {
+
+TEST_F(LauncherWindowTest, StartsOnTheGreenSkinWithItsOutline)
+{
+    open();
+    EXPECT_EQ(m_window->objectName(), QStringLiteral("frmTabFormLux"));
+    EXPECT_EQ(m_window->size(), QSize(450, 321));
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    launcher::SkinImages green;
+    ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
+    const QRegion expected = launcher::MakeWindowShape(green.background, qRgb(255, 255, 255), {450, 321});
+    EXPECT_EQ(m_window->outline(), expected);
+    EXPECT_EQ(m_window->mask(), expected);
+    EXPECT_FALSE(m_window->mask().contains(QPoint(2, 2)));
+    EXPECT_TRUE(shown(QStringLiteral("ok")) == pixels(green.holders.value(QStringLiteral("oka"))));
+    EXPECT_TRUE(control(QStringLiteral("lblSkin(1)"))->font().bold());
+    // The first tick of Timer1 moves the window 300 units left of centre and stops.
+    const int centred = m_window->screen()->geometry().width() / 2 - 450 / 2;
+    EXPECT_TRUE(waitFor([&] { return m_window->x() == centred - 20; }, 2000)) << m_window->x();
+    EXPECT_FALSE(m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
+}
+
+TEST_F(LauncherWindowTest, SelectTabBringsOnePageForwardAndMarksItsTab)
+{
+    open();
+    launcher::SkinImages green;
+    ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
+    for (int selected : {3, 7, 0}) {
+        m_window->SelectTab(selected);
+        EXPECT_EQ(m_window->state().currentTab(), selected);
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            const bool isSelected = i == selected;
+            const auto *tab = control(QStringLiteral("imgTab(%1)").arg(i));
+            EXPECT_EQ(tab->x(), isSelected ? 18 : 14);
+            EXPECT_TRUE(pixels(tab->pixmap().toImage())
+                == pixels(green.holders.value(isSelected ? "tabHigh" : "tabLow")));
+            EXPECT_EQ(control(QStringLiteral("lblTab(%1)").arg(i))->font().bold(), isSelected);
+            EXPECT_EQ(control<QLabel>(QStringLiteral("picTab(%1)").arg(i))->isVisible(), isSelected);
+        }
+    }
+}
+
+TEST_F(LauncherWindowTest, Label1SwitchesBetweenFolderViewAndIcons)
+{
+    open();
+    m_window->SelectTab(4);
+    auto *toggle = control(QStringLiteral("Label1"));
+    auto *folderView = control<launcher::FolderView>(QStringLiteral("WebBrowser8"));
+    EXPECT_FALSE(folderView->isHidden()); // on tab 0, which is not in front
+    EXPECT_EQ(folderView->folder(), QDir(distDir()).filePath(QStringLiteral("电脑工具")));
+    const struct {
+        bool folderShown;
+        const char *caption;
+    } clicks[] = {{false, "系统工具"}, {true, "Quorin工具"}};
+    for (const auto &expected : clicks) {
+        emit toggle->clicked();
+        EXPECT_EQ(m_window->state().currentTab(), 0);
+        EXPECT_EQ(folderView->isVisible(), expected.folderShown);
+        EXPECT_TRUE(control<QLabel>(QStringLiteral("picTab(0)"))->isVisible());
+        EXPECT_EQ(toggle->text(), QString::fromUtf8(expected.caption));
+    }
+}
+
+TEST_F(LauncherWindowTest, HoverShowsTheOverImages)
+{
+    open();
+    launcher::SkinImages green;
+    ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
+    const auto image
+        = [&](const char *holder) { return pixels(green.holders.value(QString::fromUtf8(holder))); };
+    const struct {
+        const char *hovered;
+        const char *ok;
+        const char *cancel;
+        const char *apply;
+    } cases[] = {{"ok", "okb", "cancela", "applya"}, {"cancel", "oka", "cancelb", "applya"},
+        {"apply", "oka", "cancela", "applyb"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hovered);
+        emit control(QString::fromUtf8(c.hovered))->hovered();
+        EXPECT_TRUE(shown(QStringLiteral("ok")) == image(c.ok));
+        EXPECT_TRUE(shown(QStringLiteral("cancel")) == image(c.cancel));
+        EXPECT_TRUE(shown(QStringLiteral("apply")) == image(c.apply));
+    }
+    emit control(QStringLiteral("Go"))->hovered();
+    EXPECT_TRUE(shown(QStringLiteral("Go")) == image("closeMeb"));
+    emit control(QStringLiteral("Image1"))->hovered();
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("Shape1"))->isVisible());
+    m_window->ResetHoverImages();
+    EXPECT_TRUE(shown(QStringLiteral("apply")) == image("applya"));
+    EXPECT_TRUE(shown(QStringLiteral("Go")) == image("closeMea"));
+}
+
+TEST_F(LauncherWindowTest, EachSkinChoiceLoadsItsFilesIntoTheHolders)
+{
+    open();
+    m_window->SelectTab(5);
+    const QList<launcher::SkinChoice> choices = launcher::skinChoices();
+    for (int i = 0; i < choices.size(); ++i) {
+        SCOPED_TRACE(choices[i].folder.toStdString());
+        emit control(QStringLiteral("lblSkin(%1)").arg(i))->clicked();
+        launcher::SkinImages expected;
+        ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(choices[i].folder), &expected).ok());
+        for (const launcher::SkinFile &file : launcher::skinFiles()) {
+            if (!file.holder.isEmpty() && file.holder != QStringLiteral("Go")) {
+                EXPECT_TRUE(shown(file.holder) == pixels(expected.holders.value(file.holder)))
+                    << file.holder.toStdString();
+            }
+        }
+        EXPECT_TRUE(
+            shown(QStringLiteral("imgTab(5)")) == pixels(expected.holders.value(QStringLiteral("tabHigh"))));
+        EXPECT_TRUE(
+            shown(QStringLiteral("cancel")) == pixels(expected.holders.value(QStringLiteral("cancela"))));
+        for (int j = 0; j < choices.size(); ++j)
+            EXPECT_EQ(control(QStringLiteral("lblSkin(%1)").arg(j))->font().bold(), j == i);
+    }
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+TEST_F(LauncherWindowTest, ABrokenSkinIsNamedAndTheLookKept)
+{
+    QTemporaryDir folder;
+    copySkins(folder.path());
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Swirl/leftbOver.gif"))));
+    open(folder.path());
+    const QImage before = shown(QStringLiteral("applyb"));
+    emit control(QStringLiteral("lblSkin(2)"))->clicked();
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("leftbOver.gif"))) << m_warnings[0].toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("applyb")) == before);
+    EXPECT_TRUE(control(QStringLiteral("lblSkin(1)"))->font().bold());
+}
+
+TEST_F(LauncherWindowTest, AMissingStartSkinIsNamedAndAPlainLookUsed)
+{
+    QTemporaryDir folder;
+    copySkins(folder.path());
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Green/back.gif"))));
+    open(folder.path());
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("back.gif"))) << m_warnings[0].toStdString();
+    EXPECT_FALSE(shown(QStringLiteral("ok")).isNull());
+    EXPECT_TRUE(m_window->outline().contains(QPoint(225, 160)));
+}
+
+} // namespace
+} // namespace launcher_test
