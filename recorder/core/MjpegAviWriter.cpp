@@ -58,7 +58,8 @@ MjpegAviWriter::~MjpegAviWriter() = default;
 
 bool MjpegAviWriter::open()
 {
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    // Unbuffered: a frame that doesn't fit fails at once, at a known place.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(m_file.errorString());
     const QByteArray start = header(false);
     if (m_file.write(start) != start.size())
@@ -81,7 +82,7 @@ bool MjpegAviWriter::writeFrame(const QByteArray &jpeg)
     QByteArray bytes = chunk.bytes() + jpeg;
     if (size & 1)
         bytes.append('\0');
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush()) {
+    if (m_file.write(bytes) != bytes.size()) {
         const QString reason = m_file.errorString();
         // Cut a half-written frame off, so the frame list stays whole.
         m_file.resize(m_end);
@@ -106,15 +107,14 @@ bool MjpegAviWriter::finish()
         index.u32(entry.offset);
         index.u32(entry.size);
     }
-    bool withIndex
-        = m_file.seek(m_end) && m_file.write(index.bytes()) == index.bytes().size() && m_file.flush();
+    bool withIndex = m_file.seek(m_end) && m_file.write(index.bytes()) == index.bytes().size();
     if (!withIndex) {
         if (!m_failed)
             fail(m_file.errorString());
         m_file.resize(m_end);
     }
     const QByteArray head = header(withIndex);
-    const bool headerWritten = m_file.seek(0) && m_file.write(head) == head.size() && m_file.flush();
+    const bool headerWritten = m_file.seek(0) && m_file.write(head) == head.size();
     if (!headerWritten)
         fail(m_file.errorString());
     m_file.close();

@@ -1,0 +1,76 @@
+#include "AviFacts.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtEndian>
+
+namespace recorder_test {
+
+namespace {
+
+quint32 u32At(const QByteArray &data, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(data.constData() + at);
+}
+
+// Walks the chunks in data[from, to), descending into lists.
+void walk(const QByteArray &data, qsizetype from, qsizetype to, AviFacts &facts, bool &sizesFit)
+{
+    qsizetype at = from;
+    while (at + 8 <= to) {
+        const QByteArray id = data.mid(at, 4);
+        const quint32 size = u32At(data, at + 4);
+        const qsizetype body = at + 8;
+        if (body + qsizetype(size) > to) {
+            sizesFit = false;
+            return;
+        }
+        if (id == "LIST") {
+            walk(data, body + 4, body + size, facts, sizesFit);
+        } else if (id == "avih") {
+            facts.microsecondsPerFrame = u32At(data, body);
+            facts.framesInHeader = u32At(data, body + 16);
+        } else if (id == "strh") {
+            facts.streamTypes.append(data.mid(body, 4));
+            if (data.mid(body, 4) == "vids")
+                facts.videoHandler = data.mid(body + 4, 4);
+        } else if (id == "00dc") {
+            if (facts.frameChunks++ == 0)
+                facts.firstFrame = data.mid(body, size);
+        } else if (id == "idx1") {
+            facts.indexEntries = int(size / 16);
+        }
+        at = body + size + (size & 1);
+    }
+    if (at != to)
+        sizesFit = false;
+}
+
+} // namespace
+
+AviFacts readAvi(const QString &path)
+{
+    AviFacts facts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return facts;
+    const QByteArray data = file.readAll();
+    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "AVI ")
+        return facts;
+    bool sizesFit = u32At(data, 4) + 8 == quint32(data.size());
+    walk(data, 12, data.size(), facts, sizesFit);
+    facts.wellFormed = sizesFit;
+    return facts;
+}
+
+bool decodesCleanly(const QString &path)
+{
+    QProcess gst;
+    gst.start(QStringLiteral("gst-launch-1.0"),
+        {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + path,
+            QStringLiteral("!"), QStringLiteral("avidemux"), QStringLiteral("!"), QStringLiteral("jpegdec"),
+            QStringLiteral("!"), QStringLiteral("fakesink")});
+    return gst.waitForFinished(30000) && gst.exitStatus() == QProcess::NormalExit && gst.exitCode() == 0;
+}
+
+} // namespace recorder_test
