@@ -1,8 +1,11 @@
 #include "AviFacts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtEndian>
+
+#include "testing/WaitFor.h"
 
 namespace recorder_test {
 
@@ -71,6 +74,17 @@ bool decodesCleanly(const QString &path)
             QStringLiteral("!"), QStringLiteral("avidemux"), QStringLiteral("!"), QStringLiteral("jpegdec"),
             QStringLiteral("!"), QStringLiteral("fakesink")});
     return gst.waitForFinished(30000) && gst.exitStatus() == QProcess::NormalExit && gst.exitCode() == 0;
+}
+
+bool waitForRecordingToGrow(const QString &folder, int timeoutMs)
+{
+    return testing_support::waitFor(
+        [&] {
+            const QFileInfoList parts
+                = QDir(folder).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+            return !parts.isEmpty() && parts.first().size() > 200 * 1000;
+        },
+        timeoutMs);
 }
 
 } // namespace recorder_test

@@ -23,4 +23,8 @@ AviFacts readAvi(const QString &path);
 // True when GStreamer demuxes and decodes every frame of the file.
 bool decodesCleanly(const QString &path);
 
+// Lets events run until the temporary file of a recording into `folder`
+// holds some frames.
+bool waitForRecordingToGrow(const QString &folder, int timeoutMs = 10000);
+
 } // namespace recorder_test

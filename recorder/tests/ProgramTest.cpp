@@ -8,9 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "AviFacts.h"
-#include "testing/WaitFor.h"
-
-using testing_support::waitFor;
 
 namespace {
 
@@ -36,13 +33,7 @@ TEST_P(StoppedBySignal, LeavesAPlayableVideo)
     ASSERT_TRUE(program.waitForStarted());
 
     // Recording: the temporary file beside the video grows.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const QFileInfoList parts
-                = QDir(home.path()).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
-            return !parts.isEmpty() && parts.first().size() > 200 * 1000;
-        },
-        15000));
+    ASSERT_TRUE(recorder_test::waitForRecordingToGrow(home.path(), 15000));
     ::kill(pid_t(program.processId()), GetParam().signal);
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -7,17 +7,17 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "AviFacts.h"
+#include "FileSizeLimit.h"
 #include "recorder/core/FramePacer.h"
 #include "recorder/core/MjpegAviWriter.h"
 #include "recorder/core/PhotoStore.h"
 #include "recorder/core/RecordingSession.h"
 
 using namespace recorder;
+using recorder_test::FileSizeLimit;
 using recorder_test::readAvi;
 
 namespace {
@@ -39,24 +39,6 @@ QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
-
-// Lowers the file-size limit for its lifetime: writes beyond it fail as on a
-// full disk, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit tight = m_old;
-        tight.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old {};
-};
 
 struct PacingCase {
     const char *name;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "AviFacts.h"
+#include "FileSizeLimit.h"
 #include "recorder/core/DateTimeText.h"
 #include "recorder/core/GstCapture.h"
 #include "recorder/core/NoCapture.h"
@@ -64,16 +65,6 @@ protected:
     QStringList photos() const { return QDir(dir.filePath(QStringLiteral("照片"))).entryList(QDir::Files); }
     QString video() const { return dir.filePath(QStringLiteral("CAPTURE.avi")); }
 
-    // Lets the recording run until its temporary file holds some frames.
-    bool waitForFrames()
-    {
-        return waitFor([&] {
-            const QFileInfoList parts
-                = QDir(dir.path()).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
-            return !parts.isEmpty() && parts.first().size() > 200 * 1000;
-        });
-    }
-
     QTemporaryDir dir;
     RecorderBuild build;
     std::unique_ptr<RecorderWindow> window;
@@ -121,7 +112,7 @@ TEST_P(EachBuild, RecordButtonStartsAndStopsARecording)
     click("Command1");
     ASSERT_TRUE(window->recording());
     EXPECT_EQ(control("Command1")->text(), build.stopCaption);
-    ASSERT_TRUE(waitForFrames());
+    ASSERT_TRUE(recorder_test::waitForRecordingToGrow(dir.path()));
     click("Command1");
     EXPECT_FALSE(window->recording());
     EXPECT_EQ(control("Command1")->text(), build.recordCaption);
@@ -136,11 +127,34 @@ TEST_P(EachBuild, ClosingTheWindowCompletesTheRecording)
     open(testPattern());
     ASSERT_TRUE(waitForPicture());
     click("Command1");
-    ASSERT_TRUE(waitForFrames());
+    ASSERT_TRUE(recorder_test::waitForRecordingToGrow(dir.path()));
     click("Command2");
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->recording());
     EXPECT_TRUE(recorder_test::readAvi(video()).wellFormed);
+    EXPECT_TRUE(recorder_test::decodesCleanly(video()));
+}
+
+TEST_P(EachBuild, AFullDiskStopsTheRecordingWithAMessageAndKeepsItPlayable)
+{
+    open(testPattern());
+    ASSERT_TRUE(waitForPicture());
+    click("Command1");
+    ASSERT_TRUE(recorder_test::waitForRecordingToGrow(dir.path()));
+    {
+        const QFileInfoList parts
+            = QDir(dir.path()).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(parts.size(), 1);
+        recorder_test::FileSizeLimit limit(rlim_t(parts.first().size() + 100 * 1000));
+        ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));
+    }
+    EXPECT_FALSE(window->recording());
+    EXPECT_EQ(control("Command1")->text(), build.recordCaption);
+    EXPECT_TRUE(warnings.first().contains(QDir::toNativeSeparators(video())))
+        << warnings.first().toStdString();
+    const auto facts = recorder_test::readAvi(video());
+    EXPECT_TRUE(facts.wellFormed);
+    EXPECT_GT(facts.frameChunks, 5);
     EXPECT_TRUE(recorder_test::decodesCleanly(video()));
 }
 
