@@ -18,17 +18,19 @@ constexpr int kBusPollMs = 100;
 // (async=false): the one behind the closed gate would never get one.
 QByteArray processing(QSize preview, bool decodeFirst)
 {
+    const QByteArray previewCaps = "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
+        + QByteArray::number(preview.width()) + ",height=" + QByteArray::number(preview.height());
     return QByteArray(decodeFirst ? "decodebin ! " : "")
         + "videoconvert ! video/x-raw,format=I420 ! tee name=split "
-          "split. ! queue leaky=downstream max-size-buffers=2 ! videoscale add-borders=false ! videoconvert "
-          "! "
-          "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
-        + QByteArray::number(preview.width()) + ",height=" + QByteArray::number(preview.height())
+          "split. ! queue leaky=downstream max-size-buffers=2 "
+          "! videoscale add-borders=false ! videoconvert ! "
+        + previewCaps
         + " ! appsink name=preview max-buffers=1 drop=true sync=false async=false "
-          "split. ! queue leaky=downstream max-size-buffers=2 ! appsink name=newest max-buffers=1 drop=true "
-          "sync=false async=false "
-          "split. ! valve name=gate drop=true ! queue leaky=downstream max-size-buffers=0 max-size-bytes=0 "
-          "max-size-time=2000000000 ! jpegenc ! appsink name=encoded sync=false async=false";
+          "split. ! queue leaky=downstream max-size-buffers=2 "
+          "! appsink name=newest max-buffers=1 drop=true sync=false async=false "
+          "split. ! valve name=gate drop=true "
+          "! queue leaky=downstream max-size-buffers=0 max-size-bytes=0 max-size-time=2000000000 "
+          "! jpegenc ! appsink name=encoded sync=false async=false";
 }
 
 GstElement *testPattern()
@@ -44,18 +46,14 @@ GstElement *testPattern()
     return bin;
 }
 
-GstElement *firstDevice(QString *name)
+GstElement *firstDevice()
 {
     GstDeviceMonitor *monitor = gst_device_monitor_new();
     gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
     GList *devices = gst_device_monitor_get_devices(monitor);
     GstElement *element = nullptr;
     if (devices) {
-        GstDevice *device = GST_DEVICE(devices->data);
-        gchar *displayName = gst_device_get_display_name(device);
-        *name = QString::fromUtf8(displayName);
-        g_free(displayName);
-        element = gst_device_create_element(device, nullptr);
+        element = gst_device_create_element(GST_DEVICE(devices->data), nullptr);
     }
     g_list_free_full(devices, gst_object_unref);
     gst_object_unref(monitor);
@@ -119,8 +117,7 @@ std::unique_ptr<CaptureService> GstCapture::create(const CaptureSource &source, 
     case CaptureSource::Kind::FirstDevice:
         break;
     }
-    QString name;
-    if (GstElement *device = firstDevice(&name))
+    if (GstElement *device = firstDevice())
         return std::unique_ptr<CaptureService>(new GstCapture(device, true, parent));
     return std::make_unique<NoCapture>(QStringLiteral("没有找到摄像头。"), parent);
 }
