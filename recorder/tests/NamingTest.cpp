@@ -64,4 +64,18 @@ TEST(TimedRecording, FiresOnceOnTheExactTextAfterArming)
     EXPECT_TRUE(timed.startsOnTick(target, target)) << "armed again, fires again";
 }
 
+TEST(TimedRecording, ALateTickChecksTheSecondsItSteppedOver)
+{
+    const QDateTime target(QDate(2014, 1, 6), QTime(17, 23, 0));
+    const QString targetText = clockText(target);
+    TimedRecording timed;
+    timed.arm();
+    EXPECT_FALSE(timed.startsOnTick(target.addSecs(-3), target.addSecs(-1), targetText));
+    EXPECT_TRUE(timed.startsOnTick(target.addSecs(-1), target.addSecs(1), targetText))
+        << "17:23:00 stepped over";
+    timed.arm();
+    EXPECT_FALSE(timed.startsOnTick(target, target.addSecs(2), targetText)) << "checked on the tick before";
+    EXPECT_TRUE(timed.startsOnTick(QDateTime(), target, targetText)) << "the first tick";
+}
+
 } // namespace

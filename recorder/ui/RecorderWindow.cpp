@@ -23,7 +23,10 @@ namespace recorder {
 
 namespace {
 
-constexpr int kClockIntervalMs = 1000;
+// The clock ticks just after each full second: a timer of a plain 1000 ms
+// drifts against the clock and now and then steps over a second, which a
+// timed recording set to that second would miss.
+constexpr int kTickAfterSecondMs = 5;
 const QString kDefaultTarget = QStringLiteral("2014-1-6 17:23:00");
 const QColor kClockCaptionColour(0xFF, 0x80, 0x80);
 
@@ -103,7 +106,6 @@ RecorderWindow::RecorderWindow(
     m_capture->start(m_preview->contentsRect().size());
 
     tick();
-    m_clockTimer->start();
     AttachSkin(this);
 }
 
@@ -143,7 +145,8 @@ void RecorderWindow::buildControls()
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("Timer1"));
-    m_clockTimer->setInterval(kClockIntervalMs);
+    m_clockTimer->setSingleShot(true);
+    m_clockTimer->setTimerType(Qt::PreciseTimer);
     connect(m_clockTimer, &QTimer::timeout, this, &RecorderWindow::tick);
 
     connect(m_photoButton, &QPushButton::clicked, this, &RecorderWindow::takePhoto);
@@ -218,9 +221,13 @@ void RecorderWindow::armTimedRecording()
 
 void RecorderWindow::tick()
 {
-    m_clock->setText(clockText(QDateTime::currentDateTime()));
+    const QDateTime now = QDateTime::currentDateTime();
+    m_clockTimer->start(1000 - now.time().msec() + kTickAfterSecondMs);
+    m_clock->setText(clockText(now));
     m_clock->setCursorPosition(0);
-    if (!m_timedRecording.startsOnTick(m_clock->text(), m_target->text()))
+    const QDateTime previousTick = m_lastTick;
+    m_lastTick = now;
+    if (!m_timedRecording.startsOnTick(previousTick, now, m_target->text()))
         return;
     // A recording already running is completed before the new one replaces it.
     if (m_capture->recording())

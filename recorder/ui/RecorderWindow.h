@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<CaptureService> m_capture;
     RecorderFiles m_files;
     TimedRecording m_timedRecording;
+    QDateTime m_lastTick;
     WarningSink m_warn;
 
     PreviewView *m_preview = nullptr; // Pic
