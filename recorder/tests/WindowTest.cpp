@@ -30,6 +30,38 @@ std::unique_ptr<CaptureService> testPattern()
     return GstCapture::create(source);
 }
 
+// A capture whose recording only pretends, and whose source can be lost
+// while recording, as a camera pulled out.
+class StandInCapture : public CaptureService {
+public:
+    void start(QSize) override { }
+    QImage previewFrame() const override { return {}; }
+    QImage currentFrame() const override { return QImage(8, 8, QImage::Format_RGB32); }
+    QString problem() const override { return m_problem; }
+    common::Outcome startRecording(const QString &) override
+    {
+        m_recording = true;
+        return common::Outcome::success();
+    }
+    common::Outcome stopRecording() override
+    {
+        m_recording = false;
+        return common::Outcome::success();
+    }
+    bool recording() const override { return m_recording; }
+
+    void loseSource()
+    {
+        m_problem = QStringLiteral("摄像头已停止工作。");
+        emit problemChanged();
+        emit recordingBroken(m_problem);
+    }
+
+private:
+    QString m_problem;
+    bool m_recording = false;
+};
+
 struct BuildCase {
     const char *name;
     RecorderBuild (*make)();
@@ -156,6 +188,21 @@ TEST_P(EachBuild, AFullDiskStopsTheRecordingWithAMessageAndKeepsItPlayable)
     EXPECT_TRUE(facts.wellFormed);
     EXPECT_GT(facts.frameChunks, 5);
     EXPECT_TRUE(recorder_test::decodesCleanly(video()));
+}
+
+TEST_P(EachBuild, ALostSourceEndsTheRecordingAndSaysWhereItIs)
+{
+    auto capture = std::make_unique<StandInCapture>();
+    StandInCapture *standIn = capture.get();
+    open(std::move(capture));
+    click("Command1");
+    ASSERT_TRUE(window->recording());
+    standIn->loseSource();
+    EXPECT_FALSE(window->recording());
+    EXPECT_EQ(control("Command1")->text(), build.recordCaption);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("摄像头已停止工作")));
+    EXPECT_TRUE(warnings.first().contains(QDir::toNativeSeparators(video())));
 }
 
 TEST_P(EachBuild, WithoutAPicturePhotoAndRecordSaySoAndWriteNothing)
