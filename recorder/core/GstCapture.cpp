@@ -311,8 +311,15 @@ void GstCapture::readBus()
             g_clear_error(&error);
         }
         gst_message_unref(message);
-        reportProblem(detail.isEmpty() ? QStringLiteral("摄像头已停止工作。")
-                                       : QStringLiteral("摄像头已停止工作：%1").arg(detail));
+        bool everStarted = false;
+        {
+            QMutexLocker locker(&m_frameLock);
+            everStarted = m_newest != nullptr;
+        }
+        const QString what
+            = everStarted ? QStringLiteral("摄像头已停止工作") : QStringLiteral("无法打开摄像头");
+        reportProblem(
+            detail.isEmpty() ? what + QStringLiteral("。") : QStringLiteral("%1：%2").arg(what, detail));
     }
     gst_object_unref(bus);
 }
