@@ -42,6 +42,8 @@ void walk(const QByteArray &data, qsizetype from, qsizetype to, AviFacts &facts,
                 facts.firstFrame = data.mid(body, size);
         } else if (id == "idx1") {
             facts.indexEntries = int(size / 16);
+        } else if (id == "indx") {
+            facts.segmentIndexes = int(u32At(data, body + 4));
         }
         at = body + size + (size & 1);
     }
@@ -60,20 +62,34 @@ AviFacts readAvi(const QString &path)
     const QByteArray data = file.readAll();
     if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "AVI ")
         return facts;
-    bool sizesFit = u32At(data, 4) + 8 == quint32(data.size());
-    walk(data, 12, data.size(), facts, sizesFit);
-    facts.wellFormed = sizesFit;
+    bool sizesFit = true;
+    qsizetype at = 0;
+    while (sizesFit && at + 12 <= data.size()) {
+        const qsizetype end = at + 8 + u32At(data, at + 4);
+        const QByteArray type = data.mid(at + 8, 4);
+        sizesFit = data.mid(at, 4) == "RIFF" && end <= data.size()
+            && (facts.segments == 0 ? type == "AVI " : type == "AVIX");
+        if (sizesFit)
+            walk(data, at + 12, end, facts, sizesFit);
+        ++facts.segments;
+        at = end;
+    }
+    facts.wellFormed = sizesFit && at == data.size();
     return facts;
 }
 
-bool decodesCleanly(const QString &path)
+int decodedFrames(const QString &path)
 {
+    // -v shows every buffer the sink takes.
     QProcess gst;
+    gst.setProcessChannelMode(QProcess::MergedChannels);
     gst.start(QStringLiteral("gst-launch-1.0"),
-        {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + path,
+        {QStringLiteral("-v"), QStringLiteral("filesrc"), QStringLiteral("location=") + path,
             QStringLiteral("!"), QStringLiteral("avidemux"), QStringLiteral("!"), QStringLiteral("jpegdec"),
-            QStringLiteral("!"), QStringLiteral("fakesink")});
-    return gst.waitForFinished(30000) && gst.exitStatus() == QProcess::NormalExit && gst.exitCode() == 0;
+            QStringLiteral("!"), QStringLiteral("fakesink"), QStringLiteral("silent=false")});
+    if (!gst.waitForFinished(60000) || gst.exitStatus() != QProcess::NormalExit || gst.exitCode() != 0)
+        return -1;
+    return int(gst.readAllStandardOutput().count("chain   ******* (fakesink0:sink)"));
 }
 
 bool waitForRecordingToGrow(const QString &folder, int timeoutMs)

@@ -71,7 +71,7 @@ TEST_F(TestPatternCapture, RecordsMotionJpegAtThirtyFramesPerSecond)
     EXPECT_LE(facts.frameChunks, 55);
     EXPECT_EQ(facts.indexEntries, facts.frameChunks);
     EXPECT_TRUE(facts.firstFrame.startsWith("\xFF\xD8")) << "a JPEG image";
-    EXPECT_TRUE(recorder_test::decodesCleanly(video));
+    EXPECT_EQ(recorder_test::decodedFrames(video), facts.frameChunks);
     EXPECT_EQ(
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("CAPTURE.avi")});
 }

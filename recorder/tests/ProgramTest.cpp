@@ -43,7 +43,7 @@ TEST_P(StoppedBySignal, LeavesAPlayableVideo)
     EXPECT_TRUE(facts.wellFormed);
     EXPECT_GT(facts.frameChunks, 5);
     EXPECT_EQ(facts.indexEntries, facts.frameChunks);
-    EXPECT_TRUE(recorder_test::decodesCleanly(video));
+    EXPECT_EQ(recorder_test::decodedFrames(video), facts.frameChunks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorder, StoppedBySignal,

@@ -87,8 +87,32 @@ TEST(MjpegAviWriter, WritesAPlayableMotionJpegFile)
     EXPECT_EQ(facts.videoHandler, "MJPG");
     EXPECT_EQ(facts.frameChunks, 3);
     EXPECT_EQ(facts.indexEntries, 3);
+    EXPECT_EQ(facts.segments, 1);
+    EXPECT_EQ(facts.segmentIndexes, 1);
     EXPECT_EQ(facts.firstFrame, red);
-    EXPECT_TRUE(recorder_test::decodesCleanly(path));
+    EXPECT_EQ(recorder_test::decodedFrames(path), facts.frameChunks);
+}
+
+TEST(MjpegAviWriter, ALongRecordingGoesOnInFurtherSegments)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.avi"));
+    // Segments of 20 kB stand in for those of a gigabyte.
+    MjpegAviWriter writer(path, QSize(64, 48), 30, 20 * 1000);
+    ASSERT_TRUE(writer.open());
+    const QList<QByteArray> frames {jpegOf(Qt::red), jpegOf(Qt::green), jpegOf(Qt::blue)};
+    for (int i = 0; i < 90; ++i)
+        ASSERT_TRUE(writer.writeFrame(frames[i % 3]));
+    ASSERT_TRUE(writer.finish());
+
+    const auto facts = readAvi(path);
+    EXPECT_TRUE(facts.wellFormed);
+    EXPECT_GE(facts.segments, 3);
+    EXPECT_EQ(facts.segmentIndexes, facts.segments);
+    EXPECT_EQ(facts.frameChunks, 90);
+    EXPECT_LT(facts.framesInHeader, 90u) << "the plain header counts the first segment only";
+    EXPECT_EQ(facts.indexEntries, int(facts.framesInHeader));
+    EXPECT_EQ(recorder_test::decodedFrames(path), 90);
 }
 
 TEST(RecordingSession, ReplacesTheVideoOnlyWhenFinished)
@@ -146,7 +170,10 @@ TEST(RecordingSession, AFullDiskStopsTheRecordingAndKeepsItPlayable)
     const QByteArray frame = jpegOf(Qt::yellow, QSize(160, 120));
     RecordingSession session;
     ASSERT_TRUE(session.start(video, QSize(160, 120)).ok());
-    const qint64 header = 224;
+    const QFileInfoList parts
+        = QDir(dir.path()).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(parts.size(), 1);
+    const qint64 header = parts.first().size();
     const qint64 chunk = 8 + frame.size() + frame.size() % 2;
     // Room for four frames: the fifth fails part-way, and the index no longer fits.
     FileSizeLimit limit(rlim_t(header + 4 * chunk + 40));
@@ -164,7 +191,7 @@ TEST(RecordingSession, AFullDiskStopsTheRecordingAndKeepsItPlayable)
     EXPECT_EQ(facts.frameChunks, 4);
     EXPECT_EQ(facts.framesInHeader, 4u);
     EXPECT_EQ(facts.indexEntries, -1);
-    EXPECT_TRUE(recorder_test::decodesCleanly(video));
+    EXPECT_EQ(recorder_test::decodedFrames(video), facts.frameChunks);
 }
 
 TEST(PhotoStore, WritesAJpegIntoAFolderItCreates)

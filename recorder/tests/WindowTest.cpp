@@ -163,8 +163,9 @@ TEST_P(EachBuild, ClosingTheWindowCompletesTheRecording)
     click("Command2");
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->recording());
-    EXPECT_TRUE(recorder_test::readAvi(video()).wellFormed);
-    EXPECT_TRUE(recorder_test::decodesCleanly(video()));
+    const auto facts = recorder_test::readAvi(video());
+    EXPECT_TRUE(facts.wellFormed);
+    EXPECT_EQ(recorder_test::decodedFrames(video()), facts.frameChunks);
 }
 
 TEST_P(EachBuild, AFullDiskStopsTheRecordingWithAMessageAndKeepsItPlayable)
@@ -187,7 +188,7 @@ TEST_P(EachBuild, AFullDiskStopsTheRecordingWithAMessageAndKeepsItPlayable)
     const auto facts = recorder_test::readAvi(video());
     EXPECT_TRUE(facts.wellFormed);
     EXPECT_GT(facts.frameChunks, 5);
-    EXPECT_TRUE(recorder_test::decodesCleanly(video()));
+    EXPECT_EQ(recorder_test::decodedFrames(video()), facts.frameChunks);
 }
 
 TEST_P(EachBuild, ALostSourceEndsTheRecordingAndSaysWhereItIs)
