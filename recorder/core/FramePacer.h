@@ -26,27 +26,18 @@ public:
         const qint64 elapsed = timestampNs - m_origin;
         // The slot whose start lies nearest to the timestamp.
         const qint64 slot = (elapsed * m_framesPerSecond + 500000000) / 1000000000;
-        if (slot < m_nextSlot) {
-            ++m_framesLeftOut;
+        if (slot < m_nextSlot)
             return 0;
-        }
         const int copies = int(slot - m_nextSlot + 1);
-        m_repeats += copies - 1;
         m_nextSlot = slot + 1;
         return copies;
     }
-
-    // Frames written again to fill a gap, and frames left out.
-    qint64 repeats() const { return m_repeats; }
-    qint64 framesLeftOut() const { return m_framesLeftOut; }
 
 private:
     int m_framesPerSecond;
     bool m_started = false;
     qint64 m_origin = 0;
     qint64 m_nextSlot = 0;
-    qint64 m_repeats = 0;
-    qint64 m_framesLeftOut = 0;
 };
 
 } // namespace recorder

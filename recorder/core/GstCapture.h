@@ -38,9 +38,6 @@ public:
     common::Outcome stopRecording() override;
     bool recording() const override { return m_session.active(); }
 
-    // Frames written again to fill gaps in the current or last recording.
-    qint64 repeatedFrames() const { return m_session.repeatedFrames(); }
-
 private:
     // Takes the (floating) source element.
     GstCapture(GstElement *source, bool decodeFirst, QObject *parent);

@@ -55,8 +55,6 @@ common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSiz
     m_partPath = partPath;
     m_writer = std::move(writer);
     m_pacer = FramePacer(kFramesPerSecond);
-    m_framesWritten = 0;
-    m_repeats = 0;
     return common::Outcome::success();
 }
 
@@ -76,8 +74,6 @@ bool RecordingSession::addFrame(const QByteArray &jpeg, qint64 timestampNs)
         if (!m_writer->writeFrame(jpeg))
             return false;
     }
-    m_framesWritten = m_writer->frameCount();
-    m_repeats = m_pacer.repeats();
     return true;
 }
 
@@ -117,18 +113,6 @@ common::Outcome RecordingSession::finish()
         return common::Outcome::failure(
             QStringLiteral("录像中断：%1\n已录下的画面保存在：\n%2").arg(reason, shown(m_videoPath)));
     return common::Outcome::success();
-}
-
-int RecordingSession::framesWritten() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_framesWritten;
-}
-
-qint64 RecordingSession::repeatedFrames() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_repeats;
 }
 
 } // namespace recorder

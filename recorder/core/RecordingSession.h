@@ -43,18 +43,12 @@ public:
     // without a single frame is dropped and the video file left alone.
     common::Outcome finish();
 
-    // Of the last or current recording.
-    int framesWritten() const;
-    qint64 repeatedFrames() const;
-
 private:
     mutable QMutex m_lock;
     QString m_videoPath;
     QString m_partPath;
     std::unique_ptr<MjpegAviWriter> m_writer;
     FramePacer m_pacer {kFramesPerSecond};
-    int m_framesWritten = 0;
-    qint64 m_repeats = 0;
 };
 
 } // namespace recorder
