@@ -25,6 +25,8 @@ public:
     virtual QImage previewFrame() const = 0;
     // The newest frame at the source's full size; null while there is none.
     virtual QImage currentFrame() const = 0;
+    // True once full frames arrive, while the source works.
+    virtual bool hasPicture() const = 0;
     // Why there is no picture (no device, the device failed), empty while
     // pictures arrive.
     virtual QString problem() const = 0;

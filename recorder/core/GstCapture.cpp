@@ -263,6 +263,12 @@ QImage GstCapture::currentFrame() const
     return frame;
 }
 
+bool GstCapture::hasPicture() const
+{
+    QMutexLocker locker(&m_frameLock);
+    return m_newest && m_problem.isEmpty();
+}
+
 common::Outcome GstCapture::startRecording(const QString &videoPath)
 {
     QSize frameSize;

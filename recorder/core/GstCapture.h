@@ -33,6 +33,7 @@ public:
     void start(QSize previewSize) override;
     QImage previewFrame() const override;
     QImage currentFrame() const override;
+    bool hasPicture() const override;
     QString problem() const override { return m_problem; }
     common::Outcome startRecording(const QString &videoPath) override;
     common::Outcome stopRecording() override;

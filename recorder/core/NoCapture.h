@@ -14,6 +14,7 @@ public:
     void start(QSize) override { }
     QImage previewFrame() const override { return {}; }
     QImage currentFrame() const override { return {}; }
+    bool hasPicture() const override { return false; }
     QString problem() const override { return m_problem; }
     common::Outcome startRecording(const QString &videoPath) override;
     common::Outcome stopRecording() override;

@@ -25,7 +25,7 @@ protected:
         source.kind = CaptureSource::Kind::TestPattern;
         capture = GstCapture::create(source);
         capture->start(QSize(320, 240));
-        ASSERT_TRUE(waitFor([&] { return !capture->currentFrame().isNull(); }, 10000))
+        ASSERT_TRUE(waitFor([&] { return capture->hasPicture(); }, 10000))
             << capture->problem().toStdString();
     }
 
@@ -95,6 +95,7 @@ TEST(MissingDevice, SaysSoAndRefusesToRecord)
     std::unique_ptr<CaptureService> capture = GstCapture::create(source);
     capture->start(QSize(320, 240));
     ASSERT_TRUE(waitFor([&] { return !capture->problem().isEmpty(); }, 10000));
+    EXPECT_FALSE(capture->hasPicture());
     EXPECT_TRUE(capture->currentFrame().isNull());
 
     QTemporaryDir dir;

@@ -37,6 +37,7 @@ public:
     void start(QSize) override { }
     QImage previewFrame() const override { return {}; }
     QImage currentFrame() const override { return QImage(8, 8, QImage::Format_RGB32); }
+    bool hasPicture() const override { return true; }
     QString problem() const override { return m_problem; }
     common::Outcome startRecording(const QString &) override
     {
@@ -91,7 +92,7 @@ protected:
 
     bool waitForPicture()
     {
-        return waitFor([&] { return !window->capture()->currentFrame().isNull(); }, 10000);
+        return waitFor([&] { return window->capture()->hasPicture(); }, 10000);
     }
 
     QStringList photos() const { return QDir(dir.filePath(QStringLiteral("照片"))).entryList(QDir::Files); }

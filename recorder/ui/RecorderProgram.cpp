@@ -34,10 +34,13 @@ int runRecorder(int argc, char *argv[], const RecorderBuild &build)
     common::quitOnTerminationSignals();
 
     if (parser.isSet(recordOption)) {
-        // Recording needs a picture: start with the first frame.
+        // Recording needs a full frame: start with the first preview frame
+        // that comes after one.
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = QObject::connect(
             window.capture(), &CaptureService::previewChanged, &window, [&window, connection] {
+                if (!window.capture()->hasPicture())
+                    return;
                 QObject::disconnect(*connection);
                 if (!window.recording())
                     window.toggleRecording();
