@@ -1,15 +1,6 @@
-#include <QApplication>
-
-#include "common/Application.h"
-#include "recorder/ui/RecorderWindow.h"
+#include "recorder/ui/RecorderProgram.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    const recorder::RecorderBuild build = recorder::secondBuild();
-    common::setUpApplication(app, build.programName, build.caption);
-    recorder::RecorderWindow window(build);
-    common::centreOnScreen(&window);
-    window.show();
-    return app.exec();
+    return recorder::runRecorder(argc, argv, recorder::secondBuild());
 }

@@ -11,6 +11,14 @@ QRect button(int left, int top)
 {
     return QRect(left, top, kButtonWidth, kButtonHeight);
 }
+
+// The lines that name the maker, the same in both builds.
+const QStringList kMakerLines = {
+    QStringLiteral("开发者：Vigilcam 开发组"),
+    QStringLiteral("版权所有：保留所有权利"),
+    QStringLiteral("主页：https://vigilcam.example.org/"),
+    QStringLiteral("邮箱：support@vigilcam.example.org"),
+};
 } // namespace
 
 RecorderBuild firstBuild()
@@ -22,6 +30,7 @@ RecorderBuild firstBuild()
     b.clientWidth = 8265;
     b.clientHeight = 5430;
     b.recordCaption = QStringLiteral("录 像");
+    b.stopCaption = QStringLiteral("停 止");
     b.closeCaption = QStringLiteral("关 闭");
     b.aboutCaption = QStringLiteral("关 于");
     b.preview = QRect(120, 180, 6405, 4785);
@@ -38,6 +47,16 @@ RecorderBuild firstBuild()
     b.timerLabel = QRect(3960, 5760, 525, 255);
     b.timerText = QRect(4560, 5760, 1815, 285);
     b.timerButton = button(6600, 5760);
+    b.about.caption = QStringLiteral("关于CamvigilV2.0");
+    b.about.title = QStringLiteral("CamvigilV2.0使用说明书");
+    b.about.lines = QStringList {
+        QStringLiteral("开发时间：2014年7月"),
+        QStringLiteral("软件用途：监控录像和拍照"),
+        QStringLiteral("使用方法；安上摄像头，再安本软件就可用"),
+    } + kMakerLines;
+    b.about.background = QColor(0x40, 0x40, 0x40);
+    b.about.size = QSize(5235, 3240);
+    b.about.ownedByMainWindow = true;
     return b;
 }
 
@@ -49,6 +68,7 @@ RecorderBuild secondBuild()
     b.background = QColor(0x33, 0x33, 0x33);
     b.clientHeight = 5385;
     b.recordCaption = QStringLiteral("录像");
+    b.stopCaption = QStringLiteral("停止");
     b.closeCaption = QStringLiteral("关闭");
     b.aboutCaption = QStringLiteral("关于");
     b.aboutButton = button(kButtonLeft, 4020);
@@ -61,12 +81,25 @@ RecorderBuild secondBuild()
     b.timerLabel = QRect(2760, 5610, 525, 255);
     b.thumbnail = QRect(6690, 780, 1458, 1065);
     b.thumbFrame = QRect(6660, 750, 1525, 1130);
+    b.about.caption = QStringLiteral("Camvigil2.0使用说明");
+    b.about.title = QStringLiteral("Camvigil2.0使用说明书");
+    b.about.lines = QStringList {
+        QStringLiteral("开发时间:2014年7月"),
+        QStringLiteral("软件用途:视频监控录像和拍照"),
+        QStringLiteral("用法:只要装上摄像头,立刻就用"),
+    } + kMakerLines;
+    b.about.background = QColor(0x22, 0x88, 0xC6);
+    b.about.size = QSize(5325, 3090);
+    b.about.ownedByMainWindow = false;
     return b;
 }
 
-QRect toPixels(const QRect &u)
+int shownClientHeight(const RecorderBuild &build)
 {
-    return QRect(u.x() / 15, u.y() / 15, u.width() / 15, u.height() / 15);
+    const int marginBelowClock = build.clientHeight - (build.clockText.bottom() + 1);
+    const int timerRowBottom
+        = qMax(qMax(build.timerLabel.bottom(), build.timerText.bottom()), build.timerButton.bottom()) + 1;
+    return qMax(build.clientHeight, timerRowBottom + marginBelowClock);
 }
 
 } // namespace recorder

@@ -2,9 +2,23 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace recorder {
+
+// The About window of one build (Form2).
+struct AboutPage {
+    QString caption;
+    QString title;
+    QStringList lines; // below the title, the maker's lines last
+    QColor background;
+    QSize size; // form units
+    // The first build's window belongs to the main window and opens where
+    // the system puts it; the second's stands alone, centred on the screen.
+    bool ownedByMainWindow = true;
+};
 
 // Everything in which the two builds of the recorder differ. Rectangles are
 // in form units (1/1440 inch; 15 units to the pixel).
@@ -13,8 +27,9 @@ struct RecorderBuild {
     QString caption;
     QColor background;
     int clientWidth = 0;
-    int clientHeight = 0;
+    int clientHeight = 0; // the form's own, which cuts off the timed-recording row
     QString recordCaption;
+    QString stopCaption; // the record button's while recording
     QString closeCaption;
     QString aboutCaption;
     QRect preview; // Pic
@@ -31,12 +46,15 @@ struct RecorderBuild {
     QRect timerLabel; // Label2
     QRect timerText; // Text1
     QRect timerButton; // Command6
+    AboutPage about; // Form2
 };
 
 RecorderBuild firstBuild();
 RecorderBuild secondBuild();
 
-// Form units to pixels at 96 dpi.
-QRect toPixels(const QRect &formUnits);
+// The client height the window is given: the form's own leaves the
+// timed-recording row below the bottom edge, out of reach. The window grows
+// until that row shows, with the margin the form leaves below the clock box.
+int shownClientHeight(const RecorderBuild &build);
 
 } // namespace recorder

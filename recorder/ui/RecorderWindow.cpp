@@ -1,28 +1,51 @@
 #include "recorder/ui/RecorderWindow.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
-#include <QFrame>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
+#include "common/Desktop.h"
+#include "common/MessageBoxes.h"
+#include "common/Units.h"
+#include "recorder/core/DateTimeText.h"
+#include "recorder/ui/AboutWindow.h"
+#include "recorder/ui/PreviewView.h"
 #include "skin/AttachSkin.h"
 
 namespace recorder {
 
 namespace {
-QPushButton *makeButton(QWidget *parent, const QString &text, const QRect &units)
+
+// The clock ticks just after each full second: a timer of a plain 1000 ms
+// drifts against the clock and now and then steps over a second, which a
+// timed recording set to that second would miss.
+constexpr int kTickAfterSecondMs = 5;
+const QString kDefaultTarget = QStringLiteral("2014-1-6 17:23:00");
+const QColor kClockCaptionColour(0xFF, 0x80, 0x80);
+
+template <typename Widget> Widget *place(Widget *widget, const char *formName, const QRect &units)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setGeometry(toPixels(units));
-    return button;
+    widget->setObjectName(QLatin1String(formName));
+    widget->setGeometry(common::pixelsFromUnits(units));
+    return widget;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &units, const QColor &colour)
+QPushButton *makeButton(QWidget *parent, const char *formName, const QString &text, const QRect &units)
 {
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(toPixels(units));
+    return place(new QPushButton(text, parent), formName, units);
+}
+
+QLabel *makeLabel(
+    QWidget *parent, const char *formName, const QString &text, const QRect &units, const QColor &colour)
+{
+    QLabel *label = place(new QLabel(text, parent), formName, units);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSize(9);
@@ -32,64 +55,221 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &units, cons
     label->setPalette(palette);
     return label;
 }
+
+QLineEdit *makeTextBox(QWidget *parent, const char *formName, const QString &text, const QRect &units)
+{
+    QLineEdit *box = place(new QLineEdit(text, parent), formName, units);
+    box->setTextMargins(0, 0, 0, 0);
+    // The boxes are only 121 pixels wide: from 9 points down, the largest
+    // font that shows the longest clock text whole.
+    const QString longest = clockText(QDateTime(QDate(2000, 12, 28), QTime(20, 0, 0)));
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+    QFont font = box->font();
+    for (qreal points = 9; points >= 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(longest) <= room)
+            break;
+    }
+    box->setFont(font);
+    return box;
+}
+
 } // namespace
 
-RecorderWindow::RecorderWindow(const RecorderBuild &build, QWidget *parent)
+RecorderWindow::RecorderWindow(
+    const RecorderBuild &build, std::unique_ptr<CaptureService> capture, RecorderFiles files, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_build(build)
+    , m_capture(std::move(capture))
+    , m_files(std::move(files))
+    , m_warn(&common::showWarning)
 {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(build.caption);
-    setFixedSize(build.clientWidth / 15, build.clientHeight / 15);
+    setFixedSize(
+        common::pixelsFromUnits(build.clientWidth), common::pixelsFromUnits(shownClientHeight(build)));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, build.background);
     setPalette(palette);
+    buildControls();
 
-    auto *preview = new QFrame(this);
-    preview->setObjectName(QStringLiteral("Pic"));
-    preview->setFrameShape(QFrame::StyledPanel);
-    preview->setGeometry(toPixels(build.preview));
+    connect(m_capture.get(), &CaptureService::previewChanged, this,
+        [this] { m_preview->showFrame(m_capture->previewFrame()); });
+    connect(m_capture.get(), &CaptureService::problemChanged, this,
+        [this] { m_preview->showProblem(m_capture->problem()); });
+    connect(m_capture.get(), &CaptureService::recordingBroken, this, &RecorderWindow::onRecordingBroken);
+    m_preview->showProblem(m_capture->problem());
+    m_capture->start(m_preview->contentsRect().size());
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Shape1"));
-    frame->setGeometry(toPixels(build.thumbFrame));
-    frame->setStyleSheet(QStringLiteral("border: 1px solid black"));
-
-    makeButton(this, QStringLiteral("拍照"), build.photoButton);
-    makeButton(this, QStringLiteral("照片文件夹"), build.photoFolderButton);
-    makeButton(this, build.recordCaption, build.recordButton);
-    makeButton(this, QStringLiteral("录像文件夹"), build.videoButton);
-    makeButton(this, build.aboutCaption, build.aboutButton);
-    QPushButton *close = makeButton(this, build.closeCaption, build.closeButton);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-
-    makeLabel(this, QStringLiteral("北京时间:"), build.clockLabel, QColor(0xFF, 0x80, 0x80));
-    // The boxes are only 19 pixels high: the 9-point font keeps the clock whole.
-    QFont boxFont = font();
-    boxFont.setPointSize(9);
-    m_clock = new QLineEdit(this);
-    m_clock->setFont(boxFont);
-    m_clock->setGeometry(toPixels(build.clockText));
-    makeLabel(this, QStringLiteral("定时:"), build.timerLabel, Qt::white);
-    auto *target = new QLineEdit(QStringLiteral("2014-1-6 17:23:00"), this);
-    target->setFont(boxFont);
-    target->setGeometry(toPixels(build.timerText));
-    makeButton(this, QStringLiteral("定时录像"), build.timerButton);
-
-    auto *clockTimer = new QTimer(this);
-    clockTimer->setInterval(1000);
-    connect(clockTimer, &QTimer::timeout, this, &RecorderWindow::showClock);
-    clockTimer->start();
-    showClock();
-
+    tick();
     AttachSkin(this);
 }
 
-void RecorderWindow::showClock()
+RecorderWindow::~RecorderWindow()
 {
-    // The same form as the default target text "2014-1-6 17:23:00".
-    m_clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-M-d H:mm:ss")));
+    // Quitting by a signal lands here without a close event: the recording
+    // still ends as a complete file.
+    if (m_capture->recording())
+        (void)m_capture->stopRecording();
+    // The second build's About window has no owner to take it along.
+    if (m_about && !m_about->parent())
+        delete m_about;
+}
+
+void RecorderWindow::buildControls()
+{
+    const RecorderBuild &b = m_build;
+    m_preview = place(new PreviewView(this), "Pic", b.preview);
+
+    auto *thumbFrame = place(new QFrame(this), "Shape1", b.thumbFrame);
+    thumbFrame->setStyleSheet(QStringLiteral("border: 1px solid black"));
+    m_thumbnail = place(new QLabel(this), "Image1", b.thumbnail);
+    m_thumbnail->setScaledContents(true);
+
+    m_photoButton = makeButton(this, "Command3", QStringLiteral("拍照"), b.photoButton);
+    auto *photoFolderButton = makeButton(this, "Command4", QStringLiteral("照片文件夹"), b.photoFolderButton);
+    m_recordButton = makeButton(this, "Command1", b.recordCaption, b.recordButton);
+    auto *videoButton = makeButton(this, "Command5", QStringLiteral("录像文件夹"), b.videoButton);
+    auto *aboutButton = makeButton(this, "Command7", b.aboutCaption, b.aboutButton);
+    auto *closeButton = makeButton(this, "Command2", b.closeCaption, b.closeButton);
+
+    makeLabel(this, "Label1", QStringLiteral("北京时间:"), b.clockLabel, kClockCaptionColour);
+    m_clock = makeTextBox(this, "Text2", QString(), b.clockText);
+    makeLabel(this, "Label2", QStringLiteral("定时:"), b.timerLabel, Qt::white);
+    m_target = makeTextBox(this, "Text1", kDefaultTarget, b.timerText);
+    m_timerButton = makeButton(this, "Command6", QStringLiteral("定时录像"), b.timerButton);
+
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("Timer1"));
+    m_clockTimer->setSingleShot(true);
+    m_clockTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_clockTimer, &QTimer::timeout, this, &RecorderWindow::tick);
+
+    connect(m_photoButton, &QPushButton::clicked, this, &RecorderWindow::takePhoto);
+    connect(photoFolderButton, &QPushButton::clicked, this, &RecorderWindow::openPhotoFolder);
+    connect(m_recordButton, &QPushButton::clicked, this, &RecorderWindow::toggleRecording);
+    connect(videoButton, &QPushButton::clicked, this, &RecorderWindow::openVideo);
+    connect(aboutButton, &QPushButton::clicked, this, &RecorderWindow::showAbout);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_timerButton, &QPushButton::clicked, this, &RecorderWindow::armTimedRecording);
+}
+
+void RecorderWindow::takePhoto()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QImage frame = m_capture->currentFrame();
+    if (frame.isNull()) {
+        m_warn(this, QStringLiteral("没有画面，无法拍照。\n%1").arg(m_capture->problem()).trimmed());
+        return;
+    }
+    if (common::Outcome saved = m_files.photos.save(frame, now); !saved) {
+        m_warn(this, saved.message());
+        return;
+    }
+    m_thumbnail->setPixmap(QPixmap::fromImage(frame));
+}
+
+void RecorderWindow::toggleRecording()
+{
+    if (m_capture->recording())
+        stopRecording();
+    else
+        startRecording();
+}
+
+void RecorderWindow::startRecording()
+{
+    if (common::Outcome started = m_capture->startRecording(m_files.videoPath); !started)
+        m_warn(this, started.message());
+    showRecordingState();
+}
+
+void RecorderWindow::stopRecording()
+{
+    const common::Outcome stopped = m_capture->stopRecording();
+    showRecordingState();
+    if (!stopped)
+        m_warn(this, stopped.message());
+}
+
+void RecorderWindow::onRecordingBroken(const QString &reason)
+{
+    if (!m_capture->recording())
+        return;
+    const common::Outcome stopped = m_capture->stopRecording();
+    showRecordingState();
+    // A failed write explains itself in the outcome; a lost source does not.
+    m_warn(this,
+        stopped ? QStringLiteral("%1\n录像已停止，已录下的画面保存在：\n%2")
+                      .arg(reason, QDir::toNativeSeparators(m_files.videoPath))
+                : stopped.message());
+}
+
+void RecorderWindow::showRecordingState()
+{
+    m_recordButton->setText(m_capture->recording() ? m_build.stopCaption : m_build.recordCaption);
+}
+
+void RecorderWindow::armTimedRecording()
+{
+    m_timedRecording.arm();
+}
+
+void RecorderWindow::tick()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_clockTimer->start(1000 - now.time().msec() + kTickAfterSecondMs);
+    m_clock->setText(clockText(now));
     m_clock->setCursorPosition(0);
+    const QDateTime previousTick = m_lastTick;
+    m_lastTick = now;
+    if (!m_timedRecording.startsOnTick(previousTick, now, m_target->text()))
+        return;
+    // A recording already running is completed before the new one replaces it.
+    if (m_capture->recording())
+        stopRecording();
+    startRecording();
+}
+
+void RecorderWindow::openPhotoFolder()
+{
+    if (common::Outcome ready = m_files.photos.prepareFolder(); !ready) {
+        m_warn(this, ready.message());
+        return;
+    }
+    if (!common::openWithDefaultHandler(m_files.photos.folder()))
+        m_warn(this,
+            QStringLiteral("无法打开照片文件夹：\n%1")
+                .arg(QDir::toNativeSeparators(m_files.photos.folder())));
+}
+
+void RecorderWindow::openVideo()
+{
+    const QString shown = QDir::toNativeSeparators(m_files.videoPath);
+    if (!QFileInfo::exists(m_files.videoPath))
+        m_warn(this, QStringLiteral("还没有录像文件：\n%1").arg(shown));
+    else if (!common::openWithDefaultHandler(m_files.videoPath))
+        m_warn(this, QStringLiteral("无法打开录像文件：\n%1").arg(shown));
+}
+
+void RecorderWindow::showAbout()
+{
+    if (!m_about)
+        m_about = new AboutWindow(m_build.about, this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void RecorderWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_capture->recording())
+        stopRecording();
+    QWidget::closeEvent(event);
 }
 
 } // namespace recorder

@@ -1,25 +1,86 @@
 #pragma once
 
+#include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
+#include "recorder/core/CaptureService.h"
+#include "recorder/core/PhotoStore.h"
+#include "recorder/core/TimedRecording.h"
 #include "recorder/ui/RecorderBuild.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTimer;
 
 namespace recorder {
 
-// The recorder's main window: live picture area, photo and recording
-// buttons, the clock and the timed-recording controls.
+class PreviewView;
+
+// Where the window puts what it makes.
+struct RecorderFiles {
+    PhotoStore photos;
+    QString videoPath; // the fixed video file
+};
+
+// The recorder's main window (Form1): the live picture, photo and recording
+// buttons, the clock and the timed recording. The work is done by the
+// capture service and the photo store; the window wires them to buttons.
 class RecorderWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit RecorderWindow(const RecorderBuild &build, QWidget *parent = nullptr);
+    RecorderWindow(const RecorderBuild &build, std::unique_ptr<CaptureService> capture, RecorderFiles files,
+        QWidget *parent = nullptr);
+    ~RecorderWindow() override;
+
+    // What the window tells the user goes through here (a modal warning by
+    // default; tests listen instead).
+    using WarningSink = std::function<void(QWidget *parent, const QString &text)>;
+    void setWarningSink(WarningSink sink) { m_warn = std::move(sink); }
+
+    CaptureService *capture() const { return m_capture.get(); }
+    bool recording() const { return m_capture->recording(); }
+
+    void takePhoto(); // Command3
+    void toggleRecording(); // Command1
+    void armTimedRecording(); // Command6
+    // One clock tick (Timer1): shows the time and starts a timed recording
+    // whose moment has come.
+    void tick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void showClock();
+    void buildControls();
+    void startRecording();
+    void stopRecording();
+    void onRecordingBroken(const QString &reason);
+    void openPhotoFolder();
+    void openVideo();
+    void showAbout();
+    void showRecordingState();
 
     RecorderBuild m_build;
-    QLineEdit *m_clock = nullptr;
+    std::unique_ptr<CaptureService> m_capture;
+    RecorderFiles m_files;
+    TimedRecording m_timedRecording;
+    QDateTime m_lastTick;
+    WarningSink m_warn;
+
+    PreviewView *m_preview = nullptr; // Pic
+    QPushButton *m_photoButton = nullptr; // Command3
+    QLabel *m_thumbnail = nullptr; // Image1
+    QPushButton *m_recordButton = nullptr; // Command1
+    QLineEdit *m_clock = nullptr; // Text2
+    QLineEdit *m_target = nullptr; // Text1
+    QPushButton *m_timerButton = nullptr; // Command6
+    QTimer *m_clockTimer = nullptr; // Timer1
+    QPointer<QWidget> m_about; // Form2
 };
 
 } // namespace recorder

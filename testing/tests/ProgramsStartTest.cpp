@@ -49,8 +49,8 @@ TEST_P(ProgramStarts, ShowsItsCaptionAndSize)
 
 INSTANTIATE_TEST_SUITE_P(Suite, ProgramStarts,
     ::testing::Values(ProgramCase {"Toolden", "Toolden", "Toolden", 450, 321},
-        ProgramCase {"Vigilcam", "Vigilcam/Vigilcam", "Vigilcam工具V2.0", 551, 362},
-        ProgramCase {"Camvigil", "Camvigil/Camvigil", "Camvigil2.0", 551, 359},
+        ProgramCase {"Vigilcam", "Vigilcam/Vigilcam", "Vigilcam工具V2.0", 551, 414},
+        ProgramCase {"Camvigil", "Camvigil/Camvigil", "Camvigil2.0", 551, 397},
         ProgramCase {"Resizo", "Resizo/Resizo", "Resizo工具V2.0", 846, 470},
         ProgramCase {"Webloom", "Webloom/Webloom", "Webloom-网站创建向导2.0", 494, 359},
         ProgramCase {"Snipsy", "ruzidar/Snipsy", "Snipsy2.0", 0, 0}),

@@ -1,0 +1,118 @@
+#include "recorder/core/RecordingSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace recorder {
+
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+RecordingSession::~RecordingSession()
+{
+    if (active())
+        (void)finish();
+}
+
+common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSize)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_writer)
+        return common::Outcome::failure(QStringLiteral("正在录像。"));
+    const QFileInfo target(videoPath);
+    // A hidden name of our own beside the video file, so the final rename
+    // stays within one file system.
+    QTemporaryFile part(
+        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX.part"));
+    part.setAutoRemove(false);
+    if (!part.open())
+        return common::Outcome::failure(
+            QStringLiteral("无法写入录像文件：\n%1\n%2").arg(shown(videoPath), part.errorString()));
+    const QString partPath = part.fileName();
+    part.close();
+    // Temporary files are private; the finished video is an ordinary file.
+    QFile::setPermissions(partPath,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+    auto writer = std::make_unique<MjpegAviWriter>(partPath, frameSize, kFramesPerSecond);
+    if (!writer->open()) {
+        QFile::remove(partPath);
+        return common::Outcome::failure(
+            QStringLiteral("无法写入录像文件：\n%1\n%2").arg(shown(videoPath), writer->errorString()));
+    }
+    m_videoPath = videoPath;
+    m_partPath = partPath;
+    m_writer = std::move(writer);
+    m_pacer = FramePacer(kFramesPerSecond);
+    return common::Outcome::success();
+}
+
+bool RecordingSession::active() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_writer != nullptr;
+}
+
+bool RecordingSession::addFrame(const QByteArray &jpeg, qint64 timestampNs)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_writer || m_writer->failed())
+        return false;
+    const int copies = m_pacer.copiesOf(timestampNs);
+    for (int i = 0; i < copies; ++i) {
+        if (!m_writer->writeFrame(jpeg))
+            return false;
+    }
+    return true;
+}
+
+QString RecordingSession::failureReason() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_writer ? m_writer->errorString() : QString();
+}
+
+common::Outcome RecordingSession::finish()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_writer)
+        return common::Outcome::failure(QStringLiteral("没有正在进行的录像。"));
+    std::unique_ptr<MjpegAviWriter> writer = std::move(m_writer);
+    const bool complete = writer->finish();
+    const QString reason = writer->errorString();
+    if (writer->frameCount() == 0) {
+        QFile::remove(m_partPath);
+        return common::Outcome::failure(QStringLiteral("没有画面，没有保存录像。"));
+    }
+    if (!complete) {
+        QFile::remove(m_partPath);
+        return common::Outcome::failure(
+            QStringLiteral("无法完成录像文件：\n%1\n%2").arg(shown(m_videoPath), reason));
+    }
+    std::error_code error;
+    std::filesystem::rename(
+        QFile::encodeName(m_partPath).toStdString(), QFile::encodeName(m_videoPath).toStdString(), error);
+    if (error) {
+        QFile::remove(m_partPath);
+        return common::Outcome::failure(
+            QStringLiteral("无法保存录像文件：\n%1\n%2")
+                .arg(shown(m_videoPath), QString::fromLocal8Bit(error.message())));
+    }
+    if (writer->failed())
+        return common::Outcome::failure(
+            QStringLiteral("录像中断：%1\n已录下的画面保存在：\n%2").arg(reason, shown(m_videoPath)));
+    return common::Outcome::success();
+}
+
+} // namespace recorder

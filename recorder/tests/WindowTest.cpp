@@ -1,0 +1,280 @@
+// The recorder's window in both builds: layout, and the buttons driving the
+// capture service on its test pattern (or with no picture at all).
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "AviFacts.h"
+#include "FileSizeLimit.h"
+#include "recorder/core/DateTimeText.h"
+#include "recorder/core/GstCapture.h"
+#include "recorder/core/NoCapture.h"
+#include "recorder/ui/RecorderWindow.h"
+#include "testing/WaitFor.h"
+
+using namespace recorder;
+using testing_support::waitFor;
+
+namespace {
+
+std::unique_ptr<CaptureService> testPattern()
+{
+    CaptureSource source;
+    source.kind = CaptureSource::Kind::TestPattern;
+    return GstCapture::create(source);
+}
+
+// A capture whose recording only pretends, and whose source can be lost
+// while recording, as a camera pulled out.
+class StandInCapture : public CaptureService {
+public:
+    void start(QSize) override { }
+    QImage previewFrame() const override { return {}; }
+    QImage currentFrame() const override { return QImage(8, 8, QImage::Format_RGB32); }
+    bool hasPicture() const override { return true; }
+    QString problem() const override { return m_problem; }
+    common::Outcome startRecording(const QString &) override
+    {
+        m_recording = true;
+        return common::Outcome::success();
+    }
+    common::Outcome stopRecording() override
+    {
+        m_recording = false;
+        return common::Outcome::success();
+    }
+    bool recording() const override { return m_recording; }
+
+    void loseSource()
+    {
+        m_problem = QStringLiteral("摄像头已停止工作。");
+        emit problemChanged();
+        emit recordingBroken(m_problem);
+    }
+
+private:
+    QString m_problem;
+    bool m_recording = false;
+};
+
+struct BuildCase {
+    const char *name;
+    RecorderBuild (*make)();
+};
+
+class EachBuild : public ::testing::TestWithParam<BuildCase> {
+protected:
+    // A window on the given capture, its files in a folder of the test's own.
+    void open(std::unique_ptr<CaptureService> capture)
+    {
+        build = GetParam().make();
+        RecorderFiles files {PhotoStore(dir.filePath(QStringLiteral("照片")), QString()),
+            dir.filePath(QStringLiteral("CAPTURE.avi"))};
+        window = std::make_unique<RecorderWindow>(build, std::move(capture), std::move(files));
+        window->setWarningSink([this](QWidget *, const QString &text) { warnings << text; });
+        window->show();
+    }
+
+    template <typename T = QPushButton> T *control(const char *name)
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void click(const char *name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    bool waitForPicture()
+    {
+        return waitFor([&] { return window->capture()->hasPicture(); }, 10000);
+    }
+
+    QStringList photos() const { return QDir(dir.filePath(QStringLiteral("照片"))).entryList(QDir::Files); }
+    QString video() const { return dir.filePath(QStringLiteral("CAPTURE.avi")); }
+
+    QTemporaryDir dir;
+    RecorderBuild build;
+    std::unique_ptr<RecorderWindow> window;
+    QStringList warnings;
+};
+
+TEST_P(EachBuild, ShowsEveryControlInsideTheWindowAndTheClockWhole)
+{
+    open(std::make_unique<NoCapture>(QStringLiteral("没有找到摄像头。")));
+    EXPECT_EQ(window->windowTitle(), build.caption);
+    EXPECT_EQ(window->palette().color(QPalette::Window), build.background);
+    for (const char *name : {"Pic", "Command3", "Image1", "Shape1", "Command4", "Command1", "Command5",
+             "Command7", "Command2", "Label1", "Text2", "Label2", "Text1", "Command6"}) {
+        const QWidget *widget = control<QWidget>(name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(window->rect().contains(widget->geometry())) << name << " lies outside the window";
+    }
+    EXPECT_EQ(control("Command1")->text(), build.recordCaption);
+
+    QLineEdit *clock = control<QLineEdit>("Text2");
+    const QString longest = clockText(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)));
+    EXPECT_LE(clock->fontMetrics().horizontalAdvance(longest), clock->width() - 8);
+    EXPECT_TRUE(QDateTime::fromString(clock->text(), QStringLiteral("yyyy-M-d H:mm:ss")).isValid())
+        << clock->text().toStdString();
+}
+
+TEST_P(EachBuild, PhotoWritesTheFrameAsJpegAndShowsItsThumbnail)
+{
+    open(testPattern());
+    ASSERT_TRUE(waitForPicture());
+    click("Command3");
+    click("Command3");
+    ASSERT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(photos().size(), 2) << "the second photo of a second must not replace the first";
+    QImageReader reader(QDir(dir.filePath(QStringLiteral("照片"))).filePath(photos().first()));
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(640, 480));
+    EXPECT_FALSE(control<QLabel>("Image1")->pixmap().isNull());
+}
+
+TEST_P(EachBuild, RecordButtonStartsAndStopsARecording)
+{
+    open(testPattern());
+    ASSERT_TRUE(waitForPicture());
+    click("Command1");
+    ASSERT_TRUE(window->recording());
+    EXPECT_EQ(control("Command1")->text(), build.stopCaption);
+    ASSERT_TRUE(recorder_test::waitForRecordingToGrow(dir.path()));
+    click("Command1");
+    EXPECT_FALSE(window->recording());
+    EXPECT_EQ(control("Command1")->text(), build.recordCaption);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    const auto facts = recorder_test::readAvi(video());
+    EXPECT_TRUE(facts.wellFormed);
+    EXPECT_GT(facts.frameChunks, 5);
+}
+
+TEST_P(EachBuild, ClosingTheWindowCompletesTheRecording)
+{
+    open(testPattern());
+    ASSERT_TRUE(waitForPicture());
+    click("Command1");
+    ASSERT_TRUE(recorder_test::waitForRecordingToGrow(dir.path()));
+    click("Command2");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->recording());
+    const auto facts = recorder_test::readAvi(video());
+    EXPECT_TRUE(facts.wellFormed);
+    EXPECT_EQ(recorder_test::decodedFrames(video()), facts.frameChunks);
+}
+
+TEST_P(EachBuild, AFullDiskStopsTheRecordingWithAMessageAndKeepsItPlayable)
+{
+    open(testPattern());
+    ASSERT_TRUE(waitForPicture());
+    click("Command1");
+    ASSERT_TRUE(recorder_test::waitForRecordingToGrow(dir.path()));
+    {
+        const QFileInfoList parts
+            = QDir(dir.path()).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(parts.size(), 1);
+        recorder_test::FileSizeLimit limit(rlim_t(parts.first().size() + 100 * 1000));
+        ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));
+    }
+    EXPECT_FALSE(window->recording());
+    EXPECT_EQ(control("Command1")->text(), build.recordCaption);
+    EXPECT_TRUE(warnings.first().contains(QDir::toNativeSeparators(video())))
+        << warnings.first().toStdString();
+    const auto facts = recorder_test::readAvi(video());
+    EXPECT_TRUE(facts.wellFormed);
+    EXPECT_GT(facts.frameChunks, 5);
+    EXPECT_EQ(recorder_test::decodedFrames(video()), facts.frameChunks);
+}
+
+TEST_P(EachBuild, ALostSourceEndsTheRecordingAndSaysWhereItIs)
+{
+    auto capture = std::make_unique<StandInCapture>();
+    StandInCapture *standIn = capture.get();
+    open(std::move(capture));
+    click("Command1");
+    ASSERT_TRUE(window->recording());
+    standIn->loseSource();
+    EXPECT_FALSE(window->recording());
+    EXPECT_EQ(control("Command1")->text(), build.recordCaption);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("摄像头已停止工作")));
+    EXPECT_TRUE(warnings.first().contains(QDir::toNativeSeparators(video())));
+}
+
+TEST_P(EachBuild, WithoutAPicturePhotoAndRecordSaySoAndWriteNothing)
+{
+    open(std::make_unique<NoCapture>(QStringLiteral("没有找到摄像头。")));
+    click("Command3");
+    click("Command1");
+    ASSERT_EQ(warnings.size(), 2);
+    for (const QString &warning : warnings)
+        EXPECT_TRUE(warning.contains(QStringLiteral("没有画面"))) << warning.toStdString();
+    EXPECT_FALSE(window->recording());
+    EXPECT_EQ(control("Command1")->text(), build.recordCaption);
+    EXPECT_TRUE(photos().isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_P(EachBuild, UnwritableVideoFolderGivesAMessage)
+{
+    build = GetParam().make();
+    QFile blocker(dir.filePath(QStringLiteral("home")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    const QString blockedVideo = dir.filePath(QStringLiteral("home/CAPTURE.avi"));
+    window = std::make_unique<RecorderWindow>(
+        build, testPattern(), RecorderFiles {PhotoStore(dir.path(), {}), blockedVideo});
+    window->setWarningSink([this](QWidget *, const QString &text) { warnings << text; });
+    ASSERT_TRUE(waitForPicture());
+    click("Command1");
+    EXPECT_FALSE(window->recording());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(QDir::toNativeSeparators(blockedVideo)));
+}
+
+TEST_P(EachBuild, TimedRecordingCompletesTheRunningOneAndStartsOnItsSecond)
+{
+    open(testPattern());
+    ASSERT_TRUE(waitForPicture());
+    click("Command1"); // a recording already running
+    ASSERT_TRUE(window->recording());
+    control<QLineEdit>("Text1")->setText(clockText(QDateTime::currentDateTime().addSecs(2)));
+    click("Command6");
+    // The running recording becomes the video file, the timed one runs on.
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(video()); }, 5000));
+    EXPECT_TRUE(window->recording());
+    EXPECT_TRUE(recorder_test::readAvi(video()).wellFormed);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(EachBuild, AboutWindowHasTheBuildsTextsAndOwner)
+{
+    open(std::make_unique<NoCapture>(QString()));
+    click("Command7");
+    QWidget *about = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("Form2") && w->isVisible())
+            about = w;
+    }
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), build.about.caption);
+    EXPECT_EQ(about->parentWidget() == window.get(), build.about.ownedByMainWindow);
+    QStringList texts;
+    for (const QLabel *label : about->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(build.about.title));
+    for (const QString &line : build.about.lines)
+        EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+    about->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorder, EachBuild,
+    ::testing::Values(BuildCase {"Vigilcam", &firstBuild}, BuildCase {"Camvigil", &secondBuild}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
