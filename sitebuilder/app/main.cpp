@@ -8,6 +8,7 @@
 #include "common/Application.h"
 #include "common/Desktop.h"
 #include "sitebuilder/core/BuildCommand.h"
+#include "sitebuilder/ui/PageEditor.h"
 #include "sitebuilder/ui/WizardWindow.h"
 
 namespace {
@@ -31,18 +32,6 @@ int runBuild(int argc, char *argv[])
     return 0;
 }
 
-// Every page editor is a browser view. All of them show local documents, so
-// one renderer process can serve them all: a site of many pages then costs
-// one process, not one per page.
-void shareOneRendererProcess()
-{
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains("--process-per-") || flags.contains("--single-process"))
-        return;
-    flags += flags.isEmpty() ? "--process-per-site" : " --process-per-site";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,7 +39,7 @@ int main(int argc, char *argv[])
     if (argc >= 2 && std::strcmp(argv[1], "--build") == 0)
         return runBuild(argc, argv);
 
-    shareOneRendererProcess();
+    sitebuilder::PageEditor::shareOneRendererProcess();
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("Webloom"), QStringLiteral("Webloom-网站创建向导2.0"));
     // modApp: the page-name counter starts at 1 with the wizard that owns it.

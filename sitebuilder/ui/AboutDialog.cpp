@@ -21,7 +21,7 @@ constexpr int firstCreditTop = 840;
 constexpr int creditStep = 420;
 constexpr int linkIndent = 360;
 constexpr int lineHeight = 285;
-const QRect makerLine {360, 3360, 3000, 285};
+const QRect makerLine {360, 3780, 4680, 285};
 const QRect languageButton {3480, 3240, 840, 345};
 const QRect okButton {4440, 3240, 840, 345};
 } // namespace layout
@@ -41,6 +41,15 @@ const Credit kCredits[] = {
 };
 
 const QString kMakerSite = QStringLiteral("https://webloom.example.org/");
+// Links in the window's black need a lighter blue than on grey.
+const QColor kLinkOnBlack {0x66, 0xB3, 0xFF};
+
+void lighten(LinkLabel *link)
+{
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, kLinkOnBlack);
+    link->setPalette(palette);
+}
 
 QLabel *whiteLabel(const QString &text, QWidget *parent)
 {
@@ -81,6 +90,7 @@ AboutDialog::AboutDialog(QWidget *parent)
             common::pixelsFromUnits(QRect(layout::left, top, layout::width, layout::lineHeight)));
         m_creditLines.append(line);
         auto *link = new LinkLabel(this);
+        lighten(link);
         link->setText(QLatin1String(credit.address));
         link->setGeometry(common::pixelsFromUnits(QRect(
             layout::left + layout::linkIndent, top + layout::lineHeight, layout::width, layout::lineHeight)));
@@ -89,6 +99,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     auto *maker = new LinkLabel(this);
     maker->setObjectName(QStringLiteral("lblMaker"));
+    lighten(maker);
     maker->setText(QStringLiteral("© Webloom — ") + kMakerSite);
     maker->setAddress(kMakerSite);
     maker->setGeometry(common::pixelsFromUnits(layout::makerLine));

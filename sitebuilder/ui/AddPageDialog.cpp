@@ -14,6 +14,7 @@
 #include "common/MessageBoxes.h"
 #include "common/Units.h"
 #include "sitebuilder/core/FileNames.h"
+#include "sitebuilder/ui/FormToolbar.h"
 #include "sitebuilder/ui/Pictures.h"
 #include "sitebuilder/ui/TextBoxes.h"
 #include "skin/AttachSkin.h"
@@ -92,10 +93,8 @@ void AddPageDialog::buildControls()
     palette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
     setPalette(palette);
 
-    m_tabs = new QToolBar(this);
-    m_tabs->setObjectName(QStringLiteral("tbrTabs"));
+    m_tabs = makeFormToolbar("tbrTabs", this);
     m_tabs->setGeometry(common::pixelsFromUnits(layout::tbrTabs));
-    m_tabs->setIconSize(QSize(16, 16));
     for (const TabRow &tab : kTabs) {
         const QString key = QLatin1String(tab.key);
         QAction *action = m_tabs->addAction(toolbarIcon(key), QString());

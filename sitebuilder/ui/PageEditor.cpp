@@ -114,6 +114,16 @@ QWebEngineProfile *PageEditor::sharedProfile()
     return profile;
 }
 
+void PageEditor::shareOneRendererProcess()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--process-per-") || flags.contains("--single-process")
+        || flags.contains("--renderer-process-limit"))
+        return;
+    flags += flags.isEmpty() ? "--renderer-process-limit=1" : " --renderer-process-limit=1";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
 PageEditor::PageEditor(QWidget *parent)
     : QWebEngineView(parent)
     , m_bridge(new EditorBridge(this))

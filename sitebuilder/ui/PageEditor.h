@@ -52,6 +52,14 @@ public:
     // The profile every editor shares.
     static QWebEngineProfile *sharedProfile();
 
+    // All editors show local documents without scripts, so one renderer
+    // process can serve them all: measured with 30 pages, each added page
+    // costs about 3.6 MB this way against 11.5 MB with a process per page
+    // (the browser's own choice; sharing by site does not group documents
+    // set from memory). Call before the application object exists; a
+    // process model the user chose in QTWEBENGINE_CHROMIUM_FLAGS is kept.
+    static void shareOneRendererProcess();
+
 signals:
     void displayChanged(const QMap<QString, bool> &states);
     void ready();

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLayout>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -15,6 +14,7 @@
 #include "sitebuilder/core/PageFile.h"
 #include "sitebuilder/ui/AddPageDialog.h"
 #include "sitebuilder/ui/EditorDialogs.h"
+#include "sitebuilder/ui/FormToolbar.h"
 #include "sitebuilder/ui/PageEditor.h"
 #include "sitebuilder/ui/Pictures.h"
 
@@ -70,22 +70,6 @@ const FormatButton *formatButton(const QString &key)
     return nullptr;
 }
 
-QToolBar *makeToolbar(const char *name, QWidget *parent)
-{
-    auto *toolbar = new QToolBar(parent);
-    toolbar->setObjectName(QLatin1String(name));
-    toolbar->setIconSize(QSize(16, 16));
-    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    toolbar->setFloatable(false);
-    toolbar->setMovable(false);
-    // The form's toolbars are just wide enough for their buttons: no room
-    // for the style's margins.
-    toolbar->setContentsMargins(0, 0, 0, 0);
-    toolbar->layout()->setContentsMargins(0, 0, 0, 0);
-    toolbar->layout()->setSpacing(0);
-    return toolbar;
-}
-
 } // namespace
 
 PagesPanel::PagesPanel(PageNameCounter &counter, QString programFolder, QWidget *parent)
@@ -118,7 +102,7 @@ PagesPanel::PagesPanel(PageNameCounter &counter, QString programFolder, QWidget 
 
 void PagesPanel::buildToolbars()
 {
-    m_pageButtons = makeToolbar("tbrMenu", this);
+    m_pageButtons = makeFormToolbar("tbrMenu", this);
     m_pageButtons->setGeometry(common::pixelsFromUnits(layout::tbrMenu));
     QAction *add
         = m_pageButtons->addAction(toolbarIcon(QStringLiteral("Add")), QString(), this, &PagesPanel::addPage);
@@ -131,7 +115,7 @@ void PagesPanel::buildToolbars()
     m_actions.insert(QStringLiteral("Add"), add);
     m_actions.insert(QStringLiteral("Delete"), remove);
 
-    m_formatButtons = makeToolbar("tbrEdit", this);
+    m_formatButtons = makeFormToolbar("tbrEdit", this);
     m_formatButtons->setGeometry(common::pixelsFromUnits(layout::tbrEdit));
     for (const FormatButton &button : kFormatButtons) {
         if (button.style == ButtonStyle::Separator) {
