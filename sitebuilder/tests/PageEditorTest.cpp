@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -107,6 +108,28 @@ TEST_F(PagesPanelTest, FormattingActsOnTheShownPageOnly)
     ASSERT_TRUE(waitFor([&] { return page->documentHtml().contains(QStringLiteral("<b>text</b>")); }));
     EXPECT_TRUE(pressed("Bold"));
     EXPECT_FALSE(home->documentHtml().contains(QStringLiteral("<b>")));
+}
+
+TEST_F(PagesPanelTest, HyperlinkAsksForTheAddress)
+{
+    PageEditor *editor = m_panel->editor(0);
+    editor->setDocumentHtml(QStringLiteral("<html><body><p id=t>site</p></body></html>"));
+    ASSERT_TRUE(waitUntilEditable(editor));
+    runInEditor(editor,
+        QStringLiteral(
+            "(function(){ var r = document.createRange(); r.selectNodeContents(document.getElementById('t'));"
+            " var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); })()"));
+    ModalDriver modals;
+    modals.expect([](QWidget *modal) {
+        auto *dialog = qobject_cast<QInputDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setTextValue(QStringLiteral("https://example.org/a"));
+        dialog->accept();
+    });
+    m_panel->toolbarAction(QStringLiteral("Hyperlink"))->trigger();
+    EXPECT_TRUE(waitFor([&] {
+        return editor->documentHtml().contains(QStringLiteral("<a href=\"https://example.org/a\">site</a>"));
+    }));
 }
 
 TEST_F(PagesPanelTest, TextTypedJustBeforeReadingIsKept)

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,11 +19,13 @@
 #include "common/GbkText.h"
 #include "sitebuilder/core/BuildCommand.h"
 #include "sitebuilder/core/ProjectFile.h"
+#include "sitebuilder/ui/AboutDialog.h"
 #include "sitebuilder/ui/AddPageDialog.h"
 #include "sitebuilder/ui/PageEditor.h"
 #include "sitebuilder/ui/PagesPanel.h"
 #include "sitebuilder/ui/TemplatePage.h"
 #include "sitebuilder/ui/WizardWindow.h"
+#include "skin/ui/SkinEngine.h"
 #include "testing/WaitFor.h"
 
 using namespace sitebuilder;
@@ -195,6 +198,56 @@ TEST_F(WizardWindowTest, LoadsAProjectOnLeavingTheProjectPage)
     EXPECT_TRUE(pages->editor(1)->documentHtml().contains(QStringLiteral("<p>news</p>")));
 }
 
+TEST_F(WizardWindowTest, EnterSevenTimesBuildsTheSampleSite)
+{
+    for (int press = 1; press <= 6; ++press) {
+        QWidget *target = m_window->focusWidget() ? m_window->focusWidget() : m_window.get();
+        QTest::keyClick(target, Qt::Key_Return);
+        ASSERT_EQ(static_cast<int>(m_window->step()), press) << m_modals.messages().join(u'\n').toStdString();
+    }
+    const QString site = m_desktop.filePath(QStringLiteral("我的网站"));
+    EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/index.htm")));
+    EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/files/style.css")));
+    // The seventh would open the site in a browser: untick that first.
+    control<QCheckBox>(QStringLiteral("chkView"))->setChecked(false);
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), Qt::Key_Return);
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+TEST_F(WizardWindowTest, AboutSwitchesItsCreditsAndIsSkinned)
+{
+    EXPECT_TRUE(skin::SkinEngine::instance().isSkinned(m_window.get()));
+    bool checked = false;
+    m_modals.expect([&](QWidget *modal) {
+        auto *about = qobject_cast<AboutDialog *>(modal);
+        ASSERT_NE(about, nullptr);
+        checked = true;
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("关于版权"));
+        EXPECT_TRUE(skin::SkinEngine::instance().isSkinned(about));
+        auto *language = about->findChild<QPushButton *>(QStringLiteral("cmdLanguage"));
+        EXPECT_EQ(language->text(), QStringLiteral("中 文"));
+        language->click();
+        EXPECT_TRUE(about->showsChinese());
+        EXPECT_EQ(language->text(), QStringLiteral("English"));
+        about->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    control<QPushButton>(QStringLiteral("cmdAbout"))->click();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(WizardWindowTest, AnEmptyCatalogRefusesTheTemplatePage)
+{
+    QTemporaryDir emptyProgram;
+    m_window = std::make_unique<WizardWindow>(
+        WizardSettings {emptyProgram.path(), m_desktop.path(), QStringLiteral("tester")});
+    m_window->show();
+    goTo(WizardStep::Template);
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("lblNoTemplate"))->isVisible());
+    next();
+    EXPECT_EQ(m_window->step(), WizardStep::Template);
+    EXPECT_EQ(m_modals.messages(), QStringList {wizard_messages::kNoTemplate});
+}
+
 TEST_F(WizardWindowTest, CancelWritesNothing)
 {
     goTo(WizardStep::Destination);
@@ -214,6 +267,21 @@ TEST_F(WizardWindowTest, AGenerationFailureStaysOnTheDestinationPage)
     ASSERT_EQ(m_modals.messages().size(), 1);
     EXPECT_TRUE(m_modals.messages().first().contains(blocker));
     EXPECT_EQ(box("txtDestination")->text(), blocker + QStringLiteral("/site"));
+
+    // A project file that cannot be written is reported too, after the site.
+    back();
+    back();
+    back();
+    back();
+    control<QRadioButton>(QStringLiteral("optProject(1)"))->click();
+    box("txtProject(0)")->setText(blocker + QStringLiteral("/site.qsp"));
+    goTo(WizardStep::Destination);
+    box("txtDestination")->setText(m_desktop.filePath(QStringLiteral("site")));
+    m_modals.clear();
+    next();
+    EXPECT_EQ(m_window->step(), WizardStep::Destination);
+    ASSERT_EQ(m_modals.messages().size(), 1);
+    EXPECT_TRUE(m_modals.messages().first().contains(blocker + QStringLiteral("/site.qsp")));
 }
 
 QMap<QString, QByteArray> filesUnder(const QString &folder)
