@@ -166,6 +166,21 @@ TEST_F(PagesPanelTest, StylesAndTablesSurviveASaveAndALoad)
     EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"price\">12 元</td>")));
 }
 
+TEST_F(PagesPanelTest, ADocumentOverTwoMegabytesIsKept)
+{
+    const QString paragraph = QStringLiteral("<p>长文 long text 段落</p>");
+    const QString large = QStringLiteral("<html><head></head><body>") + paragraph.repeated(100000)
+        + QStringLiteral("<p id=\"end\">末尾</p></body></html>");
+    ASSERT_GT(large.toUtf8().size(), 2 * 1024 * 1024);
+    PageEditor *editor = m_panel->editor(0);
+    editor->setDocumentHtml(large);
+    ASSERT_TRUE(waitFor([&] { return editor->isReady(); }, 30000));
+    const QString html = editor->documentHtml();
+    EXPECT_TRUE(html.endsWith(QStringLiteral("<p id=\"end\">末尾</p></body></html>")))
+        << html.right(80).toStdString() << html.size();
+    EXPECT_EQ(html.count(QStringLiteral("长文")), 100000);
+}
+
 TEST_F(PagesPanelTest, PageScriptsDoNotRun)
 {
     PageEditor *editor = m_panel->editor(0);

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -26,6 +27,8 @@ constexpr int kAnswerTimeoutMs = 5000;
 // How long keys passed on may take to reach the document; a key the browser
 // kept for itself must not hold the wizard up for longer.
 constexpr int kKeysInFlightMs = 1000;
+// Below the browser's limit for documents handed over in memory.
+constexpr qsizetype kLargestInlineDocument = 1900 * 1024;
 
 // Runs in the editor's own world at every new document: design mode on, the
 // state query, the whole-document serialiser and the change reports.
@@ -137,7 +140,11 @@ PageEditor::PageEditor(QWidget *parent)
     m_channel = new QWebChannel(this);
     m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
     page()->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    connect(this, &QWebEngineView::loadFinished, this, [this] {
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        // A document that failed to load is not what the page holds: keep
+        // answering with the text that was set, so nothing is lost.
+        if (!ok)
+            return;
         // A new document counts its keys from zero.
         m_keysPassedOn = 0;
         watchKeys();
@@ -218,7 +225,22 @@ void PageEditor::setDocumentHtml(const QString &html, const QUrl &base)
 {
     m_ready = false;
     m_pendingHtml = html;
-    setHtml(html, base.isEmpty() ? blankBase() : base);
+    const QByteArray bytes = html.toUtf8();
+    if (bytes.size() < kLargestInlineDocument) {
+        setHtml(html, base.isEmpty() ? blankBase() : base);
+        return;
+    }
+    // The browser takes documents from memory only up to 2 MB; a larger one
+    // goes through a file of its own (with a byte-order mark, so the browser
+    // reads it as UTF-8 whatever the page declares).
+    if (!m_largeDocuments)
+        m_largeDocuments = std::make_unique<QTemporaryDir>();
+    QFile file(m_largeDocuments->filePath(QStringLiteral("page.htm")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("\xEF\xBB\xBF") == 3
+        && file.write(bytes) == bytes.size()) {
+        file.close();
+        load(QUrl::fromLocalFile(file.fileName()));
+    }
 }
 
 void PageEditor::execCommand(const QString &command, const QString &argument)

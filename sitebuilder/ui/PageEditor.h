@@ -2,8 +2,11 @@
 
 #include <QMap>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEngineView>
+
+#include <memory>
 
 class QWebChannel;
 class QWebEngineProfile;
@@ -86,6 +89,7 @@ private:
     bool m_ready = false;
     int m_keysPassedOn = 0; // keys sent to the document since it loaded
     QMap<QString, bool> m_states;
+    std::unique_ptr<QTemporaryDir> m_largeDocuments; // for documents over 2 MB
 };
 
 // Receives the editor script's reports.

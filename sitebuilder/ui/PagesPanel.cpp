@@ -92,8 +92,12 @@ PagesPanel::PagesPanel(PageNameCounter &counter, QString programFolder, QWidget 
 
     connect(m_pageList, &QListWidget::currentRowChanged, this, [this](int row) {
         m_actions.value(QStringLiteral("Delete"))->setEnabled(row > 0);
-        if (row >= 0 && row < m_editors->count())
+        if (row >= 0 && row < m_editors->count()) {
             m_editors->setCurrentIndex(row);
+            // The toolbar shows the page in front, as it last reported.
+            if (!editor(row)->commandStates().isEmpty())
+                showStates(editor(row)->commandStates());
+        }
     });
     m_pageList->addItem(kHomePageName);
     m_editors->addWidget(createEditor());

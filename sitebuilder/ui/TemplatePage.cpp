@@ -112,6 +112,8 @@ void TemplatePage::showDetails(qsizetype index)
     m_author->setText(details.author);
     m_website->setText(details.url);
     m_description->setText(details.description);
+    // The row holds one line; the whole text shows on pointing at it.
+    m_description->setToolTip(details.description);
 }
 
 } // namespace sitebuilder
