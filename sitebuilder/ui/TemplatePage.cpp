@@ -19,7 +19,7 @@ const QRect lblAuthor {3000, 3960, 1500, 240};
 const QRect Label9 {4560, 3960, 600, 240};
 const QRect lblWebsite {5160, 3960, 2160, 240};
 const QRect Label8 {2400, 4200, 600, 240};
-const QRect lblDescription {3000, 4200, 4320, 240};
+const QRect lblDescription {3000, 4200, 4320, 480};
 } // namespace layout
 
 QLabel *whiteLabel(const QString &text, const QRect &units, QWidget *parent)

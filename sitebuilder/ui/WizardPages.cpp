@@ -20,21 +20,21 @@ using common::pixelsFromUnits;
 
 // Every place of frmMain's plain pages, in form units (1/1440 inch).
 namespace layout {
-const QSize client {7380, 5100};
-const QSize page {7380, 4455};
-const QRect fraTop {0, 0, 7380, 840};
+const QSize client {7410, 5385};
+const QSize page {7410, 4740};
+const QRect fraTop {0, 0, 7410, 840};
 const QRect lblPage {240, 120, 6000, 300};
 const QRect lblInfo {480, 450, 6000, 285};
 const QRect headerIcon {6660, 180, 480, 480};
-const QRect fraBottom {0, 4455, 7380, 240};
+const QRect fraBottom {0, 4740, 7410, 240};
 const QRect footerCaption {120, 0, 1800, 240};
-const QRect footerLine {1920, 120, 5340, 30};
-const QRect cmdAbout {120, 4710, 1125, 345};
-const QRect cmdBack {3720, 4710, 1125, 345};
-const QRect cmdNext {4920, 4710, 1125, 345};
-const QRect cmdCancel {6135, 4710, 1125, 345};
+const QRect footerLine {1920, 120, 5370, 30};
+const QRect cmdAbout {120, 4995, 1125, 345};
+const QRect cmdBack {3720, 4995, 1125, 345};
+const QRect cmdNext {4920, 4995, 1125, 345};
+const QRect cmdCancel {6165, 4995, 1125, 345};
 // Welcome and finish: the picture down the left, texts beside it.
-const QRect picture {0, 0, 2400, 4455};
+const QRect picture {0, 0, 2400, 4740};
 const QRect Label3 {2640, 360, 4560, 360};
 const QRect lblWelcome {2640, 840, 4560, 1920};
 const QRect Label5 {2640, 2820, 4560, 900};
