@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +98,28 @@ TEST(AddPageDialogTest, TabsSwitchModeCaptionAndFields)
     EXPECT_FALSE(file->isVisible());
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(nameBox(dialog)->y(), blankNameTop);
+}
+
+TEST(AddPageDialogTest, BrowseFillsFileAndBaseName)
+{
+    PageNameCounter counter;
+    ModalDriver modals;
+    AddPageDialog dialog(counter, deliveredData(), kSite);
+    dialog.show();
+    dialog.chooseTab(QStringLiteral("Open"));
+    const QString chosen = deliveredData() + QStringLiteral("/pages/products.html");
+    modals.expect([&](QWidget *modal) {
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(files, nullptr);
+        files->selectFile(chosen);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    dialog.browse();
+    EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("txtFile"))->text(), chosen);
+    EXPECT_EQ(nameBox(dialog)->text(), QStringLiteral("products"));
+    dialog.tryAdd();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.pageFile(), chosen);
 }
 
 TEST(AddPageDialogTest, NoPredefinedPagesDisablesTheTemplateTab)
