@@ -1,14 +1,15 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
 
 #include "common/AppPaths.h"
 #include "common/Application.h"
+#include "common/Desktop.h"
 #include "sitebuilder/core/BuildCommand.h"
-#include "skin/AttachSkin.h"
+#include "sitebuilder/ui/PageEditor.h"
+#include "sitebuilder/ui/WizardWindow.h"
 
 namespace {
 
@@ -38,14 +39,13 @@ int main(int argc, char *argv[])
     if (argc >= 2 && std::strcmp(argv[1], "--build") == 0)
         return runBuild(argc, argv);
 
+    sitebuilder::PageEditor::shareOneRendererProcess();
     QApplication app(argc, argv);
-    const QString caption = QStringLiteral("Webloom-网站创建向导2.0");
-    common::setUpApplication(app, QStringLiteral("Webloom"), caption);
-    QWidget window;
-    window.setWindowTitle(caption);
-    window.setFixedSize(7410 / 15, 5385 / 15);
-    window.setStyleSheet(QStringLiteral("background:#404040"));
-    AttachSkin(&window);
+    common::setUpApplication(app, QStringLiteral("Webloom"), QStringLiteral("Webloom-网站创建向导2.0"));
+    // modApp: the page-name counter starts at 1 with the wizard that owns it.
+    sitebuilder::WizardWindow window(
+        sitebuilder::WizardSettings {common::programFolder(), common::desktopFolder(), common::loginName()});
     window.show();
+    common::centreOnScreen(&window);
     return app.exec();
 }
