@@ -12,7 +12,7 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
@@ -69,9 +69,7 @@ TEST_F(BuildCommandTest, FailuresNameWhatIsWrong)
 // line on standard error.
 TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
 {
-    const QString dist = qEnvironmentVariable("SUITE_DIST_DIR");
-    if (dist.isEmpty())
-        GTEST_SKIP() << "SUITE_DIST_DIR not set (run through ctest)";
+    const QString dist = QStringLiteral(SUITE_DIST_DIR);
     const QString program = dist + QStringLiteral("/Webloom/Webloom");
     const TemplateCatalog catalog
         = FillCatalog(dist + QStringLiteral("/Webloom/templates"), CatalogPictures::Skip);

@@ -9,7 +9,7 @@
 #include "sitebuilder/core/SiteGenerator.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
 
     QString useTemplate(const QString &mainText, const QString &menuItemText)
     {
-        const QString folder = QStringLiteral("t%1").arg(++m_templates);
+        const QString folder = QStringLiteral("t%1").arg(++m_templateCount);
         return makeTemplate(m_dir.filePath(QStringLiteral("templates")), folder,
             TemplateFixture {QStringLiteral("T"), mainText, menuItemText});
     }
@@ -46,7 +46,7 @@ protected:
 
     QTemporaryDir m_dir;
     SiteProject m_project;
-    int m_templates = 0;
+    int m_templateCount = 0;
 };
 
 TEST_F(GeneratorTest, WritesOnePagePerPageWithTheWholeMenu)

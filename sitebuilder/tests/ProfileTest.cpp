@@ -6,7 +6,7 @@
 #include "sitebuilder/core/ProfileService.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 

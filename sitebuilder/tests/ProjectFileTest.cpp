@@ -8,7 +8,7 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
@@ -94,9 +94,9 @@ TEST_F(ProjectFileTest, RoundTripKeepsEverythingIncludingTextOutsideGbk)
     // GB18030's four-byte form of U+1F600.
     EXPECT_TRUE(readBytes(path()).contains("\x94\x39\xFC\x36"));
 
-    const TemplateCatalog cat = catalog({{"清新", "/t/fresh"}});
+    const TemplateCatalog freshOnly = catalog({{"清新", "/t/fresh"}});
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(path(), cat, loaded));
+    ASSERT_TRUE(LoadProject(path(), freshOnly, loaded));
     project.templateFolder = QStringLiteral("/t/fresh");
     EXPECT_EQ(loaded, project);
 }
