@@ -182,8 +182,46 @@ TEST_P(UnsafeName, IsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(isSafePageName(QString::fromUtf8(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, UnsafeName, ::testing::Values("../outside", "a/b", "a\\b", ".", "..", "tab\there", "line\nbreak"));
+// 84 Chinese characters: 252 bytes in UTF-8, 256 with ".htm".
+const std::string kLongChineseName = [] {
+    std::string name;
+    for (int i = 0; i < 84; ++i)
+        name += "页";
+    return name;
+}();
+const std::string kLongAsciiName(252, 'a');
+
+INSTANTIATE_TEST_SUITE_P(Names, UnsafeName,
+    ::testing::Values("../outside", "a/b", "a\\b", ".", "..", "tab\there", "line\nbreak", "", "   ", "\u3000",
+        ".htaccess", "...", ".hidden", kLongChineseName.c_str(), kLongAsciiName.c_str()));
+
+TEST_F(GeneratorTest, NamesUpToTheFileSystemsLimitWork)
+{
+    const QString longest(251, u'a'); // 255 bytes with ".htm"
+    addPage(longest);
+    addPage(QString(63, u'页')); // 189 + 4 bytes
+    addPage(QStringLiteral("a..b"));
+    addPage(QStringLiteral("C# & C++ "));
+    ASSERT_TRUE(GenerateSite(m_project));
+    for (qsizetype i = 1; i < m_project.pages.size(); ++i)
+        EXPECT_TRUE(QFileInfo::exists(sitePath(pageFileName(m_project.pages[i].name)))) << i;
+}
+
+TEST_F(GeneratorTest, MenuLinksEscapeWhatWouldFetchAnotherFile)
+{
+    m_project.templateFolder = useTemplate(QStringLiteral("<!--MenuItems-->"), kMenuItem);
+    addPage(QStringLiteral("C#"));
+    addPage(QStringLiteral("FAQ?"));
+    addPage(QStringLiteral("100% 中文.v2"));
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("index.htm")),
+        gbk(QStringLiteral("<li><a href=\"index.htm\">首页</a></li>\r\n"
+                           "<li><a href=\"c%23.htm\">C#</a></li>\r\n"
+                           "<li><a href=\"faq%3F.htm\">FAQ?</a></li>\r\n"
+                           "<li><a href=\"100%25 中文.v2.htm\">100% 中文.v2</a></li>\r\n\r\n\r\n")));
+    for (const char *file : {"c#.htm", "faq?.htm", "100% 中文.v2.htm"})
+        EXPECT_TRUE(QFileInfo::exists(sitePath(QString::fromUtf8(file)))) << file;
+}
 
 TEST_F(GeneratorTest, PagesSharingAFileAreRefusedBeforeAnythingIsWritten)
 {
@@ -196,12 +234,6 @@ TEST_F(GeneratorTest, PagesSharingAFileAreRefusedBeforeAnythingIsWritten)
         EXPECT_TRUE(outcome.message().contains(pageFileName(QString::fromUtf8(name)))) << name;
         EXPECT_FALSE(QFileInfo::exists(m_project.destination));
     }
-}
-
-TEST_F(GeneratorTest, NamesWithDotsAndBlanksAreSafe)
-{
-    for (const char *name : {"...", ".hidden", "a..b", "新网页 1", "C# & C++"})
-        EXPECT_TRUE(isSafePageName(QString::fromUtf8(name))) << name;
 }
 
 TEST_F(GeneratorTest, MissingSkeletonsAreReportedBeforeAnythingIsWritten)
