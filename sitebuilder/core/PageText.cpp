@@ -17,21 +17,30 @@ QString skeletonFromBytes(const QByteArray &bytes)
 QByteArray encodePage(const QString &text)
 {
     // One pass of the encoder, then a scan of its bytes for GB18030's
-    // four-byte form (second byte a digit): only those need rewriting, which
-    // keeps large pages fast.
+    // four-byte form (second byte a digit): only those are rewritten, and
+    // the runs between them are copied whole, which keeps large pages fast.
     const QByteArray bytes = common::encodeGbk(text);
     QByteArray out;
-    out.reserve(bytes.size());
+    qsizetype copied = 0;
     for (qsizetype i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes.at(i)) < 0x80) {
+            ++i;
+            continue;
+        }
         const qsizetype length = common::gbkCharacterLength(bytes, i);
         if (length == 4) {
+            if (out.isNull())
+                out.reserve(bytes.size() + 64);
+            out.append(bytes.constData() + copied, i - copied);
             const QList<uint> codePoints = common::decodeGbk(bytes.sliced(i, 4)).toUcs4();
             out += "&#" + QByteArray::number(codePoints.isEmpty() ? 0xFFFD : codePoints.front()) + ';';
-        } else {
-            out += bytes.sliced(i, length);
+            copied = i + 4;
         }
         i += length;
     }
+    if (copied == 0)
+        return bytes;
+    out.append(bytes.constData() + copied, bytes.size() - copied);
     return out;
 }
 

@@ -76,20 +76,22 @@ QString missingPages(const QList<qint64> &present, qint64 statedCount)
 
 QString encodeContent(const QString &document)
 {
+    if (!document.contains(u'\r') && !document.contains(u'\n'))
+        return document;
     QString out;
     out.reserve(document.size());
+    qsizetype copied = 0;
     for (qsizetype i = 0; i < document.size(); ++i) {
         const QChar c = document.at(i);
-        if (c == u'\r') {
-            out += QChar(kLineBreakMark);
-            if (i + 1 < document.size() && document.at(i + 1) == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            out += QChar(kLineBreakMark);
-        } else {
-            out += c;
-        }
+        if (c != u'\r' && c != u'\n')
+            continue;
+        out.append(QStringView(document).sliced(copied, i - copied));
+        out += QChar(kLineBreakMark);
+        if (c == u'\r' && i + 1 < document.size() && document.at(i + 1) == u'\n')
+            ++i;
+        copied = i + 1;
     }
+    out.append(QStringView(document).sliced(copied));
     return out;
 }
 
