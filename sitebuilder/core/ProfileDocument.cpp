@@ -72,6 +72,11 @@ QString quotedIfNeeded(const QString &value)
     return u'"' + value + u'"';
 }
 
+// Section and key names are short. A longer "name" (a damaged file, or a
+// file of another kind that is one huge line) is never decoded: that would
+// cost twice its size in memory, and no caller looks for it.
+constexpr qsizetype kLongestName = 4096;
+
 bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -106,16 +111,18 @@ ProfileDocument::Line ProfileDocument::parseLine(qsizetype begin, qsizetype end)
         }
         if (close > 0) {
             line.kind = Line::Kind::Section;
-            line.name = decode(trimmed(body.sliced(1, close - 1)));
+            const QByteArrayView name = trimmed(body.sliced(1, close - 1));
+            // An empty name is found by no lookup (see findSection).
+            line.name = name.size() > kLongestName ? QString() : decode(name);
             return line;
         }
     }
     const qsizetype equals = body.indexOf('=');
-    const QString name = decode(trimmed(equals < 0 ? body : body.first(equals)));
-    if (name.isEmpty())
+    const QByteArrayView nameBytes = trimmed(equals < 0 ? body : body.first(equals));
+    if (nameBytes.isEmpty() || nameBytes.size() > kLongestName)
         return line; // "=value" has no name to find it by
     line.kind = Line::Kind::Key;
-    line.name = name;
+    line.name = decode(nameBytes);
     line.valueStart = equals < 0 ? -1 : bodyStart - begin + equals + 1;
     return line;
 }
@@ -137,7 +144,7 @@ ProfileDocument ProfileDocument::fromBytes(const QByteArray &bytes)
         Line line = doc.parseLine(start, end);
         if (line.kind == Line::Kind::Section) {
             const QString folded = line.name.toCaseFolded();
-            if (!doc.m_firstSectionNamed.contains(folded))
+            if (!folded.isEmpty() && !doc.m_firstSectionNamed.contains(folded))
                 doc.m_firstSectionNamed.insert(folded, doc.m_sections.size());
             doc.m_sections.append(Section {std::move(line), {}});
         } else {
