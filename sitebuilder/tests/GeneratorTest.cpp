@@ -138,12 +138,12 @@ TEST_F(GeneratorTest, LaterPlaceholdersApplyToEarlierValues)
 
 TEST_F(GeneratorTest, TextOutsideGbkBecomesCharacterReferences)
 {
-    m_project.title = QStringLiteral("笑😀");
+    m_project.title = QStringLiteral("笑😀") + QChar(0xD800); // a lone surrogate at the end
     m_project.pages[0].document = QStringLiteral("<body>a\u20AC\U00020000b</body>");
     m_project.templateFolder = useTemplate(QStringLiteral("<!--Title--><!--PageContent-->"), kMenuItem);
     ASSERT_TRUE(GenerateSite(m_project));
-    EXPECT_EQ(
-        page(QStringLiteral("index.htm")), gbk(QStringLiteral("笑")) + "&#128512;a\x80&#131072;b\r\n\r\n");
+    EXPECT_EQ(page(QStringLiteral("index.htm")),
+        gbk(QStringLiteral("笑")) + "&#128512;&#65533;a\x80&#131072;b\r\n\r\n");
 }
 
 TEST_F(GeneratorTest, SupportFilesAreCopiedRecursivelyReplacingOldOnes)
