@@ -1,6 +1,7 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "common/AppPaths.h"
@@ -16,6 +17,9 @@ namespace {
 
 QImage loadPicture(const QString &path)
 {
+    // A pipe or device under a picture's name would never finish reading.
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     return reader.read(); // null when missing or undecodable
 }
