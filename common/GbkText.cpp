@@ -77,6 +77,15 @@ bool fitsGbk(char32_t codePoint)
 
 QString toCrLf(const QString &text)
 {
+    // Most text already has CR LF everywhere (or no line break at all): it
+    // is returned as it is, without a copy.
+    bool alreadyCrLf = true;
+    for (qsizetype i = text.indexOf(u'\r'); alreadyCrLf && i >= 0; i = text.indexOf(u'\r', i + 1))
+        alreadyCrLf = i + 1 < text.size() && text.at(i + 1) == u'\n';
+    for (qsizetype i = text.indexOf(u'\n'); alreadyCrLf && i >= 0; i = text.indexOf(u'\n', i + 1))
+        alreadyCrLf = i > 0 && text.at(i - 1) == u'\r';
+    if (alreadyCrLf)
+        return text;
     QString out;
     out.reserve(text.size() + text.size() / 32);
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace common {
@@ -25,17 +26,45 @@ ReplacingFile::~ReplacingFile()
     }
 }
 
+namespace {
+
+// The file a path finally names: a link is replaced by what it points to, so
+// that writing through a link changes the file behind it instead of putting
+// a plain file where the link was.
+QString finalTarget(const QString &path)
+{
+    QString current = path;
+    // The system gives up on longer chains as well.
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return current;
+}
+
+} // namespace
+
 bool ReplacingFile::open()
 {
+    m_path = finalTarget(m_path);
     const QFileInfo target(m_path);
+    // The replacement keeps the permissions of the file it replaces (a
+    // private 0600 file stays private).
+    const std::optional<QFileDevice::Permissions> kept
+        = target.exists() ? std::optional(target.permissions()) : std::nullopt;
     // A hidden name beside the target, so the rename stays in one file
     // system; NewOnly never writes through a file or link someone else put
     // there.
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_file.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName().left(64)
             + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (kept && !m_file.setPermissions(*kept))
+                return fail(m_file.errorString());
             return true;
+        }
         if (!m_file.exists())
             break;
     }

@@ -8,7 +8,9 @@ namespace common {
 // Writes a file by way of a temporary file in the target's folder that is
 // renamed over the target on commit(): a failure part-way never leaves a
 // half-written file and never costs the old one. Dropped without a commit,
-// the temporary file is removed.
+// the temporary file is removed. A link is written through (the file it
+// points to is replaced, the link stays) and a replaced file keeps its
+// permissions.
 class ReplacingFile {
 public:
     enum class Durability {

@@ -1,14 +1,30 @@
-// Saves, loads and generates projects of 50, 100 and 200 pages of about 50 KB
-// each and prints the time of every operation, so that growth with size can
-// be read off the figures (the goal: under 0.3 s each at 200 pages).
+// Times the website builder at growing sizes and prints the figures:
+//  1. saving, loading and generating 50, 100 and 200 pages of about 50 KB
+//     in this process, beside the floor for generating: the same bytes
+//     written to the same files through temporary files and renames
+//     (goal: generation within 2x of the floor);
+//  2. the whole program, "Webloom --build", at 200 and 1,000 pages, beside
+//     Hugo building the same pages from the same skeleton and menu when it
+//     is installed (goal: at most 0.3x Hugo's time);
+//     The peak memory of loading and generating those projects in a child
+//     process is printed beside them;
+//  3. loading 8,000 and 32,000 pages of about 1 KB in a child process each,
+//     with its peak memory (goals: 32,000 pages load within 4x the time of
+//     8,000; peak memory grows with the project text only).
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
-#include "common/GbkText.h"
+#include "BenchSite.h"
+#include "common/AtomicFile.h"
+#include "sitebuilder/core/PageNames.h"
 #include "sitebuilder/core/ProjectFile.h"
 #include "sitebuilder/core/SiteGenerator.h"
 #include "sitebuilder/core/TemplateCatalog.h"
@@ -17,30 +33,180 @@ using namespace sitebuilder;
 
 namespace {
 
-constexpr int kPageBytes = 50 * 1024;
-
-// A page of mixed Chinese and ASCII HTML with line breaks, about 50 KB as GBK.
-QString pageDocument(int index)
-{
-    const QString paragraph
-        = QStringLiteral("<p>第%1页：网站创建向导 Webloom builds pages quickly. 段落内容。</p>\r\n")
-              .arg(index);
-    const qsizetype repeats = (kPageBytes - 64) / common::encodeGbk(paragraph).size() + 1;
-    const QString body = paragraph.repeated(repeats);
-    return QStringLiteral("<html><head><title>p</title></head><body>\r\n") + body
-        + QStringLiteral("</body></html>");
-}
-
-void writeFile(const QString &path, const QString &text)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(common::encodeGbk(text));
-}
-
 double seconds(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e9;
+}
+
+double megabytes(const QString &path)
+{
+    return QFileInfo(path).size() / 1048576.0;
+}
+
+bool failed(const common::Outcome &outcome)
+{
+    if (!outcome)
+        std::fprintf(stderr, "failed: %s\n", qPrintable(outcome.message()));
+    return !outcome;
+}
+
+// The same bytes as the generated pages, written again to the same files the
+// way the generator writes them: the least generating could cost.
+double writeFloor(const SiteProject &project)
+{
+    QList<std::pair<QString, QByteArray>> files;
+    for (const SitePage &page : project.pages) {
+        QFile file(pagePath(project.destination, page.name));
+        if (file.open(QIODevice::ReadOnly))
+            files.append({file.fileName(), file.readAll()});
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto &[path, bytes] : files)
+        common::writeFileAtomically(path, bytes, nullptr, common::ReplacingFile::Durability::LeaveToSystem);
+    return seconds(timer);
+}
+
+int inProcess(const QString &folder, const QString &templateFolder, const TemplateCatalog &catalog)
+{
+    std::printf("In process, pages of about 50 KB\n%6s %8s %8s %8s %10s %8s %8s\n", "pages", "file MB",
+        "save s", "load s", "generate s", "floor s", "ratio");
+    for (const int count : {50, 100, 200}) {
+        const SiteProject project = bench::makeProject(
+            count, 50 * 1024, templateFolder, folder + QStringLiteral("/site%1").arg(count));
+        const QString path = folder + QStringLiteral("/p%1.qsp").arg(count);
+        QElapsedTimer timer;
+        timer.start();
+        if (failed(SaveProject(project, path)))
+            return 1;
+        const double save = seconds(timer);
+        SiteProject loaded;
+        timer.restart();
+        if (failed(LoadProject(path, catalog, loaded)))
+            return 1;
+        const double load = seconds(timer);
+        timer.restart();
+        if (failed(GenerateSite(loaded)))
+            return 1;
+        const double generate = seconds(timer);
+        const double floor = writeFloor(loaded);
+        std::printf("%6d %8.1f %8.3f %8.3f %10.3f %8.3f %7.1fx\n", count, megabytes(path), save, load,
+            generate, floor, generate / floor);
+    }
+    return 0;
+}
+
+// In a child process of its own, so that its peak memory is the run's:
+// loads the project and, when generate is set, generates its site. Prints
+// the load and generation times and the peak memory.
+int childRun(const QString &projectPath, const QString &templatesRoot, bool generate)
+{
+    const TemplateCatalog catalog = FillCatalog(templatesRoot, CatalogPictures::Skip);
+    SiteProject project;
+    QElapsedTimer timer;
+    timer.start();
+    if (failed(LoadProject(projectPath, catalog, project)))
+        return 1;
+    const double load = seconds(timer);
+    timer.restart();
+    if (generate && failed(GenerateSite(project)))
+        return 1;
+    std::printf("%.3f %.3f %.1f\n", load, generate ? seconds(timer) : 0.0, bench::peakMemoryMb());
+    return 0;
+}
+
+struct ChildFigures {
+    double load = -1;
+    double generate = -1;
+    double peakMb = -1;
+};
+
+ChildFigures runChild(const QString &projectPath, const QString &templatesRoot, bool generate)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+        {generate ? QStringLiteral("--child-build") : QStringLiteral("--child-load"), projectPath,
+            templatesRoot});
+    child.waitForFinished(600000);
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (child.exitCode() != 0 || figures.size() != 3)
+        return {};
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
+}
+
+// Runs a program to its end; its time in seconds, or -1 when it failed.
+double timeProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return -1;
+    return seconds(timer);
+}
+
+int wholeProgram(const QString &folder, const QString &programFolder, const QString &templateFolder,
+    const QString &templatesRoot)
+{
+    const QString webloom = programFolder + QStringLiteral("/Webloom");
+    const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
+    std::printf("\nWhole program, pages of about 50 KB (peak MB: loading and generating in one process)\n"
+                "%6s %8s %10s %8s %8s %8s\n",
+        "pages", "file MB", "Webloom s", "Hugo s", "ratio", "peak MB");
+    for (const int count : {200, 1000}) {
+        const SiteProject project = bench::makeProject(
+            count, 50 * 1024, templateFolder, folder + QStringLiteral("/build%1").arg(count));
+        const QString path = folder + QStringLiteral("/build%1.qsp").arg(count);
+        if (failed(SaveProject(project, path)))
+            return 1;
+        const double webloomTime = timeProgram(webloom, {QStringLiteral("--build"), path});
+        double hugoTime = -1;
+        if (!hugo.isEmpty()) {
+            const QString site = folder + QStringLiteral("/hugo%1").arg(count);
+            bench::writePeerSite(project, site);
+            hugoTime = timeProgram(hugo,
+                {QStringLiteral("--quiet"), QStringLiteral("-s"), site, QStringLiteral("-d"),
+                    site + QStringLiteral("/public")});
+        }
+        const ChildFigures child = runChild(path, templatesRoot, true);
+        std::printf("%6d %8.1f %10.3f ", count, megabytes(path), webloomTime);
+        if (hugoTime > 0)
+            std::printf("%8.3f %7.2fx", hugoTime, webloomTime / hugoTime);
+        else
+            std::printf("%8s %8s", hugo.isEmpty() ? "(none)" : "failed", "");
+        std::printf(" %8.1f\n", child.peakMb);
+    }
+    return 0;
+}
+
+int scale(const QString &folder, const QString &templateFolder, const QString &templatesRoot)
+{
+    std::printf("\nLoading in a child process, pages of about 1 KB\n%6s %8s %8s %8s\n", "pages", "file MB",
+        "load s", "peak MB");
+    double loadOf8000 = 0;
+    for (const int count : {1, 8000, 32000}) {
+        const QString path = folder + QStringLiteral("/scale%1.qsp").arg(count);
+        if (failed(SaveProject(bench::makeProject(count, 1024, templateFolder,
+                                   folder + QStringLiteral("/scale%1").arg(count)),
+                path)))
+            return 1;
+        const ChildFigures child = runChild(path, templatesRoot, false);
+        if (child.load < 0) {
+            std::fprintf(stderr, "child failed at %d pages\n", count);
+            return 1;
+        }
+        std::printf("%6d %8.1f %8.3f %8.1f", count, megabytes(path), child.load, child.peakMb);
+        if (count == 8000)
+            loadOf8000 = child.load;
+        if (count == 32000 && loadOf8000 > 0)
+            std::printf("   %.1fx the load time of 8,000 pages", child.load / loadOf8000);
+        std::printf("\n");
+    }
+    return 0;
 }
 
 } // namespace
@@ -48,54 +214,26 @@ double seconds(const QElapsedTimer &timer)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // rows show as they come
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1].startsWith(QLatin1String("--child-")))
+        return childRun(arguments[2], arguments[3], arguments[1] == QLatin1String("--child-build"));
+
     QTemporaryDir dir;
-    const QString templateFolder = dir.filePath(QStringLiteral("templates/t"));
-    QDir().mkpath(templateFolder + QStringLiteral("/files"));
-    writeFile(templateFolder + QStringLiteral("/data.ini"), QStringLiteral("[Data]\r\nName=基准\r\n"));
-    writeFile(templateFolder + QStringLiteral("/main.txt"),
-        QStringLiteral(
-            "<html><head><title><!--Title--></title></head><body>\r\n<ul>\r\n<!--MenuItems--></ul>\r\n"
-            "<h1><!--PageName--></h1>\r\n<!--PageContent-->\r\n<p><!--Author--></p></body></html>\r\n"));
-    writeFile(templateFolder + QStringLiteral("/menuitem.txt"),
-        QStringLiteral("<li><a href=\"<!--ItemPath-->\"><!--ItemName--></a></li>\r\n"));
-    writeFile(templateFolder + QStringLiteral("/files/style.css"), QStringLiteral("body{}"));
-    const TemplateCatalog catalog
-        = FillCatalog(dir.filePath(QStringLiteral("templates")), CatalogPictures::Skip);
-
-    std::printf("%6s %10s %9s %9s %9s\n", "pages", "file MB", "save s", "load s", "generate s");
-    for (const int count : {50, 100, 200}) {
-        SiteProject project;
-        project.templateName = QStringLiteral("基准");
-        project.templateFolder = templateFolder;
-        project.title = QStringLiteral("基准网站");
-        project.author = QStringLiteral("作者");
-        project.destination = dir.filePath(QStringLiteral("site%1").arg(count));
-        project.pages[0].document = pageDocument(0);
-        for (int i = 1; i < count; ++i)
-            project.pages.append(SitePage {QStringLiteral("页面 %1").arg(i), pageDocument(i)});
-        const QString path = dir.filePath(QStringLiteral("p%1.qsp").arg(count));
-
-        QElapsedTimer timer;
-        timer.start();
-        const common::Outcome saved = SaveProject(project, path);
-        const double save = seconds(timer);
-
-        SiteProject loaded;
-        timer.restart();
-        const common::Outcome read = LoadProject(path, catalog, loaded);
-        const double load = seconds(timer);
-
-        timer.restart();
-        const common::Outcome generated = GenerateSite(loaded);
-        const double generate = seconds(timer);
-
-        if (!saved || !read || !generated || loaded.pages.size() != count) {
-            std::fprintf(stderr, "failed: %s%s%s\n", qPrintable(saved.message()), qPrintable(read.message()),
-                qPrintable(generated.message()));
-            return 1;
-        }
-        std::printf("%6d %10.1f %9.3f %9.3f %9.3f\n", count, QFileInfo(path).size() / 1048576.0, save, load,
-            generate);
+    // The program finds its templates beside itself: a copy of it sits in a
+    // folder of its own with the bench template.
+    const QString programFolder = dir.filePath(QStringLiteral("program"));
+    const QString templatesRoot = programFolder + QStringLiteral("/templates");
+    const QString templateFolder = templatesRoot + QStringLiteral("/bench");
+    bench::writeTemplate(templateFolder);
+    if (!QFile::copy(QStringLiteral(WEBLOOM_PROGRAM), programFolder + QStringLiteral("/Webloom"))) {
+        std::fprintf(stderr, "cannot copy %s\n", WEBLOOM_PROGRAM);
+        return 1;
     }
-    return 0;
+    const TemplateCatalog catalog = FillCatalog(templatesRoot, CatalogPictures::Skip);
+    if (int failure = inProcess(dir.path(), templateFolder, catalog))
+        return failure;
+    if (int failure = wholeProgram(dir.path(), programFolder, templateFolder, templatesRoot))
+        return failure;
+    return scale(dir.path(), templateFolder, templatesRoot);
 }

@@ -1,5 +1,7 @@
 #include "sitebuilder/core/PageNames.h"
 
+#include <QFile>
+
 #include "sitebuilder/core/FileNames.h"
 #include "sitebuilder/core/SiteProject.h"
 
@@ -22,22 +24,49 @@ QString supportFolder(const QString &destination)
     return collapseDoubleSlash(destination + QLatin1String("/files/"));
 }
 
-bool isSafePageName(const QString &pageName)
+QString pageHref(const QString &pageName)
 {
-    if (pageName == QLatin1String(".") || pageName == QLatin1String(".."))
-        return false;
+    QString href = pageFileName(pageName);
+    // "%" first, so the escapes added for the other two stay as they are.
+    href.replace(u'%', QLatin1String("%25"));
+    href.replace(u'#', QLatin1String("%23"));
+    href.replace(u'?', QLatin1String("%3F"));
+    return href;
+}
+
+common::Outcome checkPageName(const QString &pageName)
+{
+    if (pageName.trimmed().isEmpty())
+        return common::Outcome::failure(QStringLiteral("页面名称不能为空，也不能只有空格。"));
     for (const QChar c : pageName) {
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
+            return common::Outcome::failure(
+                QStringLiteral("页面名称“%1”不能用作文件名：名称中不能含有“/”、“\\”或控制字符。")
+                    .arg(pageName));
     }
-    return true;
+    if (pageName.startsWith(u'.'))
+        return common::Outcome::failure(
+            QStringLiteral("页面名称“%1”不能以“.”开头：这样的网页文件是隐藏文件。").arg(pageName));
+    const QString fileName = pageFileName(pageName);
+    const qsizetype bytes = QFile::encodeName(fileName).size();
+    if (bytes > kLongestFileName)
+        return common::Outcome::failure(
+            QStringLiteral("页面名称“%1”太长：文件名有 %2 字节，文件系统最多允许 %3 字节。")
+                .arg(pageName)
+                .arg(bytes)
+                .arg(kLongestFileName));
+    return common::Outcome::success();
+}
+
+bool isSafePageName(const QString &pageName)
+{
+    return checkPageName(pageName).ok();
 }
 
 QString unsafePageNameMessage(const QString &pageName)
 {
-    return QStringLiteral(
-        "页面名称“%1”不能用作文件名：名称中不能含有“/”、“\\”或控制字符，也不能是“.”或“..”。")
-        .arg(pageName);
+    const common::Outcome check = checkPageName(pageName);
+    return check ? QString() : check.message();
 }
 
 } // namespace sitebuilder

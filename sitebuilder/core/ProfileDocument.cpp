@@ -1,5 +1,7 @@
 #include "sitebuilder/core/ProfileDocument.h"
 
+#include <algorithm>
+
 #include "common/GbkText.h"
 
 namespace sitebuilder {
@@ -7,22 +9,40 @@ namespace sitebuilder {
 namespace {
 
 // The service works on bytes of the ANSI code page, so only ASCII white space
-// counts as a blank (the ideographic space is text).
-bool isBlank(QChar c)
+// counts as a blank (the ideographic space is text). None of these bytes is
+// ever part of a GBK character, nor are "=", quotes, NUL and line breaks, so
+// the file can be taken apart byte by byte.
+bool isBlankByte(char c)
 {
-    const char16_t u = c.unicode();
-    return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\v' || u == u'\f' || u == 0x1A;
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == 0x1A;
 }
 
-QStringView trimmed(QStringView text)
+bool isBlank(QChar c)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
+    return c.unicode() < 0x80 && isBlankByte(char(c.unicode()));
+}
+
+QByteArrayView trimmed(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && isBlankByte(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isBlankByte(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+// Names and most short values are ASCII: they skip the code page converter,
+// whose set-up costs more than the text.
+QString decode(QByteArrayView bytes)
+{
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    return ascii ? QString::fromLatin1(bytes) : common::decodeGbk(bytes.toByteArray());
+}
+
+QByteArray encode(const QString &text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? text.toLatin1() : common::encodeGbk(text);
 }
 
 // Each line break (CR LF, lone CR or lone LF) becomes one blank.
@@ -37,24 +57,25 @@ QString oneLine(const QString &text)
     return out;
 }
 
-// Lines end in LF, CR LF counting as one; a final line break adds no line.
-template <typename Text> QList<Text> splitLines(const Text &text)
+// Reading drops blanks at a value's ends and one pair of like quotes around
+// it; a value that would lose something that way goes inside double quotes,
+// which both this reader and the platform's remove again.
+QString quotedIfNeeded(const QString &value)
 {
-    QList<Text> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        qsizetype stop = end;
-        if (stop > start && text.at(stop - 1) == '\r')
-            --stop;
-        lines.append(text.sliced(start, stop - start));
-        start = next;
-    }
-    return lines;
+    if (value.isEmpty())
+        return value;
+    const QChar first = value.front();
+    const QChar last = value.back();
+    const bool quotePair = value.size() >= 2 && first == last && (first == u'"' || first == u'\'');
+    if (!isBlank(first) && !isBlank(last) && !quotePair)
+        return value;
+    return u'"' + value + u'"';
 }
+
+// Section and key names are short. A longer "name" (a damaged file, or a
+// file of another kind that is one huge line) is never decoded: that would
+// cost twice its size in memory, and no caller looks for it.
+constexpr qsizetype kLongestName = 4096;
 
 bool sameName(QStringView a, QStringView b)
 {
@@ -63,148 +84,193 @@ bool sameName(QStringView a, QStringView b)
 
 } // namespace
 
-ProfileDocument::Line ProfileDocument::parseLine(const QString &text)
+QByteArrayView ProfileDocument::bytesOf(const Line &line) const
+{
+    if (line.written)
+        return *line.written;
+    return QByteArrayView(m_original).sliced(line.begin, line.size);
+}
+
+ProfileDocument::Line ProfileDocument::parseLine(qsizetype begin, qsizetype end) const
 {
     Line line;
-    line.text = text;
-    const QStringView body = trimmed(text);
-    if (body.startsWith(u'[')) {
-        const qsizetype close = body.lastIndexOf(u']');
-        const QStringView name = close > 0 ? body.sliced(1, close - 1) : body.sliced(1);
-        line.kind = Line::Kind::Section;
-        line.name = trimmed(name).toString();
+    line.begin = begin;
+    line.size = end - begin;
+    const QByteArrayView body = trimmed(QByteArrayView(m_original).sliced(begin, end - begin));
+    if (body.isEmpty())
         return line;
-    }
-    const qsizetype equals = text.indexOf(u'=');
-    if (equals > 0 && !body.startsWith(u';')) {
-        const QStringView name = trimmed(QStringView(text).first(equals));
-        if (!name.isEmpty()) {
-            line.kind = Line::Kind::Key;
-            line.name = name.toString();
-            line.valueStart = equals + 1;
+    line.blank = false;
+    const qsizetype bodyStart = body.data() - m_original.constData();
+    if (body.front() == '[') {
+        // "]" may be the second byte of a GBK character: step by characters.
+        qsizetype close = -1;
+        for (qsizetype i = bodyStart + 1; i < bodyStart + body.size();
+             i += common::gbkCharacterLength(m_original, i)) {
+            if (m_original.at(i) == ']')
+                close = i - bodyStart;
+        }
+        if (close > 0) {
+            line.kind = Line::Kind::Section;
+            const QByteArrayView name = trimmed(body.sliced(1, close - 1));
+            // An empty name is found by no lookup (see findSection).
+            line.name = name.size() > kLongestName ? QString() : decode(name);
+            return line;
         }
     }
+    const qsizetype equals = body.indexOf('=');
+    const QByteArrayView nameBytes = trimmed(equals < 0 ? body : body.first(equals));
+    if (nameBytes.isEmpty() || nameBytes.size() > kLongestName)
+        return line; // "=value" has no name to find it by
+    line.kind = Line::Kind::Key;
+    line.name = decode(nameBytes);
+    line.valueStart = equals < 0 ? -1 : bodyStart - begin + equals + 1;
     return line;
 }
 
 ProfileDocument ProfileDocument::fromBytes(const QByteArray &bytes)
 {
     ProfileDocument doc;
-    const QList<QString> lines = splitLines(common::decodeGbk(bytes));
-    // A line break byte is never part of a GBK character, so byte lines and
-    // text lines pair up; should they not, no line keeps its bytes.
-    QList<QByteArray> rawLines = splitLines(bytes);
-    if (rawLines.size() != lines.size())
-        rawLines.clear();
-    doc.m_lines.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        doc.m_lines.append(parseLine(lines[i]));
-        if (!rawLines.isEmpty())
-            doc.m_lines.back().raw = rawLines[i];
+    const QByteArray utf8Mark("\xEF\xBB\xBF");
+    doc.m_original
+        = bytes.startsWith(utf8Mark) ? common::encodeGbk(QString::fromUtf8(bytes.sliced(3))) : bytes;
+    doc.m_sections.append(Section {});
+    const char *text = doc.m_original.constData();
+    const qsizetype size = doc.m_original.size();
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        Line line = doc.parseLine(start, end);
+        if (line.kind == Line::Kind::Section) {
+            const QString folded = line.name.toCaseFolded();
+            if (!folded.isEmpty() && !doc.m_firstSectionNamed.contains(folded))
+                doc.m_firstSectionNamed.insert(folded, doc.m_sections.size());
+            doc.m_sections.append(Section {std::move(line), {}});
+        } else {
+            doc.m_sections.back().lines.append(std::move(line));
+        }
+        start = end + (end + 1 < size && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     }
     return doc;
 }
 
 QByteArray ProfileDocument::toBytes() const
 {
-    QByteArray out;
     qsizetype size = 0;
-    for (const Line &line : m_lines)
-        size += (line.raw ? line.raw->size() : line.text.size() * 2) + 2;
+    for (const Section &section : m_sections) {
+        if (section.header)
+            size += bytesOf(*section.header).size() + 2;
+        for (const Line &line : section.lines)
+            size += bytesOf(line).size() + 2;
+    }
+    QByteArray out;
     out.reserve(size);
-    for (const Line &line : m_lines) {
-        out += line.raw ? *line.raw : common::encodeGbk(line.text);
-        out += "\r\n";
+    for (const Section &section : m_sections) {
+        if (section.header)
+            out.append(bytesOf(*section.header)).append("\r\n");
+        for (const Line &line : section.lines)
+            out.append(bytesOf(line)).append("\r\n");
     }
     return out;
 }
 
 std::optional<qsizetype> ProfileDocument::findSection(const QString &section) const
 {
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == Line::Kind::Section && sameName(m_lines[i].name, section))
-            return i;
-    }
-    return std::nullopt;
+    // Keys before the first section header belong to the nameless section.
+    if (section.isEmpty())
+        return 0;
+    const auto found = m_firstSectionNamed.constFind(section.trimmed().toCaseFolded());
+    if (found == m_firstSectionNamed.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
-std::optional<qsizetype> ProfileDocument::findKey(const QString &section, const QString &key) const
+const ProfileDocument::Line *ProfileDocument::findKey(const QString &section, const QString &key) const
 {
-    // Keys before the first section header belong to the nameless section.
     // Like the service, look only in the first section of that name: keys of
     // a repeated section are neither read nor replaced.
-    bool inSection = section.isEmpty();
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const Line &line = m_lines[i];
-        if (line.kind == Line::Kind::Section) {
-            if (inSection)
-                return std::nullopt;
-            inSection = sameName(line.name, section);
-        } else if (inSection && line.kind == Line::Kind::Key && sameName(line.name, key)) {
-            return i;
-        }
+    const std::optional<qsizetype> index = findSection(section);
+    if (!index)
+        return nullptr;
+    for (const Line &line : m_sections[*index].lines) {
+        if (line.kind == Line::Kind::Key && sameName(line.name, key))
+            return &line;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 bool ProfileDocument::containsSection(const QString &section) const
 {
-    return findSection(section).has_value();
+    return !section.isEmpty() && findSection(section).has_value();
+}
+
+QStringList ProfileDocument::sectionNames() const
+{
+    QStringList names;
+    names.reserve(m_sections.size() - 1);
+    for (const Section &section : m_sections) {
+        if (section.header)
+            names.append(section.header->name);
+    }
+    return names;
 }
 
 bool ProfileDocument::contains(const QString &section, const QString &key) const
 {
-    return findKey(section, key).has_value();
+    return findKey(section, key) != nullptr;
 }
 
 QString ProfileDocument::value(const QString &section, const QString &key) const
 {
-    const std::optional<qsizetype> index = findKey(section, key);
-    if (!index)
+    const Line *line = findKey(section, key);
+    if (!line || line->valueStart < 0)
         return {};
-    const Line &line = m_lines[*index];
-    QStringView value = trimmed(QStringView(line.text).sliced(line.valueStart));
-    if (value.size() >= 2 && value.front() == value.back()
-        && (value.front() == u'"' || value.front() == u'\''))
+    QByteArrayView value = trimmed(bytesOf(*line).sliced(line->valueStart));
+    if (const qsizetype nul = value.indexOf('\0'); nul >= 0)
+        value = value.first(nul);
+    if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\''))
         value = value.sliced(1, value.size() - 2);
-    return value.toString();
+    return decode(value);
 }
 
 void ProfileDocument::setValue(const QString &section, const QString &key, const QString &text)
 {
     // A value is one line: a line break in it (a title pasted from several
     // lines, say) would cut it short and could start a section of its own.
-    const QString value = oneLine(text);
-    if (const std::optional<qsizetype> index = findKey(section, key)) {
-        Line &line = m_lines[*index];
-        line.text = line.name + u'=' + value;
-        line.valueStart = line.name.size() + 1;
-        line.raw.reset();
+    const QString value = quotedIfNeeded(oneLine(text));
+    const auto keyLine = [&value](const QString &name) {
+        Line line;
+        line.kind = Line::Kind::Key;
+        line.blank = false;
+        line.name = name;
+        const QByteArray nameBytes = encode(name);
+        line.written = nameBytes + '=' + encode(value);
+        line.valueStart = nameBytes.size() + 1;
+        return line;
+    };
+    if (const Line *found = findKey(section, key)) {
+        Line &line = const_cast<Line &>(*found);
+        line = keyLine(line.name);
         return;
     }
-    Line line;
-    line.kind = Line::Kind::Key;
-    line.name = key;
-    line.text = key + u'=' + value;
-    line.valueStart = key.size() + 1;
-
-    if (const std::optional<qsizetype> header = findSection(section)) {
+    if (const std::optional<qsizetype> index = findSection(section)) {
         // After the section's last non-blank line, so that blank lines
         // separating it from the next section stay where they are.
-        qsizetype last = *header;
-        for (qsizetype i = *header + 1; i < m_lines.size() && m_lines[i].kind != Line::Kind::Section; ++i) {
-            if (!trimmed(m_lines[i].text).isEmpty())
-                last = i;
-        }
-        m_lines.insert(last + 1, line);
+        QList<Line> &lines = m_sections[*index].lines;
+        qsizetype at = lines.size();
+        while (at > 0 && lines[at - 1].blank)
+            --at;
+        lines.insert(at, keyLine(key));
         return;
     }
     Line header;
     header.kind = Line::Kind::Section;
+    header.blank = false;
     header.name = section;
-    header.text = u'[' + section + u']';
-    m_lines.append(header);
-    m_lines.append(line);
+    header.written = encode(u'[' + section + u']');
+    m_firstSectionNamed.insert(section.toCaseFolded(), m_sections.size());
+    m_sections.append(Section {std::move(header), {keyLine(key)}});
 }
 
 } // namespace sitebuilder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -16,45 +17,65 @@ namespace sitebuilder {
 // the first of them counts. Lines the writer does not touch (comments,
 // blank lines, unknown keys) are kept as they were, byte for byte.
 //
+// Lines end at CR LF, LF or a lone CR. A line "[name]" starts a section (a
+// "[" without a closing "]" does not); any other non-blank line is a key: the
+// text before its first "=" names it, and a line without "=" is a key with
+// an empty value.
+//
 // Working on a whole document lets a caller apply many writes and store the
-// file once, instead of reading and rewriting it for every key.
+// file once, instead of reading and rewriting it for every key. Sections are
+// indexed by name, so reading or writing every key of a file with thousands
+// of sections takes time in proportion to its size. Lines are kept as the
+// file's own bytes and decoded when read, so a document costs about the
+// file's size in memory.
 class ProfileDocument {
 public:
-    // Text is GBK (read as GB18030, its superset); lines end in CR LF or LF.
+    // Text is GBK (read as GB18030, its superset). A file that begins with a
+    // UTF-8 byte-order mark is read as UTF-8 and stored back as GBK.
     static ProfileDocument fromBytes(const QByteArray &bytes);
     // GBK text with CR LF after every line; characters outside GBK take
     // GB18030's four-byte form.
     QByteArray toBytes() const;
 
-    // The value as the service returns it: blanks around it dropped and one
-    // matching pair of quotes removed. Empty when the section or key is
-    // missing.
+    // The value as the service returns it: blanks around it dropped, cut at
+    // a NUL character, and one matching pair of quotes removed. Empty when
+    // the section or key is missing.
     QString value(const QString &section, const QString &key) const;
     bool contains(const QString &section, const QString &key) const;
     bool containsSection(const QString &section) const;
+    // The names of the file's sections, in file order.
+    QStringList sectionNames() const;
 
     // A line break in the value is written as a blank, so that the value
-    // stays on its own line.
+    // stays on its own line. A value that reading would change (blanks at
+    // its ends, or a quote at both ends) is written inside double quotes,
+    // which reading removes again.
     void setValue(const QString &section, const QString &key, const QString &value);
 
 private:
     struct Line {
         enum class Kind { Other, Section, Key };
         Kind kind = Kind::Other;
+        bool blank = true; // nothing but blanks
         QString name; // section or key name, trimmed
-        QString text; // the whole line as stored
-        qsizetype valueStart = 0; // where the raw value begins in text (keys)
-        // The line's bytes as read, kept while the line is unchanged so that
-        // bytes GBK cannot decode (a stray 0x80, say) are written back as
-        // they were instead of as a replacement character.
-        std::optional<QByteArray> raw;
+        qsizetype begin = 0; // where the line lies in m_original
+        qsizetype size = 0;
+        qsizetype valueStart = -1; // after the "=" (keys); -1: no "="
+        std::optional<QByteArray> written; // the line's bytes once changed
+    };
+    struct Section {
+        std::optional<Line> header; // none for the lines before the first header
+        QList<Line> lines;
     };
 
-    static Line parseLine(const QString &text);
-    std::optional<qsizetype> findKey(const QString &section, const QString &key) const;
+    QByteArrayView bytesOf(const Line &line) const;
+    Line parseLine(qsizetype begin, qsizetype end) const;
+    const Line *findKey(const QString &section, const QString &key) const;
     std::optional<qsizetype> findSection(const QString &section) const;
 
-    QList<Line> m_lines;
+    QByteArray m_original;
+    QList<Section> m_sections; // the nameless part first
+    QHash<QString, qsizetype> m_firstSectionNamed; // case-folded name -> index
 };
 
 } // namespace sitebuilder

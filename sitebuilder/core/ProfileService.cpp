@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 #include "common/AtomicFile.h"
 #include "common/GbkText.h"
 
@@ -24,16 +26,43 @@ QString cutToGbkBytes(const QString &text, int maxBytes)
     return common::decodeGbk(bytes.first(end));
 }
 
+qint64 profileInteger(const QString &value)
+{
+    qsizetype i = 0;
+    while (i < value.size() && value.at(i).unicode() <= u' ')
+        ++i;
+    bool negative = false;
+    if (i < value.size() && (value.at(i) == u'-' || value.at(i) == u'+'))
+        negative = value.at(i++) == u'-';
+    constexpr qint64 kLimit = std::numeric_limits<qint64>::max();
+    qint64 number = 0;
+    for (; i < value.size() && value.at(i) >= u'0' && value.at(i) <= u'9'; ++i) {
+        const int digit = value.at(i).unicode() - u'0';
+        number = number > (kLimit - digit) / 10 ? kLimit : number * 10 + digit;
+    }
+    return negative ? -number : number;
+}
+
 common::Outcome readProfileFile(const QString &path, ProfileDocument &document)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         document = ProfileDocument();
         return common::Outcome::success();
     }
+    // A folder, device or pipe would fail to read, never end, or feed the
+    // reader without limit.
+    if (!info.isFile())
+        return common::Outcome::failure(QStringLiteral("“%1”不是普通文件，无法读取。").arg(path));
+    if (info.size() > kLargestProfileFile)
+        return common::Outcome::failure(QStringLiteral("文件“%1”有 %2 MB，超过了 %3 MB 的上限，不能读取。")
+                                            .arg(path)
+                                            .arg(info.size() >> 20)
+                                            .arg(kLargestProfileFile >> 20));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return common::Outcome::failure(QStringLiteral("无法读取文件“%1”：%2").arg(path, file.errorString()));
-    document = ProfileDocument::fromBytes(file.readAll());
+    document = ProfileDocument::fromBytes(file.read(kLargestProfileFile));
     return common::Outcome::success();
 }
 

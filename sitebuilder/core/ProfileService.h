@@ -23,12 +23,24 @@ QString ReadProfileString(
 common::Outcome WriteProfileString(
     const QString &section, const QString &key, const QString &value, const QString &path);
 
+// The integer at the start of a value, as the service's integer reading
+// takes it: blanks and one sign may come first, and reading stops at the
+// first character that is not a digit ("3 pages" gives 3, "abc" 0). Values
+// beyond the range of qint64 give its limit.
+qint64 profileInteger(const QString &value);
+
+// Profile files larger than this are refused unread: no project or template
+// file comes near it, and reading a file of any size into memory whole would
+// end the program.
+inline constexpr qint64 kLargestProfileFile = qint64(1) << 30;
+
 // Cuts text so that its GBK form holds at most maxBytes bytes, never in the
 // middle of a character.
 QString cutToGbkBytes(const QString &text, int maxBytes);
 
 // Reads a whole profile file. A missing file gives an empty document; a file
-// that exists but cannot be read is a failure naming it.
+// that exists but cannot be read, is no plain file or is larger than
+// kLargestProfileFile is a failure naming it.
 common::Outcome readProfileFile(const QString &path, ProfileDocument &document);
 
 // Stores a whole profile document atomically; a failure names the file.

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "sitebuilder/core/ProfileDocument.h"
 #include "sitebuilder/core/ProfileService.h"
 #include "sitebuilder/core/TemplateCatalog.h"
@@ -17,7 +19,7 @@ const QString kName = QStringLiteral("Name");
 const QString kPages = QStringLiteral("Pages");
 constexpr char16_t kLineBreakMark = 0x0001;
 
-QString pageSection(qsizetype position)
+QString pageSection(qint64 position)
 {
     return QStringLiteral("Page%1").arg(position);
 }
@@ -27,32 +29,69 @@ QString shortValue(const ProfileDocument &document, const QString &section, cons
     return cutToGbkBytes(document.value(section, key), kShortValueBuffer - 1);
 }
 
-// Anything that is not a plain decimal count reads as no pages at all.
-qsizetype pageCount(const QString &text)
+// The k of every section named as SaveProject names page k's (any case,
+// no leading zeros), up to the stated count, in ascending order. Looking at
+// the sections the file has, not at every k up to the count, keeps a damaged
+// count of millions from walking millions of names.
+QList<qint64> pageNumbersPresent(const ProfileDocument &document, qint64 statedCount)
 {
-    bool ok = false;
-    const int count = text.toInt(&ok, 10);
-    return ok && count > 0 ? count : 0;
+    QList<qint64> numbers;
+    for (const QString &name : document.sectionNames()) {
+        if (name.size() < 5 || !name.startsWith(QLatin1String("page"), Qt::CaseInsensitive)
+            || name.at(4) == u'0')
+            continue;
+        bool ok = false;
+        const qint64 k = name.sliced(4).toLongLong(&ok, 10);
+        if (ok && k >= 1 && k <= statedCount && pageSection(k).compare(name, Qt::CaseInsensitive) == 0)
+            numbers.append(k);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+// "Page2, Page5-Page9": the sections missing from 1 .. statedCount, the
+// first few runs of them.
+QString missingPages(const QList<qint64> &present, qint64 statedCount)
+{
+    constexpr int kRunsShown = 5;
+    QStringList runs;
+    qint64 next = 1;
+    const auto addRun = [&](qint64 first, qint64 last) {
+        if (first > last || runs.size() > kRunsShown)
+            return;
+        runs.append(runs.size() == kRunsShown ? QStringLiteral("…")
+                : first == last               ? pageSection(first)
+                                              : pageSection(first) + u'-' + pageSection(last));
+    };
+    for (const qint64 k : present) {
+        addRun(next, k - 1);
+        next = k + 1;
+    }
+    addRun(next, statedCount);
+    return runs.join(QLatin1String(", "));
 }
 
 } // namespace
 
 QString encodeContent(const QString &document)
 {
+    if (!document.contains(u'\r') && !document.contains(u'\n'))
+        return document;
     QString out;
     out.reserve(document.size());
+    qsizetype copied = 0;
     for (qsizetype i = 0; i < document.size(); ++i) {
         const QChar c = document.at(i);
-        if (c == u'\r') {
-            out += QChar(kLineBreakMark);
-            if (i + 1 < document.size() && document.at(i + 1) == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            out += QChar(kLineBreakMark);
-        } else {
-            out += c;
-        }
+        if (c != u'\r' && c != u'\n')
+            continue;
+        out.append(QStringView(document).sliced(copied, i - copied));
+        out += QChar(kLineBreakMark);
+        if (c == u'\r' && i + 1 < document.size() && document.at(i + 1) == u'\n')
+            ++i;
+        copied = i + 1;
     }
+    out.append(QStringView(document).sliced(copied));
     return out;
 }
 
@@ -85,11 +124,23 @@ common::Outcome SaveProject(const SiteProject &project, const QString &path)
 
 common::Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project)
 {
-    if (!QFileInfo(path).isFile())
+    QStringList ignored;
+    return LoadProject(path, catalog, project, ignored);
+}
+
+common::Outcome LoadProject(
+    const QString &path, const TemplateCatalog &catalog, SiteProject &project, QStringList &warnings)
+{
+    if (!QFileInfo::exists(path))
         return common::Outcome::failure(QStringLiteral("找不到项目文件“%1”。").arg(path));
     ProfileDocument document;
     if (common::Outcome read = readProfileFile(path, document); !read)
         return read;
+    // Every project file starts with its Data section; an empty file or one
+    // of another kind would otherwise load as a project without a template.
+    if (!document.containsSection(kData))
+        return common::Outcome::failure(
+            QStringLiteral("“%1”不是 Webloom 项目文件：其中没有 [%2] 小节。").arg(path, kData));
 
     const qsizetype selected
         = catalog.lastIndexNamed(shortValue(document, kData, QStringLiteral("Template")));
@@ -106,17 +157,22 @@ common::Outcome LoadProject(const QString &path, const TemplateCatalog &catalog,
     project.pages.resize(1);
     project.pages[0].document = decodeContent(document.value(kHome, kContent));
 
-    // A damaged Pages value (99999999, say) must not make up millions of empty
-    // pages: the pages end at the first section that is not in the file. A
-    // file this program wrote always holds Page1 .. PageN.
-    const qsizetype count = pageCount(shortValue(document, kData, kPages));
-    for (qsizetype k = 1; k <= count; ++k) {
+    // A file this program wrote holds Page1 .. PageN. A section missing among
+    // them (a hand-edited or damaged file) would make an empty page without
+    // a name, so the pages present are kept and the gap is reported.
+    const qint64 stated = std::max<qint64>(0, profileInteger(shortValue(document, kData, kPages)));
+    const QList<qint64> present = pageNumbersPresent(document, stated);
+    for (const qint64 k : present) {
         const QString section = pageSection(k);
-        if (!document.containsSection(section))
-            break;
         project.pages.append(SitePage {
             shortValue(document, section, kName), decodeContent(document.value(section, kContent))});
     }
+    if (present.size() < stated)
+        warnings.append(QStringLiteral("项目文件“%1”写明有 %2 个页面，但缺少小节 %3；已载入其余 %4 个页面。")
+                            .arg(path)
+                            .arg(stated)
+                            .arg(missingPages(present, stated))
+                            .arg(present.size()));
     return common::Outcome::success();
 }
 

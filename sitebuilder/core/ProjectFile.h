@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "common/Outcome.h"
 #include "sitebuilder/core/SiteProject.h"
@@ -22,8 +23,13 @@ common::Outcome SaveProject(const SiteProject &project, const QString &path);
 
 // Replaces the project's template (when the catalog has the stored name),
 // title, author, destination and pages by those in the file. User pages
-// already in the project are replaced, not added to; the pages end early at
-// a PageN section the file lacks. Fails only when the file cannot be read.
+// already in the project are replaced, not added to. Pages counts the user
+// pages, read as the profile service reads an integer; the pages are the
+// sections Page1 .. PageN the file holds, and sections missing among them
+// are skipped and named in one line of warnings. Fails when the file cannot
+// be read or is no project file (it has no Data section).
+common::Outcome LoadProject(
+    const QString &path, const TemplateCatalog &catalog, SiteProject &project, QStringList &warnings);
 common::Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
 
 } // namespace sitebuilder

@@ -1,44 +1,41 @@
 #include "sitebuilder/core/SiteGenerator.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
-#include "common/AppPaths.h"
 #include "common/AtomicFile.h"
 #include "sitebuilder/core/BodyContent.h"
 #include "sitebuilder/core/PageNames.h"
 #include "sitebuilder/core/PageText.h"
+#include "sitebuilder/core/TemplateFiles.h"
 
 namespace sitebuilder {
 
 namespace {
 
-// Generated files can be made again at any time, so they skip the flush to
-// disk that would make a site of hundreds of pages take seconds.
-bool writeGeneratedFile(const QString &path, const QByteArray &content, QString *error)
-{
-    return common::writeFileAtomically(
-        path, content, error, common::ReplacingFile::Durability::LeaveToSystem);
-}
-
-struct PageFile {
-    QString path;
-    QByteArray bytes;
-};
+// A skeleton is a page's frame; anything near this size is no skeleton, and
+// reading it whole would end the program.
+constexpr qint64 kLargestSkeleton = qint64(64) << 20;
 
 common::Outcome readSkeleton(const QString &templateFolder, const QString &fileName, QString &skeleton)
 {
-    const QString path = common::joinPath(templateFolder, fileName);
-    QFile file(path);
-    if (!file.exists())
+    const QString path = templateFilePath(templateFolder, fileName);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return common::Outcome::failure(QStringLiteral("模板缺少文件“%1”。").arg(path));
+    if (common::Outcome plain = checkTemplateFile(templateFolder, path); !plain)
+        return plain;
+    if (info.size() > kLargestSkeleton)
+        return common::Outcome::failure(QStringLiteral("模板文件“%1”有 %2 MB，不像是网页框架，不能使用。")
+                                            .arg(path)
+                                            .arg(info.size() >> 20));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return common::Outcome::failure(
             QStringLiteral("无法读取模板文件“%1”：%2").arg(path, file.errorString()));
-    skeleton = skeletonFromBytes(file.readAll());
+    skeleton = skeletonFromBytes(file.read(kLargestSkeleton));
     return common::Outcome::success();
 }
 
@@ -50,7 +47,7 @@ QString buildMenu(const QList<SitePage> &pages, const QString &itemSkeleton)
     for (const SitePage &page : pages) {
         menu += itemSkeleton;
         menu.replace(QLatin1String("<!--ItemName-->"), page.name);
-        menu.replace(QLatin1String("<!--ItemPath-->"), pageFileName(page.name));
+        menu.replace(QLatin1String("<!--ItemPath-->"), pageHref(page.name));
     }
     return menu;
 }
@@ -70,35 +67,21 @@ QString buildPage(
     return text;
 }
 
-common::Outcome copySupportFiles(const QString &source, const QString &target)
+// Every page name must make a file name of its own. Two pages with one file
+// name (a page named "index" beside the home page, or names differing only
+// in case from an edited project file) would leave only the later page.
+common::Outcome checkPageNames(const QList<SitePage> &pages)
 {
-    if (!QFileInfo(source).isDir())
-        return common::Outcome::success();
-    const QDir sourceDir(source);
-    // List everything first: a destination inside the template's own "files"
-    // folder would otherwise feed each copy back into the walk without end.
-    QList<QFileInfo> entries;
-    QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        entries.append(it.fileInfo());
-    }
-    for (const QFileInfo &info : entries) {
-        const QString from = info.filePath();
-        const QString to = common::joinPath(target, sourceDir.relativeFilePath(from));
-        if (info.isDir()) {
-            if (!QDir().mkpath(to))
-                return common::Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(to));
-            continue;
-        }
-        QFile in(from);
-        if (!in.open(QIODevice::ReadOnly))
+    QHash<QString, QString> pageOfFile;
+    for (const SitePage &page : pages) {
+        if (common::Outcome name = checkPageName(page.name); !name)
+            return name;
+        const QString file = pageFileName(page.name);
+        if (const auto other = pageOfFile.constFind(file); other != pageOfFile.constEnd())
             return common::Outcome::failure(
-                QStringLiteral("无法读取模板文件“%1”：%2").arg(from, in.errorString()));
-        QString error;
-        if (!writeGeneratedFile(to, in.readAll(), &error))
-            return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(to, error));
+                QStringLiteral("页面“%1”和“%2”都会写入文件“%3”，请给其中一个页面改名。")
+                    .arg(*other, page.name, file));
+        pageOfFile.insert(file, page.name);
     }
     return common::Outcome::success();
 }
@@ -110,23 +93,13 @@ common::Outcome GenerateSite(const SiteProject &project)
     const QString destination = project.destination;
     if (destination.isEmpty() || !QDir::isAbsolutePath(destination))
         return common::Outcome::failure(QStringLiteral("目标文件夹“%1”不是完整路径。").arg(destination));
-    // Two pages with one file name (a page named "index" beside the home
-    // page, or names differing only in case from an edited project file)
-    // would leave only the later page in the site.
-    QHash<QString, QString> pageOfFile;
-    for (const SitePage &page : project.pages) {
-        if (!isSafePageName(page.name))
-            return common::Outcome::failure(unsafePageNameMessage(page.name));
-        const QString file = pageFileName(page.name);
-        if (const auto other = pageOfFile.constFind(file); other != pageOfFile.constEnd())
-            return common::Outcome::failure(
-                QStringLiteral("页面“%1”和“%2”都会写入文件“%3”，请给其中一个页面改名。")
-                    .arg(*other, page.name, file));
-        pageOfFile.insert(file, page.name);
-    }
+    if (common::Outcome names = checkPageNames(project.pages); !names)
+        return names;
     if (project.templateFolder.isEmpty())
         return common::Outcome::failure(QStringLiteral("没有选择网页模板。"));
 
+    // Everything that can be checked is checked before the first write, so
+    // that a refused template or name leaves the destination untouched.
     QString pageSkeleton;
     QString itemSkeleton;
     if (common::Outcome read = readSkeleton(project.templateFolder, QStringLiteral("main.txt"), pageSkeleton);
@@ -136,24 +109,27 @@ common::Outcome GenerateSite(const SiteProject &project)
         = readSkeleton(project.templateFolder, QStringLiteral("menuitem.txt"), itemSkeleton);
         !read)
         return read;
+    QList<SupportFile> supportFiles;
+    if (common::Outcome listed = listSupportFiles(project.templateFolder, supportFiles); !listed)
+        return listed;
 
     const QString menu = buildMenu(project.pages, itemSkeleton);
-    QList<PageFile> files;
-    files.reserve(project.pages.size());
-    for (const SitePage &page : project.pages) {
-        files.append(PageFile {
-            pagePath(destination, page.name), encodePage(buildPage(project, pageSkeleton, menu, page))});
-    }
-
     const QString support = supportFolder(destination);
     if (!QDir().mkpath(support))
         return common::Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(support));
-    for (const PageFile &file : files) {
+    // One page at a time: memory stays at one page beside the project,
+    // however many pages there are.
+    for (const SitePage &page : project.pages) {
+        const QString path = pagePath(destination, page.name);
         QString error;
-        if (!writeGeneratedFile(file.path, file.bytes, &error))
-            return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(file.path, error));
+        // Generated files can be made again at any time, so they skip the
+        // flush to disk that would make a site of hundreds of pages take
+        // seconds.
+        if (!common::writeFileAtomically(path, encodePage(buildPage(project, pageSkeleton, menu, page)),
+                &error, common::ReplacingFile::Durability::LeaveToSystem))
+            return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error));
     }
-    return copySupportFiles(common::joinPath(project.templateFolder, QStringLiteral("files")), support);
+    return copySupportFiles(supportFiles, support);
 }
 
 } // namespace sitebuilder

@@ -1,6 +1,7 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "common/AppPaths.h"
@@ -8,6 +9,7 @@
 #include "sitebuilder/core/NoPreviewPicture.h"
 #include "sitebuilder/core/ProfileDocument.h"
 #include "sitebuilder/core/ProfileService.h"
+#include "sitebuilder/core/TemplateFiles.h"
 
 namespace sitebuilder {
 
@@ -15,6 +17,9 @@ namespace {
 
 QImage loadPicture(const QString &path)
 {
+    // A pipe or device under a picture's name would never finish reading.
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     return reader.read(); // null when missing or undecodable
 }
@@ -74,7 +79,7 @@ TemplateCatalog FillCatalog(const QString &root, CatalogPictures pictures)
         = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &folder : folders) {
         const QString key = dir.filePath(folder);
-        const QString dataFile = common::joinPath(key, QStringLiteral("data.ini"));
+        const QString dataFile = templateFilePath(key, QStringLiteral("data.ini"));
         if (!FileExists(dataFile))
             continue;
         TemplateEntry entry;
@@ -82,7 +87,7 @@ TemplateCatalog FillCatalog(const QString &root, CatalogPictures pictures)
         entry.text = ReadProfileString(QStringLiteral("Data"), QStringLiteral("Name"), dataFile);
         entry.icon = static_cast<int>(entries.size()) + 1;
         if (pictures == CatalogPictures::Load) {
-            QImage thumb = loadPicture(common::joinPath(key, QStringLiteral("screen_thumb.jpg")));
+            QImage thumb = loadPicture(templateFilePath(key, QStringLiteral("screen_thumb.jpg")));
             if (thumb.isNull())
                 thumb = noPreviewPicture(kThumbnailSize);
             entry.thumbnail = maskSilver(thumb.scaled(
@@ -97,7 +102,7 @@ TemplateDetails templateDetails(const TemplateEntry &entry)
 {
     TemplateDetails details;
     ProfileDocument data;
-    if (readProfileFile(common::joinPath(entry.key, QStringLiteral("data.ini")), data)) {
+    if (readProfileFile(templateFilePath(entry.key, QStringLiteral("data.ini")), data)) {
         const QString section = QStringLiteral("Data");
         details.author = cutToGbkBytes(data.value(section, QStringLiteral("Author")), kShortValueBuffer - 1);
         details.url = cutToGbkBytes(data.value(section, QStringLiteral("URL")), kShortValueBuffer - 1);
@@ -106,8 +111,8 @@ TemplateDetails templateDetails(const TemplateEntry &entry)
     }
     // The thumbnail decides whether there is a preview at all; a missing or
     // broken large picture falls back to the built-in one as well.
-    if (FileExists(common::joinPath(entry.key, QStringLiteral("screen_thumb.jpg"))))
-        details.preview = loadPicture(common::joinPath(entry.key, QStringLiteral("screen_full.jpg")));
+    if (FileExists(templateFilePath(entry.key, QStringLiteral("screen_thumb.jpg"))))
+        details.preview = loadPicture(templateFilePath(entry.key, QStringLiteral("screen_full.jpg")));
     if (details.preview.isNull())
         details.preview = noPreviewPicture(kLargeNoPreviewSize);
     return details;

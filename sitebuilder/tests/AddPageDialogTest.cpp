@@ -13,7 +13,7 @@
 #include "sitebuilder/ui/AddPageDialog.h"
 
 using namespace sitebuilder;
-using sitebuilder::testing::ModalDriver;
+using sitebuilder::testsupport::ModalDriver;
 
 namespace {
 

@@ -45,9 +45,9 @@ TEST(AddPageRulesTest, RefusalsNameTheProblemAndTheBox)
 {
     QTemporaryDir dir;
     const QString existing = dir.filePath(QStringLiteral("news.html"));
-    sitebuilder::testing::writeBytes(existing, "<p>n</p>");
+    sitebuilder::testfiles::writeBytes(existing, "<p>n</p>");
     const QString noBase = dir.filePath(QStringLiteral(".htm"));
-    sitebuilder::testing::writeBytes(noBase, "<p>n</p>");
+    sitebuilder::testfiles::writeBytes(noBase, "<p>n</p>");
 
     const RefusalCase cases[] = {
         {"blank without name", {AddMode::Blank, {}, {}}, add_messages::kNoName, AddField::Name},
@@ -85,7 +85,7 @@ TEST(AddPageRulesTest, AcceptedPagesCarryNameAndFile)
 {
     QTemporaryDir dir;
     const QString contact = dir.filePath(QStringLiteral("pages/contact.htm"));
-    sitebuilder::testing::writeBytes(contact, "<p>c</p>");
+    sitebuilder::testfiles::writeBytes(contact, "<p>c</p>");
     PageNameCounter counter;
 
     const AddDecision predefined = decideAdd({AddMode::Predefined, {}, contact}, kSite, counter);
@@ -109,7 +109,7 @@ TEST(AddPageRulesTest, PredefinedPagesAreHtmlFilesByName)
 {
     QTemporaryDir dir;
     for (const char *name : {"news.htm", "About.html", "notes.txt", "b.HTM"})
-        sitebuilder::testing::writeBytes(dir.filePath(QStringLiteral("pages/") + QLatin1String(name)), "x");
+        sitebuilder::testfiles::writeBytes(dir.filePath(QStringLiteral("pages/") + QLatin1String(name)), "x");
     QStringList names;
     for (const QString &path : predefinedPages(dir.path()))
         names.append(QFileInfo(path).fileName());

@@ -32,7 +32,14 @@ INSTANTIATE_TEST_SUITE_P(Documents, BodyInnerHtml,
         BodyCase {"SimilarTagsAreNotTheBody", "<bodyx>a</bodyx><tbody>b</tbody>",
             "<bodyx>a</bodyx><tbody>b</tbody>"},
         BodyCase {"CommentedBodyIgnored", "<!-- <body>no</body> --><body>yes</body>", "yes"},
-        BodyCase {"SelfNamedBodyText", "<body><p>&lt;/body&gt;</p></body>", "<p>&lt;/body&gt;</p>"}),
+        BodyCase {"SelfNamedBodyText", "<body><p>&lt;/body&gt;</p></body>", "<p>&lt;/body&gt;</p>"},
+        // Found where a browser finds it.
+        BodyCase {"QuoteInAnUnquotedValue", "<body class=it's><p>Hello</p>", "<p>Hello</p>"},
+        BodyCase {"QuotesInsideAnAttributeName", "<body a\"b c='>'>x</body>", "x"},
+        BodyCase {"BodyInAnotherTagsValue", "<meta content=\"<body>no\"><body>yes</body>", "yes"},
+        BodyCase {"BodyInScriptText", "<script>s='<body>no'</script><body>yes</body>", "yes"},
+        BodyCase {"EmptyComment", "<!--><body>yes</body>", "yes"},
+        BodyCase {"UnclosedStartTag", "<body class=\"x>", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

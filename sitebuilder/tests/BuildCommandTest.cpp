@@ -7,12 +7,13 @@
 
 #include "TestFiles.h"
 #include "sitebuilder/core/BuildCommand.h"
+#include "sitebuilder/core/ProfileService.h"
 #include "sitebuilder/core/ProjectFile.h"
 #include "sitebuilder/core/SiteGenerator.h"
 #include "sitebuilder/core/TemplateCatalog.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
@@ -65,13 +66,46 @@ TEST_F(BuildCommandTest, FailuresNameWhatIsWrong)
     EXPECT_FALSE(QFileInfo::exists(m_project.destination));
 }
 
+TEST_F(BuildCommandTest, MessagesStayOnOneLine)
+{
+    // A name holding an escape sequence, as a hand-edited file may: the
+    // refusal names it without letting the terminal act on it.
+    m_project.pages[1].name = QStringLiteral("a\x1B[2Jb");
+    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+    QStringList warnings;
+    const common::Outcome outcome = buildFromProjectFile(projectPath(), programFolder(), warnings);
+    ASSERT_FALSE(outcome);
+    EXPECT_TRUE(outcome.message().contains(QStringLiteral("a\\x1b[2Jb"))) << outcome.message().toStdString();
+    EXPECT_FALSE(outcome.message().contains(QChar(0x1B)));
+
+    struct Case {
+        QString text;
+        QString printable;
+    };
+    const Case cases[] = {{QStringLiteral("a\rb\nc\td"), QStringLiteral("a\\rb\\nc\\td")},
+        {QString(QChar(0)) + QStringLiteral("x\x1B[2J"), QStringLiteral("\\0x\\x1b[2J")},
+        {QStringLiteral("中\u2028文 ok/\\"), QStringLiteral("中\\u2028文 ok/\\")}};
+    for (const Case &c : cases)
+        EXPECT_EQ(printableLine(c.text), c.printable);
+}
+
+TEST_F(BuildCommandTest, MissingPagesAreWarnedAboutAndTheRestBuilt)
+{
+    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+    ASSERT_TRUE(WriteProfileString(
+        QStringLiteral("Data"), QStringLiteral("Pages"), QStringLiteral("3"), projectPath()));
+    QStringList warnings;
+    ASSERT_TRUE(buildFromProjectFile(projectPath(), programFolder(), warnings));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("Page2-Page3")));
+    EXPECT_TRUE(QFileInfo::exists(m_project.destination + QStringLiteral("/news.htm")));
+}
+
 // The program itself, as scripts use it: no display, exit status and one
 // line on standard error.
 TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
 {
-    const QString dist = qEnvironmentVariable("SUITE_DIST_DIR");
-    if (dist.isEmpty())
-        GTEST_SKIP() << "SUITE_DIST_DIR not set (run through ctest)";
+    const QString dist = QStringLiteral(SUITE_DIST_DIR);
     const QString program = dist + QStringLiteral("/Webloom/Webloom");
     const TemplateCatalog catalog
         = FillCatalog(dist + QStringLiteral("/Webloom/templates"), CatalogPictures::Skip);
@@ -96,6 +130,12 @@ TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
     EXPECT_TRUE(QFileInfo(m_project.destination + QStringLiteral("/index.htm")).isFile());
     EXPECT_TRUE(QFileInfo(m_project.destination + QStringLiteral("/news.htm")).isFile());
     EXPECT_FALSE(QDir(m_project.destination + QStringLiteral("/files")).isEmpty());
+
+    ASSERT_TRUE(WriteProfileString(
+        QStringLiteral("Data"), QStringLiteral("Pages"), QStringLiteral("2"), projectPath()));
+    EXPECT_EQ(run({QStringLiteral("--build"), projectPath()}, &errors), 0);
+    EXPECT_EQ(errors.count('\n'), 1);
+    EXPECT_TRUE(errors.contains("Page2"));
 
     EXPECT_NE(run({QStringLiteral("--build"), m_dir.filePath(QStringLiteral("none.qsp"))}, &errors), 0);
     EXPECT_EQ(errors.count('\n'), 1);

@@ -1,14 +1,17 @@
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "TestFiles.h"
 #include "sitebuilder/core/NoPreviewPicture.h"
 #include "sitebuilder/core/TemplateCatalog.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
@@ -68,7 +71,8 @@ TEST_F(CatalogTest, PicturesAndTheirFallbacks)
     savePicture(thumbOnly + QStringLiteral("/screen_thumb.jpg"), QSize(80, 80), Qt::green);
     const QString broken = addTemplate(QStringLiteral("4broken"), QStringLiteral("broken"));
     writeBytes(broken + QStringLiteral("/screen_thumb.jpg"), "not a picture");
-    writeBytes(broken + QStringLiteral("/screen_full.jpg"), "not a picture");
+    // A pipe would never finish reading.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(broken + QStringLiteral("/screen_full.jpg")).constData(), 0600), 0);
 
     const TemplateCatalog catalog = FillCatalog(root());
     ASSERT_EQ(catalog.entries().size(), 4);

@@ -9,21 +9,18 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
 // The files delivered beside the program, as committed in the source tree.
 QString dataFolder()
 {
-    const QString source = qEnvironmentVariable("SUITE_SOURCE_DIR");
-    return source.isEmpty() ? QString() : source + QStringLiteral("/data/Webloom");
+    return QStringLiteral(SUITE_SOURCE_DIR "/data/Webloom");
 }
 
 TEST(DeliveredData, TextFilesAreStrictGbkWithCrLf)
 {
-    if (dataFolder().isEmpty())
-        GTEST_SKIP() << "SUITE_SOURCE_DIR not set (run through ctest)";
     QDirIterator it(dataFolder(),
         {QStringLiteral("*.txt"), QStringLiteral("*.ini"), QStringLiteral("*.htm"), QStringLiteral("*.html"),
             QStringLiteral("*.css")},
@@ -48,8 +45,6 @@ TEST(DeliveredData, TextFilesAreStrictGbkWithCrLf)
 
 TEST(DeliveredData, SampleTemplateUsesEveryPlaceholderAndHasPreviews)
 {
-    if (dataFolder().isEmpty())
-        GTEST_SKIP() << "SUITE_SOURCE_DIR not set (run through ctest)";
     const TemplateCatalog catalog = FillCatalog(dataFolder() + QStringLiteral("/templates"));
     ASSERT_GE(catalog.entries().size(), 2);
     const TemplateEntry &sample = catalog.entries().front();

@@ -10,7 +10,7 @@
 #include "sitebuilder/ui/PageEditor.h"
 #include "testing/WaitFor.h"
 
-namespace sitebuilder::testing {
+namespace sitebuilder::testsupport {
 
 // Runs a script in the editor's own world and returns its answer.
 inline QVariant runInEditor(PageEditor *editor, const QString &script)
@@ -47,4 +47,4 @@ inline QWidget *clickIntoEditor(PageEditor *editor)
     return input;
 }
 
-} // namespace sitebuilder::testing
+} // namespace sitebuilder::testsupport

@@ -7,7 +7,7 @@
 #include "sitebuilder/core/FileNames.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "sitebuilder/core/SiteGenerator.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
 
     QString useTemplate(const QString &mainText, const QString &menuItemText)
     {
-        const QString folder = QStringLiteral("t%1").arg(++m_templates);
+        const QString folder = QStringLiteral("t%1").arg(++m_templateCount);
         return makeTemplate(m_dir.filePath(QStringLiteral("templates")), folder,
             TemplateFixture {QStringLiteral("T"), mainText, menuItemText});
     }
@@ -46,7 +46,7 @@ protected:
 
     QTemporaryDir m_dir;
     SiteProject m_project;
-    int m_templates = 0;
+    int m_templateCount = 0;
 };
 
 TEST_F(GeneratorTest, WritesOnePagePerPageWithTheWholeMenu)
@@ -138,12 +138,12 @@ TEST_F(GeneratorTest, LaterPlaceholdersApplyToEarlierValues)
 
 TEST_F(GeneratorTest, TextOutsideGbkBecomesCharacterReferences)
 {
-    m_project.title = QStringLiteral("笑😀");
+    m_project.title = QStringLiteral("笑😀") + QChar(0xD800); // a lone surrogate at the end
     m_project.pages[0].document = QStringLiteral("<body>a\u20AC\U00020000b</body>");
     m_project.templateFolder = useTemplate(QStringLiteral("<!--Title--><!--PageContent-->"), kMenuItem);
     ASSERT_TRUE(GenerateSite(m_project));
-    EXPECT_EQ(
-        page(QStringLiteral("index.htm")), gbk(QStringLiteral("笑")) + "&#128512;a\x80&#131072;b\r\n\r\n");
+    EXPECT_EQ(page(QStringLiteral("index.htm")),
+        gbk(QStringLiteral("笑")) + "&#128512;&#65533;a\x80&#131072;b\r\n\r\n");
 }
 
 TEST_F(GeneratorTest, SupportFilesAreCopiedRecursivelyReplacingOldOnes)
@@ -182,8 +182,46 @@ TEST_P(UnsafeName, IsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(isSafePageName(QString::fromUtf8(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, UnsafeName, ::testing::Values("../outside", "a/b", "a\\b", ".", "..", "tab\there", "line\nbreak"));
+// 84 Chinese characters: 252 bytes in UTF-8, 256 with ".htm".
+const std::string kLongChineseName = [] {
+    std::string name;
+    for (int i = 0; i < 84; ++i)
+        name += "页";
+    return name;
+}();
+const std::string kLongAsciiName(252, 'a');
+
+INSTANTIATE_TEST_SUITE_P(Names, UnsafeName,
+    ::testing::Values("../outside", "a/b", "a\\b", ".", "..", "tab\there", "line\nbreak", "", "   ", "\u3000",
+        ".htaccess", "...", ".hidden", kLongChineseName.c_str(), kLongAsciiName.c_str()));
+
+TEST_F(GeneratorTest, NamesUpToTheFileSystemsLimitWork)
+{
+    const QString longest(251, u'a'); // 255 bytes with ".htm"
+    addPage(longest);
+    addPage(QString(63, u'页')); // 189 + 4 bytes
+    addPage(QStringLiteral("a..b"));
+    addPage(QStringLiteral("C# & C++ "));
+    ASSERT_TRUE(GenerateSite(m_project));
+    for (qsizetype i = 1; i < m_project.pages.size(); ++i)
+        EXPECT_TRUE(QFileInfo::exists(sitePath(pageFileName(m_project.pages[i].name)))) << i;
+}
+
+TEST_F(GeneratorTest, MenuLinksEscapeWhatWouldFetchAnotherFile)
+{
+    m_project.templateFolder = useTemplate(QStringLiteral("<!--MenuItems-->"), kMenuItem);
+    addPage(QStringLiteral("C#"));
+    addPage(QStringLiteral("FAQ?"));
+    addPage(QStringLiteral("100% 中文.v2"));
+    ASSERT_TRUE(GenerateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("index.htm")),
+        gbk(QStringLiteral("<li><a href=\"index.htm\">首页</a></li>\r\n"
+                           "<li><a href=\"c%23.htm\">C#</a></li>\r\n"
+                           "<li><a href=\"faq%3F.htm\">FAQ?</a></li>\r\n"
+                           "<li><a href=\"100%25 中文.v2.htm\">100% 中文.v2</a></li>\r\n\r\n\r\n")));
+    for (const char *file : {"c#.htm", "faq?.htm", "100% 中文.v2.htm"})
+        EXPECT_TRUE(QFileInfo::exists(sitePath(QString::fromUtf8(file)))) << file;
+}
 
 TEST_F(GeneratorTest, PagesSharingAFileAreRefusedBeforeAnythingIsWritten)
 {
@@ -196,12 +234,6 @@ TEST_F(GeneratorTest, PagesSharingAFileAreRefusedBeforeAnythingIsWritten)
         EXPECT_TRUE(outcome.message().contains(pageFileName(QString::fromUtf8(name)))) << name;
         EXPECT_FALSE(QFileInfo::exists(m_project.destination));
     }
-}
-
-TEST_F(GeneratorTest, NamesWithDotsAndBlanksAreSafe)
-{
-    for (const char *name : {"...", ".hidden", "a..b", "新网页 1", "C# & C++"})
-        EXPECT_TRUE(isSafePageName(QString::fromUtf8(name))) << name;
 }
 
 TEST_F(GeneratorTest, MissingSkeletonsAreReportedBeforeAnythingIsWritten)

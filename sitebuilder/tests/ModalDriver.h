@@ -10,7 +10,7 @@
 #include <deque>
 #include <functional>
 
-namespace sitebuilder::testing {
+namespace sitebuilder::testsupport {
 
 // Answers the modal windows a test's action opens: each handler gets the
 // next modal window that appears and returns once it has dealt with it.
@@ -60,4 +60,4 @@ private:
     QPointer<QWidget> m_lastHandled;
 };
 
-} // namespace sitebuilder::testing
+} // namespace sitebuilder::testsupport

@@ -19,9 +19,9 @@
 #include "testing/WaitFor.h"
 
 using namespace sitebuilder;
-using sitebuilder::testing::ModalDriver;
-using sitebuilder::testing::runInEditor;
-using sitebuilder::testing::waitUntilEditable;
+using sitebuilder::testsupport::ModalDriver;
+using sitebuilder::testsupport::runInEditor;
+using sitebuilder::testsupport::waitUntilEditable;
 using testing_support::waitFor;
 
 namespace {
@@ -136,7 +136,7 @@ TEST_F(PagesPanelTest, TextTypedJustBeforeReadingIsKept)
 {
     PageEditor *editor = m_panel->editor(0);
     ASSERT_TRUE(waitUntilEditable(editor));
-    QWidget *input = sitebuilder::testing::clickIntoEditor(editor);
+    QWidget *input = sitebuilder::testsupport::clickIntoEditor(editor);
     QTest::keyClicks(input, QStringLiteral("typed at once"));
     EXPECT_TRUE(editor->documentHtml().contains(QStringLiteral("typed at once")));
 }

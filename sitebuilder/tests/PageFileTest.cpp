@@ -14,8 +14,8 @@ TEST(PageFileTest, DecodesByMarkDeclarationOrGbk)
         const char *name;
         QByteArray bytes;
     } cases[] = {
-        {"GBK without declaration", sitebuilder::testing::gbk(text)},
-        {"GBK declared", sitebuilder::testing::gbk(QStringLiteral("<meta charset=gbk>") + text)},
+        {"GBK without declaration", sitebuilder::testfiles::gbk(text)},
+        {"GBK declared", sitebuilder::testfiles::gbk(QStringLiteral("<meta charset=gbk>") + text)},
         {"UTF-8 declared", (QStringLiteral("<meta charset=\"UTF-8\">") + text).toUtf8()},
         {"UTF-8 mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
     };

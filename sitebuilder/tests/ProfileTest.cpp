@@ -1,4 +1,8 @@
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -6,7 +10,7 @@
 #include "sitebuilder/core/ProfileService.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
@@ -49,7 +53,18 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProfileWrite,
         WriteCase {"LineBreaksInAValueBecomeBlanks", "[D]\r\nT=1\r\n", "D", "T", "a\r\n[X]\nb\rc",
             "[D]\r\nT=a [X] b c\r\n"},
         WriteCase {"ChineseAsGbk", "[数据]\r\n标题=旧\r\n", "数据", "标题", "我的网站",
-            "[数据]\r\n标题=我的网站\r\n"}),
+            "[数据]\r\n标题=我的网站\r\n"},
+        // Values reading would change go inside quotes, which reading removes.
+        WriteCase {"BlanksAtTheEndsAreQuoted", "[D]\r\nT=1\r\n", "D", "T", "  \"Best\" site \"ever\"  ",
+            "[D]\r\nT=\"  \"Best\" site \"ever\"  \"\r\n"},
+        WriteCase {"QuotePairIsQuoted", nullptr, "D", "T", "'a'", "[D]\r\nT=\"'a'\"\r\n"},
+        WriteCase {"InnerQuotesStayBare", nullptr, "D", "T", "\"Best\" site", "[D]\r\nT=\"Best\" site\r\n"},
+        // Files the platform's reader takes apart otherwise than line by
+        // CR LF: the write lands where that reader looks.
+        WriteCase {"CrOnlyLineEnds", "[D]\rA=1\rT=2\r", "D", "T", "3", "[D]\r\nA=1\r\nT=3\r\n"},
+        WriteCase {"KeyWithoutEqualsIsTheKey", "[D]\r\nT\r\nT=2\r\n", "D", "T", "3", "[D]\r\nT=3\r\nT=2\r\n"},
+        WriteCase {
+            "UnclosedHeaderIsNoSection", "[D\r\nT=1\r\n", "D", "T", "2", "[D\r\nT=1\r\n[D]\r\nT=2\r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ReadCase {
@@ -100,8 +115,87 @@ INSTANTIATE_TEST_SUITE_P(Rules, ProfileRead,
         ReadCase {"CutTo254Bytes", kLongAscii.c_str(), "D", "T", 255, QString(254, u'a')},
         ReadCase {"CutNeverSplitsACharacter", kLongChinese.c_str(), "D", "T", 255,
             QStringLiteral("a") + QString(126, u'中')},
-        ReadCase {"WholeValueUncut", kLongAscii.c_str(), "D", "T", kWholeValue, QString(300, u'a')}),
+        ReadCase {"WholeValueUncut", kLongAscii.c_str(), "D", "T", kWholeValue, QString(300, u'a')},
+        ReadCase {"CrOnlyLineEnds", "[D]\rA=1\rT=2\r", "D", "T", 255, QStringLiteral("2")},
+        ReadCase {"LoneCrEndsALine", "[D]\r\nA=1\rT=2\r\n", "D", "T", 255, QStringLiteral("2")},
+        ReadCase {"KeyWithoutEqualsIsEmpty", "[D]\r\nT\r\nT=2\r\n", "D", "T", 255, QString()},
+        ReadCase {"UnclosedHeaderIsNoSection", "[D\r\nT=1\r\n", "D", "T", 255, QString()},
+        // 沒 is 9B 5D in GBK: its second byte is "]", yet it closes nothing.
+        ReadCase {
+            "BracketAsSecondByteOfACharacter", "[D]\r\n[沒\r\nT=1\r\n", "D", "T", 255, QStringLiteral("1")}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Bytes a text table cannot hold: a byte-order mark, NUL.
+TEST(ProfileService, ByteOrderMarkIsIgnoredAndValuesStopAtNul)
+{
+    struct Case {
+        QByteArray file;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QByteArray("\xEF\xBB\xBF[D]\r\nT=\xE5\x80\xBC\r\n"), QStringLiteral("值")},
+        {QByteArray("[D]\r\nT=ab\0cd\r\n", 15), QStringLiteral("ab")},
+        {QByteArray("[D]\r\nT=\"ab\0cd\"\r\n", 17), QStringLiteral("\"ab")},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    for (const Case &c : cases) {
+        writeBytes(path, c.file);
+        EXPECT_EQ(ReadProfileString(QStringLiteral("D"), QStringLiteral("T"), path), c.expected)
+            << c.file.toStdString();
+    }
+    // Saved back as GBK without the mark.
+    writeBytes(path, "\xEF\xBB\xBF[D]\r\nT=\xE5\x80\xBC\r\n");
+    ASSERT_TRUE(WriteProfileString(QStringLiteral("D"), QStringLiteral("U"), QStringLiteral("x"), path));
+    EXPECT_EQ(readBytes(path), gbk(QStringLiteral("[D]\r\nT=值\r\nU=x\r\n")));
+}
+
+struct IntegerCase {
+    const char *value;
+    qint64 expected;
+};
+
+TEST(ProfileService, IntegersAreTheLeadingNumber)
+{
+    const IntegerCase cases[] = {{"3", 3}, {"3abc", 3}, {"3.0", 3}, {"3 pages", 3}, {" +7", 7}, {"-3", -3},
+        {"abc", 0}, {"", 0}, {"0x1", 0}, {"99999999999999999999999", std::numeric_limits<qint64>::max()}};
+    for (const IntegerCase &c : cases)
+        EXPECT_EQ(profileInteger(QString::fromUtf8(c.value)), c.expected) << c.value;
+}
+
+TEST(ProfileService, FilesThatAreNoPlainFilesOrTooLargeAreRefused)
+{
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("large.ini"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kLargestProfileFile + 1)); // sparse: no disk space used
+    file.close();
+    for (const QString &path : {large, dir.path()}) {
+        ProfileDocument document;
+        const common::Outcome outcome = readProfileFile(path, document);
+        ASSERT_FALSE(outcome) << path.toStdString();
+        EXPECT_TRUE(outcome.message().contains(path));
+    }
+}
+
+TEST(ProfileService, ManySectionsReadInLinearTime)
+{
+    // Thousands of sections: every lookup by the index, not a walk of the
+    // file (a walk made 32,000 pages take half a minute).
+    QByteArray file;
+    constexpr int kSections = 50000;
+    for (int i = 1; i <= kSections; ++i)
+        file += "[Page" + QByteArray::number(i) + "]\r\nName=n\r\nContent=c\r\n";
+    QElapsedTimer timer;
+    timer.start();
+    ProfileDocument document = ProfileDocument::fromBytes(file);
+    for (int i = 1; i <= kSections; ++i)
+        document.setValue(QStringLiteral("Page%1").arg(i), QStringLiteral("Content"), QStringLiteral("d"));
+    EXPECT_EQ(document.value(QStringLiteral("page%1").arg(kSections), QStringLiteral("content")),
+        QStringLiteral("d"));
+    EXPECT_LT(timer.elapsed(), 5000);
+}
 
 TEST(ProfileService, MissingFileReadsEmptyAndUnwritableFileIsReported)
 {

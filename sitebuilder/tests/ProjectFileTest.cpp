@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -8,7 +10,7 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 
 using namespace sitebuilder;
-using namespace sitebuilder::testing;
+using namespace sitebuilder::testfiles;
 
 namespace {
 
@@ -89,14 +91,18 @@ TEST_F(ProjectFileTest, RoundTripKeepsEverythingIncludingTextOutsideGbk)
 {
     SiteProject project = projectWithPages(3);
     project.title = QStringLiteral("网站 😀 €");
+    // Blanks and quotes at the ends survive, so the page keeps its file name.
+    project.author = QStringLiteral("  \"Best\" site \"ever\"  ");
+    project.pages[1].name = QStringLiteral("'引号'");
+    project.pages[3].document = QStringLiteral("  <p>indented</p>\t");
     project.pages[2].document = QString(60000, u'文') + QStringLiteral("😀\r\n末");
     ASSERT_TRUE(SaveProject(project, path()));
     // GB18030's four-byte form of U+1F600.
     EXPECT_TRUE(readBytes(path()).contains("\x94\x39\xFC\x36"));
 
-    const TemplateCatalog cat = catalog({{"清新", "/t/fresh"}});
+    const TemplateCatalog freshOnly = catalog({{"清新", "/t/fresh"}});
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(path(), cat, loaded));
+    ASSERT_TRUE(LoadProject(path(), freshOnly, loaded));
     project.templateFolder = QStringLiteral("/t/fresh");
     EXPECT_EQ(loaded, project);
 }
@@ -151,36 +157,49 @@ TEST_F(ProjectFileTest, ShortValuesAreCutTo254Bytes)
     EXPECT_EQ(loaded.pages[1].name, QString(127, u'名'));
 }
 
-class PagesValue : public ::testing::TestWithParam<const char *> { };
+struct PagesCase {
+    const char *pages; // nullptr: no Pages key
+    qsizetype userPages;
+};
 
-TEST_P(PagesValue, ThatIsNotACountMeansNoPages)
+class PagesValue : public ::testing::TestWithParam<PagesCase> { };
+
+// Pages is read as the profile service reads an integer: its leading number.
+TEST_P(PagesValue, CountsTheLeadingNumber)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.qsp"));
     QByteArray file = "[Data]\r\nTitle=t\r\n";
-    if (GetParam())
-        file += QByteArray("Pages=") + GetParam() + "\r\n";
-    writeBytes(path, file + "[Page1]\r\nName=a\r\nContent=x\r\n");
-    SiteProject loaded = projectWithPages(2);
+    if (GetParam().pages)
+        file += QByteArray("Pages=") + GetParam().pages + "\r\n";
+    for (const char *k : {"1", "2", "3"})
+        file += QByteArray("[Page") + k + "]\r\nName=p" + k + "\r\nContent=x\r\n";
+    writeBytes(path, file);
+    SiteProject loaded = projectWithPages(5);
     ASSERT_TRUE(LoadProject(path, TemplateCatalog(), loaded));
-    EXPECT_EQ(loaded.pages.size(), 1);
+    EXPECT_EQ(loaded.pages.size(), GetParam().userPages + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PagesValue, ::testing::Values(nullptr, "", "abc", "-3", "0x1", "1.5"));
+INSTANTIATE_TEST_SUITE_P(Values, PagesValue,
+    ::testing::Values(PagesCase {nullptr, 0}, PagesCase {"", 0}, PagesCase {"abc", 0}, PagesCase {"-3", 0},
+        PagesCase {"0x1", 0}, PagesCase {"1.5", 1}, PagesCase {"3abc", 3}, PagesCase {"3.0", 3},
+        PagesCase {"3 pages", 3}, PagesCase {" 2", 2}));
 
 struct DamagedPages {
     const char *name;
     const char *pages;
     QList<int> sections; // the PageN sections in the file
-    qsizetype userPages; // the pages loading yields
+    QList<int> loaded; // the sections whose pages loading yields, in order
+    const char *missing; // what the warning names; nullptr: no warning
     const char *header = "Page";
 };
 
 class DamagedPagesValue : public ::testing::TestWithParam<DamagedPages> { };
 
-// A Pages value larger than the file stops at the first missing section
-// instead of making up empty pages (a huge value would exhaust memory).
-TEST_P(DamagedPagesValue, PagesEndAtTheFirstMissingSection)
+// A Pages value larger than the file, or a section missing among them,
+// keeps the pages present, in order, and names the missing ones; a huge
+// value makes up no empty pages.
+TEST_P(DamagedPagesValue, KeepsThePagesPresentAndNamesTheGap)
 {
     const DamagedPages &c = GetParam();
     QTemporaryDir dir;
@@ -193,17 +212,63 @@ TEST_P(DamagedPagesValue, PagesEndAtTheFirstMissingSection)
                     .toLatin1();
     writeBytes(path, file);
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(path, TemplateCatalog(), loaded));
-    ASSERT_EQ(loaded.pages.size(), c.userPages + 1);
-    for (qsizetype k = 1; k <= c.userPages; ++k)
-        EXPECT_EQ(loaded.pages[k], (SitePage {QStringLiteral("n%1").arg(k), QStringLiteral("c%1").arg(k)}));
+    QStringList warnings;
+    ASSERT_TRUE(LoadProject(path, TemplateCatalog(), loaded, warnings));
+    ASSERT_EQ(loaded.pages.size(), c.loaded.size() + 1);
+    for (qsizetype i = 0; i < c.loaded.size(); ++i) {
+        const int k = c.loaded[i];
+        EXPECT_EQ(
+            loaded.pages[i + 1], (SitePage {QStringLiteral("n%1").arg(k), QStringLiteral("c%1").arg(k)}));
+    }
+    if (c.missing) {
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(QLatin1String(c.missing))) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].contains(path));
+    } else {
+        EXPECT_TRUE(warnings.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPagesValue,
-    ::testing::Values(DamagedPages {"Huge", "99999999", {1, 2}, 2},
-        DamagedPages {"Largest", "2147483647", {}, 0}, DamagedPages {"Gap", "3", {1, 3}, 1},
-        DamagedPages {"SectionNamesIgnoreCase", "2", {1, 2}, 2, "pAGE"}),
+    ::testing::Values(DamagedPages {"Huge", "99999999", {1, 2}, {1, 2}, "Page3-Page99999999"},
+        DamagedPages {"Largest", "9223372036854775807", {}, {}, "Page1-Page9223372036854775807"},
+        DamagedPages {"Gap", "3", {3, 1}, {1, 3}, "Page2"},
+        DamagedPages {"Gaps", "9", {2, 4, 9}, {2, 4, 9}, "Page1, Page3, Page5-Page8"},
+        DamagedPages {"BeyondTheCountIgnored", "1", {1, 2}, {1}, nullptr},
+        DamagedPages {"LeadingZerosAreOtherSections", "1", {1}, {}, "Page1", "Page0"},
+        DamagedPages {"SectionNamesIgnoreCase", "2", {1, 2}, {1, 2}, nullptr, "pAGE"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFileTest, FilesThatAreNoProjectFilesAreRefused)
+{
+    const QByteArray files[] = {QByteArray(), QByteArray(4096, '\0'), QByteArray("hello\r\n"),
+        QByteArray("[Home]\r\nContent=x\r\n"), QByteArray("[Data\r\nTitle=x\r\n")};
+    for (const QByteArray &bytes : files) {
+        writeBytes(path(), bytes);
+        SiteProject project;
+        const common::Outcome loaded = LoadProject(path(), TemplateCatalog(), project);
+        ASSERT_FALSE(loaded) << bytes.left(20).toStdString();
+        EXPECT_TRUE(loaded.message().contains(path()));
+        EXPECT_EQ(project, SiteProject());
+    }
+}
+
+TEST_F(ProjectFileTest, SavingThroughALinkKeepsTheLinkAndThePermissions)
+{
+    const QString real = m_dir.filePath(QStringLiteral("real.qsp"));
+    ASSERT_TRUE(SaveProject(projectWithPages(0), real));
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real.qsp"), path()));
+
+    SiteProject changed = projectWithPages(1);
+    changed.title = QStringLiteral("新标题");
+    ASSERT_TRUE(SaveProject(changed, path()));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(ReadProfileString(QStringLiteral("Data"), QStringLiteral("Title"), real), changed.title);
+    const QFile::Permissions permissions = QFile::permissions(real);
+    EXPECT_TRUE(permissions.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_FALSE(permissions & (QFile::ReadGroup | QFile::ReadOther));
+}
 
 TEST_F(ProjectFileTest, FailuresNameTheFile)
 {

@@ -7,7 +7,7 @@
 
 #include "common/GbkText.h"
 
-namespace sitebuilder::testing {
+namespace sitebuilder::testfiles {
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -49,4 +49,4 @@ QString makeTemplate(const QString &root, const QString &folder, const TemplateF
     return dir;
 }
 
-} // namespace sitebuilder::testing
+} // namespace sitebuilder::testfiles

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace sitebuilder::testing {
+namespace sitebuilder::testfiles {
 
 // Raw bytes in and out of files, so tests can check the exact GBK and CR LF
 // form on disk.
@@ -22,4 +22,4 @@ struct TemplateFixture {
 };
 QString makeTemplate(const QString &root, const QString &folder, const TemplateFixture &fixture);
 
-} // namespace sitebuilder::testing
+} // namespace sitebuilder::testfiles

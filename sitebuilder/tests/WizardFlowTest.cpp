@@ -110,7 +110,7 @@ TEST(WizardFlowTest, ExistingAbsoluteProjectFilePasses)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("网站.qsp"));
-    sitebuilder::testing::writeBytes(path, "[Data]\r\n");
+    sitebuilder::testfiles::writeBytes(path, "[Data]\r\n");
     WizardInput input = validInput();
     input.mode = ProjectMode::Load;
     input.loadProjectPath = path;

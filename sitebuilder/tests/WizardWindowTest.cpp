@@ -29,7 +29,7 @@
 #include "testing/WaitFor.h"
 
 using namespace sitebuilder;
-using sitebuilder::testing::ModalDriver;
+using sitebuilder::testsupport::ModalDriver;
 using testing_support::waitFor;
 
 namespace {
@@ -259,7 +259,7 @@ TEST_F(WizardWindowTest, CancelWritesNothing)
 TEST_F(WizardWindowTest, AGenerationFailureStaysOnTheDestinationPage)
 {
     const QString blocker = m_desktop.filePath(QStringLiteral("file"));
-    sitebuilder::testing::writeBytes(blocker, "x");
+    sitebuilder::testfiles::writeBytes(blocker, "x");
     goTo(WizardStep::Destination);
     box("txtDestination")->setText(blocker + QStringLiteral("/site"));
     next();
@@ -290,7 +290,7 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), sitebuilder::testing::readBytes(path));
+        files.insert(QDir(folder).relativeFilePath(path), sitebuilder::testfiles::readBytes(path));
     }
     return files;
 }
@@ -316,8 +316,8 @@ TEST_F(WizardWindowTest, BuildsASiteFromStartToFinish)
     pages->toolbarAction(QStringLiteral("Add"))->trigger();
     ASSERT_EQ(pages->pageCount(), 2);
     PageEditor *notes = pages->editor(1);
-    ASSERT_TRUE(sitebuilder::testing::waitUntilEditable(notes));
-    QWidget *input = sitebuilder::testing::clickIntoEditor(notes);
+    ASSERT_TRUE(sitebuilder::testsupport::waitUntilEditable(notes));
+    QWidget *input = sitebuilder::testsupport::clickIntoEditor(notes);
     QTest::keyClicks(input, QStringLiteral("Hello "));
     pages->toolbarAction(QStringLiteral("Bold"))->trigger();
     ASSERT_TRUE(waitFor([&] { return pages->toolbarAction(QStringLiteral("Bold"))->isChecked(); }));
