@@ -55,7 +55,7 @@ void BatchRunner::run()
     bool anyFailed = false;
     for (const QString &source : m_batchFiles) {
         if (m_abandoned) {
-            emit finished(Outcome::Abandoned);
+            emit finished(RunEnd::Abandoned);
             return;
         }
         queueMore();
@@ -65,24 +65,24 @@ void BatchRunner::run()
         m_times.decode += Clock::now() - started;
         queueMore();
 
-        Outcome stop = Outcome::Completed;
+        RunEnd stop = RunEnd::Completed;
         if (convertOne(source, std::move(decoded), done, stop))
             continue;
-        if (stop == Outcome::Failed && m_continueAfterFailure) {
+        if (stop == RunEnd::Failed && m_continueAfterFailure) {
             anyFailed = true;
             continue;
         }
         emit finished(stop);
         return;
     }
-    emit finished(anyFailed ? Outcome::Failed : Outcome::Completed);
+    emit finished(anyFailed ? RunEnd::Failed : RunEnd::Completed);
 }
 
-bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decoded, int &done, Outcome &stop)
+bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decoded, int &done, RunEnd &stop)
 {
     if (decoded.image.isNull()) {
         emit fileFailed(source, decoded.error);
-        stop = Outcome::Failed;
+        stop = RunEnd::Failed;
         return false;
     }
     QImage SourcePict = std::move(decoded.image);
@@ -97,14 +97,14 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
     SourcePict = QImage(); // the source is the biggest thing held; let it go before writing
     if (!drawn) {
         if (m_abandoned) {
-            stop = Outcome::Abandoned;
+            stop = RunEnd::Abandoned;
         } else if (m_cancelRequested) {
-            stop = Outcome::Cancelled;
+            stop = RunEnd::Cancelled;
         } else {
             // Not the user's doing (the scaled picture found no memory): a
             // failure like any other, or a script would be told all went well.
             emit fileFailed(source, QStringLiteral("内存不足,无法缩放"));
-            stop = Outcome::Failed;
+            stop = RunEnd::Failed;
         }
         return false;
     }
@@ -112,7 +112,7 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
     // Counted before the write, as the progress window always has.
     emit fileCounted(++done);
     if (m_abandoned) {
-        stop = Outcome::Abandoned;
+        stop = RunEnd::Abandoned;
         return false;
     }
 
@@ -122,7 +122,7 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
     m_times.write += Clock::now() - started;
     if (!written) {
         emit fileFailed(target, error);
-        stop = Outcome::Failed;
+        stop = RunEnd::Failed;
         return false;
     }
     emit pairConverted(source, target);

@@ -23,8 +23,8 @@ namespace resizer {
 class BatchRunner : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { Completed, Cancelled, Failed, Abandoned };
-    Q_ENUM(Outcome)
+    enum class RunEnd { Completed, Cancelled, Failed, Abandoned };
+    Q_ENUM(RunEnd)
 
     // Where the time of a run went, for the benchmark. Decoding runs ahead
     // on other threads; `decode` is the time spent waiting for it.
@@ -54,10 +54,10 @@ signals:
     void fileCounted(int done);
     void pairConverted(const QString &source, const QString &target);
     void fileFailed(const QString &path, const QString &reason);
-    void finished(resizer::BatchRunner::Outcome outcome);
+    void finished(resizer::BatchRunner::RunEnd end);
 
 private:
-    bool convertOne(const QString &source, PictureDecoder::Result decoded, int &done, Outcome &stop);
+    bool convertOne(const QString &source, PictureDecoder::Result decoded, int &done, RunEnd &stop);
 
     QStringList m_batchFiles;
     float m_scaleFactor;

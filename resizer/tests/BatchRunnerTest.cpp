@@ -22,7 +22,7 @@ protected:
         }
     }
 
-    BatchRunner::Outcome run(const QStringList &files, const std::function<void(BatchRunner &)> &prepare = {})
+    BatchRunner::RunEnd run(const QStringList &files, const std::function<void(BatchRunner &)> &prepare = {})
     {
         BatchRunner runner(files, 0.5f, m_cancel);
         QObject::connect(&runner, &BatchRunner::fileCounted, [this](int done) { m_done = done; });
@@ -30,8 +30,8 @@ protected:
             [this](const QString &s, const QString &t) { m_pairs << s + " << " + t; });
         QObject::connect(&runner, &BatchRunner::fileFailed,
             [this](const QString &path, const QString &) { m_failed << path; });
-        BatchRunner::Outcome outcome {};
-        QObject::connect(&runner, &BatchRunner::finished, [&](BatchRunner::Outcome o) { outcome = o; });
+        BatchRunner::RunEnd outcome {};
+        QObject::connect(&runner, &BatchRunner::finished, [&](BatchRunner::RunEnd o) { outcome = o; });
         if (prepare)
             prepare(runner);
         runner.run();
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(BatchRunnerTest, ConvertsEveryFileBesideItsSource)
 {
-    EXPECT_EQ(run(m_files), BatchRunner::Outcome::Completed);
+    EXPECT_EQ(run(m_files), BatchRunner::RunEnd::Completed);
     EXPECT_EQ(m_done, 3);
     EXPECT_EQ(bitmaps(), (QStringList {"a_50p.bmp", "b_50p.bmp", "c_50p.bmp"}));
     EXPECT_EQ(m_pairs.first(), m_files.first() + " << " + m_dir.filePath("a_50p.bmp"));
@@ -65,14 +65,14 @@ TEST_F(BatchRunnerTest, CancelDuringSecondFileKeepsOnlyTheFirst)
                 m_cancel = true;
         });
     });
-    EXPECT_EQ(outcome, BatchRunner::Outcome::Cancelled);
+    EXPECT_EQ(outcome, BatchRunner::RunEnd::Cancelled);
     EXPECT_EQ(m_done, 1);
     EXPECT_EQ(m_pairs.size(), 1);
     EXPECT_EQ(bitmaps(), QStringList {"a_50p.bmp"});
 
     // The next run clears the flag as the window does and converts normally.
     m_cancel = false;
-    EXPECT_EQ(run(m_files), BatchRunner::Outcome::Completed);
+    EXPECT_EQ(run(m_files), BatchRunner::RunEnd::Completed);
     EXPECT_EQ(bitmaps().size(), 3);
 }
 
@@ -80,7 +80,7 @@ TEST_F(BatchRunnerTest, UnreadableFileEndsTheRunButKeepsEarlierBitmaps)
 {
     const QString broken = m_dir.filePath("x.jpg");
     test::writeBytes(broken, "no picture");
-    EXPECT_EQ(run({m_files.at(0), broken, m_files.at(2)}), BatchRunner::Outcome::Failed);
+    EXPECT_EQ(run({m_files.at(0), broken, m_files.at(2)}), BatchRunner::RunEnd::Failed);
     EXPECT_EQ(m_failed, QStringList {broken});
     EXPECT_EQ(bitmaps(), QStringList {"a_50p.bmp"});
     EXPECT_FALSE(QFile::exists(m_dir.filePath("x_50p.bmp")));
@@ -95,10 +95,10 @@ TEST_F(BatchRunnerTest, ScalingThatFailsUnaskedIsAFailureWithReason)
     QStringList failed;
     QObject::connect(&runner, &BatchRunner::fileFailed,
         [&](const QString &path, const QString &reason) { failed << path + ": " + reason; });
-    BatchRunner::Outcome outcome {};
-    QObject::connect(&runner, &BatchRunner::finished, [&](BatchRunner::Outcome o) { outcome = o; });
+    BatchRunner::RunEnd outcome {};
+    QObject::connect(&runner, &BatchRunner::finished, [&](BatchRunner::RunEnd o) { outcome = o; });
     runner.run();
-    EXPECT_EQ(outcome, BatchRunner::Outcome::Failed);
+    EXPECT_EQ(outcome, BatchRunner::RunEnd::Failed);
     ASSERT_EQ(failed.size(), 3);
     EXPECT_EQ(failed.first(), m_files.first() + QStringLiteral(": 内存不足,无法缩放"));
     EXPECT_TRUE(QDir(m_dir.path()).entryList({"*_p.bmp"}, QDir::Files).isEmpty());
@@ -109,13 +109,13 @@ TEST_F(BatchRunnerTest, AbandonedAfterScalingWritesNothing)
     const auto outcome = run(m_files, [](BatchRunner &runner) {
         QObject::connect(&runner, &BatchRunner::fileCounted, [&runner](int) { runner.abandon(); });
     });
-    EXPECT_EQ(outcome, BatchRunner::Outcome::Abandoned);
+    EXPECT_EQ(outcome, BatchRunner::RunEnd::Abandoned);
     EXPECT_TRUE(bitmaps().isEmpty());
 }
 
 TEST_F(BatchRunnerTest, SameFileTwiceGivesTwoIdenticalRecords)
 {
-    EXPECT_EQ(run({m_files.at(0), m_files.at(0)}), BatchRunner::Outcome::Completed);
+    EXPECT_EQ(run({m_files.at(0), m_files.at(0)}), BatchRunner::RunEnd::Completed);
     ASSERT_EQ(m_pairs.size(), 2);
     EXPECT_EQ(m_pairs.at(0), m_pairs.at(1));
     EXPECT_EQ(bitmaps(), QStringList {"a_50p.bmp"});

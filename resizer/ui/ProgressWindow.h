@@ -45,7 +45,7 @@ public:
 
 signals:
     // The run has ended, whichever way.
-    void runEnded(resizer::BatchRunner::Outcome outcome);
+    void runEnded(resizer::BatchRunner::RunEnd end);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,7 +55,7 @@ private:
     void startRun();
     void stopRun();
     void onCancelClicked();
-    void onFinished(BatchRunner::Outcome outcome);
+    void onFinished(BatchRunner::RunEnd end);
 
     QStringList m_batchFiles;
     float m_scaleFactor;
@@ -70,13 +70,13 @@ private:
     QString m_failedFile;
     QString m_failureReason;
 
-    QGroupBox *m_Frame1 = nullptr;
-    QLabel *m_lblstatus = nullptr;
-    QLabel *m_lblReFiles = nullptr;
-    QLabel *m_lblCoFiles = nullptr;
-    QLabel *m_Label1 = nullptr;
-    QPushButton *m_commCancel = nullptr;
-    QPushButton *m_Command1 = nullptr;
+    QGroupBox *m_runFrame = nullptr; // Frame1
+    QLabel *m_statusLabel = nullptr; // lblstatus: the file at work
+    QLabel *m_toConvertLabel = nullptr; // lblReFiles
+    QLabel *m_convertedLabel = nullptr; // lblCoFiles
+    QLabel *m_runStateLabel = nullptr; // Label1
+    QPushButton *m_cancelButton = nullptr; // commCancel
+    QPushButton *m_backButton = nullptr; // Command1
 };
 
 } // namespace resizer
