@@ -147,7 +147,7 @@ SetResult measure(const QString &name, const QString &folder, const QStringList 
 
     r.decodeOnly = best(rounds, clean, [&] {
         for (const QString &file : files)
-            if (resizer::PictureDecoder::decode(file).image.isNull())
+            if (QImage picture; !resizer::PictureDecoder::decode(file, picture))
                 std::fprintf(stderr, "decode failed: %s\n", qPrintable(file));
     });
 

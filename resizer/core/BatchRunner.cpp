@@ -39,14 +39,14 @@ void BatchRunner::run()
     // happens in the list's order. The look-ahead is small to keep at most a
     // few decoded pictures in memory.
     constexpr int kLookAhead = 2;
-    std::deque<std::future<PictureDecoder::Result>> pending;
+    std::deque<std::future<Decoded>> pending;
     qsizetype queued = 0;
     auto queueMore = [&] {
         while (queued < m_batchFiles.size() && pending.size() < size_t(kLookAhead)) {
             // Deferred as well: when no thread can be had, the decode runs
             // here when its turn comes instead of failing the run.
-            pending.push_back(std::async(std::launch::async | std::launch::deferred, &PictureDecoder::decode,
-                m_batchFiles.at(queued)));
+            pending.push_back(std::async(
+                std::launch::async | std::launch::deferred, &BatchRunner::decode, m_batchFiles.at(queued)));
             ++queued;
         }
     };
@@ -60,7 +60,7 @@ void BatchRunner::run()
         }
         queueMore();
         auto started = Clock::now();
-        PictureDecoder::Result decoded = pending.front().get();
+        Decoded decoded = pending.front().get();
         pending.pop_front();
         m_times.decode += Clock::now() - started;
         queueMore();
@@ -78,14 +78,21 @@ void BatchRunner::run()
     emit finished(anyFailed ? RunEnd::Failed : RunEnd::Completed);
 }
 
-bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decoded, int &done, RunEnd &stop)
+BatchRunner::Decoded BatchRunner::decode(const QString &path)
 {
-    if (decoded.image.isNull()) {
-        emit fileFailed(source, decoded.error);
+    Decoded decoded;
+    decoded.outcome = PictureDecoder::decode(path, decoded.picture);
+    return decoded;
+}
+
+bool BatchRunner::convertOne(const QString &source, Decoded decoded, int &done, RunEnd &stop)
+{
+    if (!decoded.outcome) {
+        emit fileFailed(source, decoded.outcome.message());
         stop = RunEnd::Failed;
         return false;
     }
-    QImage SourcePict = std::move(decoded.image);
+    QImage SourcePict = std::move(decoded.picture);
 
     const QString target = targetPathFor(source, m_scaleFactor);
     emit fileStarted(source, target);
@@ -117,11 +124,10 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
     }
 
     started = Clock::now();
-    QString error;
-    const bool written = BitmapWriter::WriteTargetBitmap(TargetPict, target, &error);
+    const common::Outcome written = BitmapWriter::WriteTargetBitmap(TargetPict, target);
     m_times.write += Clock::now() - started;
     if (!written) {
-        emit fileFailed(target, error);
+        emit fileFailed(target, written.message());
         stop = RunEnd::Failed;
         return false;
     }

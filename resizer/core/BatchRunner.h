@@ -57,7 +57,14 @@ signals:
     void finished(resizer::BatchRunner::RunEnd end);
 
 private:
-    bool convertOne(const QString &source, PictureDecoder::Result decoded, int &done, RunEnd &stop);
+    // A decoded picture, or why there is none.
+    struct Decoded {
+        QImage picture;
+        common::Outcome outcome = common::Outcome::success();
+    };
+    static Decoded decode(const QString &path);
+
+    bool convertOne(const QString &source, Decoded decoded, int &done, RunEnd &stop);
 
     QStringList m_batchFiles;
     float m_scaleFactor;

@@ -72,12 +72,10 @@ QByteArray BitmapWriter::encode(const QImage &source)
     return bytes;
 }
 
-bool BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &path, QString *error)
+common::Outcome BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &path)
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("无法写入目标文件(%1)").arg(reason);
-        return false;
+    auto fail = [](const QString &reason) {
+        return common::Outcome::failure(QStringLiteral("无法写入目标文件(%1)").arg(reason));
     };
     if (TargetPict.isNull())
         return fail(QStringLiteral("没有图片"));
@@ -108,7 +106,7 @@ bool BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &pa
     }
     if (!file.commit())
         return fail(file.errorString());
-    return true;
+    return common::Outcome::success();
 }
 
 } // namespace resizer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,16 +11,9 @@ namespace resizer {
 // (blue, green, red) into the picture, with no conversion pass afterwards.
 class JpegReader {
 public:
-    enum class Status { Ok, NotHandled, Failed };
-
-    struct Result {
-        Status status = Status::Failed;
-        QImage image;
-        QString error;
-    };
-
-    // NotHandled means the data is a JPEG this reader leaves to Qt (CMYK).
-    static Result decode(const uchar *data, size_t size, qint64 maxPixels);
+    // Success with `picture` left null means the data is a JPEG this reader
+    // leaves to Qt (CMYK).
+    static common::Outcome decode(const uchar *data, size_t size, qint64 maxPixels, QImage &picture);
     static bool looksLikeJpeg(const uchar *data, size_t size);
 };
 

@@ -11,9 +11,9 @@ namespace resizer {
 
 namespace {
 
-PictureDecoder::Result failure(const QString &reason)
+common::Outcome failure(const QString &reason)
 {
-    return {QImage(), reason};
+    return common::Outcome::failure(reason);
 }
 
 // Qt's bitmap reader takes a file cut short for a whole picture and fills the
@@ -57,7 +57,7 @@ QString checkBitmapHeader(const uchar *data, size_t size)
 // Qt's readers for everything but plain JPEG. The header's size is checked
 // before reading, and the reader's own allocation limit stays in force as a
 // second fence.
-PictureDecoder::Result decodeWithQt(QIODevice &device)
+common::Outcome decodeWithQt(QIODevice &device, QImage &picture)
 {
     QImageReader reader(&device);
     reader.setAutoTransform(false);
@@ -70,13 +70,15 @@ PictureDecoder::Result decodeWithQt(QIODevice &device)
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return failure(QStringLiteral("图片数据损坏或不完整(%1)").arg(reader.errorString()));
-    return {image.convertToFormat(QImage::Format_BGR888), {}};
+    picture = image.convertToFormat(QImage::Format_BGR888);
+    return common::Outcome::success();
 }
 
 } // namespace
 
-PictureDecoder::Result PictureDecoder::decode(const QString &path)
+common::Outcome PictureDecoder::decode(const QString &path, QImage &picture)
 {
+    picture = QImage();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(QStringLiteral("无法打开文件(%1)").arg(file.errorString()));
@@ -93,18 +95,16 @@ PictureDecoder::Result PictureDecoder::decode(const QString &path)
         size = size_t(bytes.size());
     }
     if (JpegReader::looksLikeJpeg(data, size)) {
-        JpegReader::Result jpeg = JpegReader::decode(data, size, kMaxPixels);
-        if (jpeg.status == JpegReader::Status::Ok)
-            return {std::move(jpeg.image), {}};
-        if (jpeg.status == JpegReader::Status::Failed)
-            return failure(jpeg.error);
+        const common::Outcome jpeg = JpegReader::decode(data, size, kMaxPixels, picture);
+        if (!jpeg || !picture.isNull())
+            return jpeg;
     }
     if (const QString problem = checkBitmapHeader(data, size); !problem.isEmpty())
         return failure(problem);
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char *>(data), qsizetype(size));
     buffer.open(QIODevice::ReadOnly);
-    return decodeWithQt(buffer);
+    return decodeWithQt(buffer, picture);
 }
 
 } // namespace resizer

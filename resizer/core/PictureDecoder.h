@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QImage>
 #include <QString>
 
@@ -21,12 +23,9 @@ public:
     // a gigabyte.
     static constexpr qint64 kMaxPixels = 64LL * 1000 * 1000;
 
-    struct Result {
-        QImage image; // Format_BGR888; null on failure
-        QString error; // a reason in the user's language when image is null
-    };
-
-    static Result decode(const QString &path);
+    // Fills `picture` (Format_BGR888) on success; on failure leaves it null
+    // and says why in the user's language.
+    static common::Outcome decode(const QString &path, QImage &picture);
 };
 
 } // namespace resizer

@@ -26,7 +26,7 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
 {
     // Width 5 gives 15 bytes of pixels per row and one byte of padding.
     const QImage picture = test::patterned(5, 3);
-    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(picture, path("a.bmp")));
+    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(picture, path("a.bmp")).ok());
     const QByteArray bytes = test::readBytes(path("a.bmp"));
     ASSERT_EQ(bytes.size(), 54 + 16 * 3);
     const auto *h = reinterpret_cast<const uchar *>(bytes.constData());
@@ -48,15 +48,17 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
 TEST_F(PicturesOnDisk, WritingReplacesAnExistingFile)
 {
     test::writeBytes(path("a.bmp"), "old");
-    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp")));
+    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp")).ok());
     EXPECT_EQ(QImage(path("a.bmp")).size(), QSize(2, 2));
 }
 
 TEST_F(PicturesOnDisk, WriteIntoMissingFolderFailsWithReason)
 {
-    QString error;
-    EXPECT_FALSE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("missing/a.bmp"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const common::Outcome written
+        = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("missing/a.bmp"));
+    EXPECT_FALSE(written.ok());
+    EXPECT_TRUE(written.message().startsWith(QStringLiteral("无法写入目标文件")))
+        << written.message().toStdString();
     EXPECT_FALSE(QFile::exists(path("missing/a.bmp")));
 }
 
@@ -65,9 +67,9 @@ TEST_F(PicturesOnDisk, FailedRenameLeavesTheTargetAndNoTemporaryFile)
     // A folder where the bitmap should go: the rename fails after the whole
     // picture was written to the temporary file.
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("a.bmp/inner"));
-    QString error;
-    EXPECT_FALSE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const common::Outcome written = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"));
+    EXPECT_FALSE(written.ok());
+    EXPECT_FALSE(written.message().isEmpty());
     EXPECT_TRUE(QFileInfo(path("a.bmp/inner")).isDir());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList {"a.bmp"});
@@ -77,13 +79,14 @@ TEST_F(PicturesOnDisk, JpegDecodesLikeQtDoes)
 {
     const QImage picture = test::patterned(97, 61);
     ASSERT_TRUE(picture.save(path("a.jpg"), "JPEG", 90));
-    const PictureDecoder::Result ours = PictureDecoder::decode(path("a.jpg"));
-    ASSERT_FALSE(ours.image.isNull()) << ours.error.toStdString();
+    QImage ours;
+    const common::Outcome decoded = PictureDecoder::decode(path("a.jpg"), ours);
+    ASSERT_TRUE(decoded.ok()) << decoded.message().toStdString();
     const QImage qt = QImage(path("a.jpg")).convertToFormat(QImage::Format_BGR888);
-    ASSERT_EQ(ours.image.size(), qt.size());
+    ASSERT_EQ(ours.size(), qt.size());
     for (int y = 0; y < qt.height(); ++y)
         for (int x = 0; x < qt.width(); ++x) {
-            const QRgb a = ours.image.pixel(x, y), b = qt.pixel(x, y);
+            const QRgb a = ours.pixel(x, y), b = qt.pixel(x, y);
             ASSERT_LE(
                 std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)),
                 3)
@@ -95,9 +98,10 @@ TEST_F(PicturesOnDisk, BmpDecodesExactly)
 {
     const QImage picture = test::patterned(7, 4);
     ASSERT_TRUE(picture.save(path("a.bmp"), "BMP"));
-    const PictureDecoder::Result ours = PictureDecoder::decode(path("a.bmp"));
-    ASSERT_EQ(ours.image.format(), QImage::Format_BGR888);
-    EXPECT_EQ(ours.image, picture);
+    QImage ours;
+    ASSERT_TRUE(PictureDecoder::decode(path("a.bmp"), ours).ok());
+    ASSERT_EQ(ours.format(), QImage::Format_BGR888);
+    EXPECT_EQ(ours, picture);
 }
 
 QByteArray jpegBytes()
@@ -148,9 +152,11 @@ TEST_P(BadInputTest, IsRefusedWithReason)
 {
     const BadInput &c = GetParam();
     test::writeBytes(path(QString::fromUtf8(c.file)), c.bytes());
-    const PictureDecoder::Result result = PictureDecoder::decode(path(QString::fromUtf8(c.file)));
-    EXPECT_TRUE(result.image.isNull());
-    EXPECT_FALSE(result.error.isEmpty());
+    QImage picture;
+    const common::Outcome decoded = PictureDecoder::decode(path(QString::fromUtf8(c.file)), picture);
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_FALSE(decoded.ok());
+    EXPECT_FALSE(decoded.message().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,

@@ -246,9 +246,8 @@ bool MainWindow::showPair(int index)
     const ConvertedPair &pair = m_convertedPairs.at(index);
     // A file deleted in the meantime ends the click quietly, with the pair
     // on show unchanged: both pictures are read before either preview changes.
-    const QImage target = PictureDecoder::decode(pair.targetPath).image;
-    const QImage source = target.isNull() ? QImage() : PictureDecoder::decode(pair.sourcePath).image;
-    if (source.isNull())
+    QImage target, source;
+    if (!PictureDecoder::decode(pair.targetPath, target) || !PictureDecoder::decode(pair.sourcePath, source))
         return false;
     showIn(m_targetPreview, target);
     showIn(m_sourcePreview, source);
