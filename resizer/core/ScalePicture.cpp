@@ -1,7 +1,8 @@
 #include "resizer/core/ScalePicture.h"
 
+#include "common/Units.h"
+
 #include "resizer/core/PictureMemory.h"
-#include "resizer/core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -13,15 +14,19 @@ QSize targetSizeFor(QSize sourcePixels, float scaleFactor)
 {
     // The work pictures measure in points, so the product is taken in points
     // and single precision before the surface snaps to whole pixels.
-    const float widthPoints = static_cast<float>(pointsFromPixels(sourcePixels.width())) * scaleFactor;
-    const float heightPoints = static_cast<float>(pointsFromPixels(sourcePixels.height())) * scaleFactor;
-    return QSize(std::max(1, pixelsFromPoints(widthPoints)), std::max(1, pixelsFromPoints(heightPoints)));
+    const float widthPoints
+        = static_cast<float>(common::pointsFromPixels(sourcePixels.width())) * scaleFactor;
+    const float heightPoints
+        = static_cast<float>(common::pointsFromPixels(sourcePixels.height())) * scaleFactor;
+    return QSize(std::max(1, common::pixelsFromPoints(widthPoints)),
+        std::max(1, common::pixelsFromPoints(heightPoints)));
 }
 
 int sourceIndexFor(int index, float scaleFactor)
 {
-    const float points = static_cast<float>(pointsFromPixels(index) / static_cast<double>(scaleFactor));
-    return pixelsFromPoints(points);
+    const float points
+        = static_cast<float>(common::pointsFromPixels(index) / static_cast<double>(scaleFactor));
+    return common::pixelsFromPoints(points);
 }
 
 namespace {

@@ -1,10 +1,11 @@
 #include "resizer/ui/MainWindow.h"
 
+#include "common/Units.h"
+
 #include "resizer/core/MainLayout.h"
 #include "resizer/core/PictureDecoder.h"
 #include "resizer/core/PreviewGeometry.h"
 #include "resizer/core/ScaleChoice.h"
-#include "resizer/core/Units.h"
 #include "resizer/ui/AboutWindow.h"
 #include "resizer/ui/ClickLabel.h"
 #include "resizer/ui/DragPicture.h"
@@ -39,8 +40,8 @@ const QColor kPreviewCaptionColour {0x00, 0xC0, 0x00};
 
 QRect toPixels(const QRectF &points)
 {
-    return {pixelsFromPoints(points.left()), pixelsFromPoints(points.top()), pixelsFromPoints(points.width()),
-        pixelsFromPoints(points.height())};
+    return {common::pixelsFromPoints(points.left()), common::pixelsFromPoints(points.top()),
+        common::pixelsFromPoints(points.width()), common::pixelsFromPoints(points.height())};
 }
 
 void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor())
@@ -121,14 +122,15 @@ void MainWindow::buildControls()
 {
     setObjectName(QStringLiteral("GLpXYzl"));
     setWindowTitle(QStringLiteral("Resizo工具V2.0"));
-    resize(pixelsFromPoints(kInnerSize.width()), pixelsFromPoints(kInnerSize.height()));
+    resize(common::pixelsFromPoints(kInnerSize.width()), common::pixelsFromPoints(kInnerSize.height()));
     setColours(this, Qt::white, kBackground);
 
     m_sourceBox = new QFrame(this);
     m_sourceBox->setFrameShape(QFrame::Box);
     setColours(m_sourceBox, Qt::black, Qt::white);
     m_sourcePreview = new DragPicture(
-        [this] { return QSizeF(pointsFromPixels(width()), pointsFromPixels(height())); }, m_sourceBox);
+        [this] { return QSizeF(common::pointsFromPixels(width()), common::pointsFromPixels(height())); },
+        m_sourceBox);
 
     m_targetBox = new QFrame(this);
     m_targetBox->setFrameShape(QFrame::Box);
@@ -137,7 +139,8 @@ void MainWindow::buildControls()
     m_targetPreview->move(0, 0);
     m_targetPreview->setCursor(Qt::CrossCursor);
     auto *previewCaption = new QLabel(QStringLiteral("缩放后图片预览"), m_targetPreview);
-    previewCaption->move(pixelsFromPoints(kPreviewCaption.x()), pixelsFromPoints(kPreviewCaption.y()));
+    previewCaption->move(
+        common::pixelsFromPoints(kPreviewCaption.x()), common::pixelsFromPoints(kPreviewCaption.y()));
     setColours(previewCaption, kPreviewCaptionColour);
     m_targetBox->raise();
 
@@ -277,7 +280,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::applyLayout()
 {
-    const MainLayout l = MainLayout::forInnerSize(pointsFromPixels(width()), pointsFromPixels(height()));
+    const MainLayout l
+        = MainLayout::forInnerSize(common::pointsFromPixels(width()), common::pointsFromPixels(height()));
     m_sourceBox->setGeometry(toPixels(l.sourceBox));
     m_targetBox->setGeometry(toPixels(l.targetBox));
     CenterSourcePreview();
