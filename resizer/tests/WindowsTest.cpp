@@ -15,23 +15,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 namespace resizer {
 namespace {
-
-// Lets the event loop run for a while (the worker reports through it).
-void spin(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    } while (clock.elapsed() < milliseconds);
-}
 
 QString text(QWidget *window, const char *name)
 {
@@ -119,7 +107,7 @@ TEST_F(WindowsTest, ShrinkingToNothingIsQuiet)
     window.show();
     for (const QSize size : {QSize(1, 1), QSize(0, 0), QSize(30, 10), QSize(1600, 900)}) {
         window.resize(size);
-        spin(5);
+        QCoreApplication::processEvents();
         const QWidget *box = window.findChild<QWidget *>("SourceBox");
         EXPECT_GE(box->width(), 0);
         EXPECT_GE(box->height(), 0);
@@ -222,13 +210,17 @@ TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
     progress.show();
     ASSERT_TRUE(
         testing_support::waitFor([&] { return text(&progress, "lblstatus").contains(" << "); }, 10000));
+    QElapsedTimer clock;
+    clock.start();
     progress.reject();
-    EXPECT_FALSE(progress.running());
+    EXPECT_LT(clock.elapsed(), 2000) << "closing returns without waiting for the file in progress";
+    // The worker may still finish what it was doing; once it is gone nothing
+    // more can be written, and whatever it wrote is on record.
+    ASSERT_TRUE(testing_support::waitFor([&] { return !progress.running(); }, 10000));
+    QCoreApplication::processEvents();
     const QStringList written = bitmaps();
     EXPECT_LT(written.size(), 12);
     EXPECT_EQ(written.size(), history.convertedCount());
-    spin(100);
-    EXPECT_EQ(bitmaps(), written) << "nothing is written after the window closed";
 }
 
 } // namespace
