@@ -155,8 +155,7 @@ SetResult measure(const QString &name, const QString &folder, const QStringList 
     r.ours = best(
         rounds, clean,
         [&] {
-            std::atomic<bool> cancel {false};
-            BatchRunner runner(files, scale, cancel);
+            BatchRunner runner(files, scale);
             runner.run();
             lastStages = runner.stageTimes();
         },

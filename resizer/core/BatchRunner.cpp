@@ -5,8 +5,13 @@
 #include "resizer/core/ScalePicture.h"
 #include "resizer/core/TargetName.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
 #include <deque>
 #include <future>
+#include <vector>
 
 namespace resizer {
 
@@ -16,12 +21,10 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
-BatchRunner::BatchRunner(
-    QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested, QObject *parent)
+BatchRunner::BatchRunner(QStringList batchFiles, float scaleFactor, QObject *parent)
     : QObject(parent)
     , m_batchFiles(std::move(batchFiles))
     , m_scaleFactor(scaleFactor)
-    , m_cancelRequested(cancelRequested)
 {
 }
 
@@ -31,18 +34,45 @@ void BatchRunner::abandon()
     m_cancelRequested = true;
 }
 
+namespace {
+
+QString comparablePath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// For every entry, the last earlier entry whose bitmap lands on this entry's
+// file (x_50p.bmp listed after x.jpg at 50 %), or -1: such a file may only be
+// read once that bitmap was written.
+std::vector<qsizetype> writtenBefore(const QStringList &files, float scaleFactor)
+{
+    std::vector<qsizetype> after(size_t(files.size()), -1);
+    QHash<QString, qsizetype> writer; // target -> the latest entry writing it
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        after[size_t(i)] = writer.value(comparablePath(files.at(i)), -1);
+        writer.insert(comparablePath(targetPathFor(files.at(i), scaleFactor)), i);
+    }
+    return after;
+}
+
+} // namespace
+
 void BatchRunner::run()
 {
     // Decoding is most of the work and the only part that does not depend
     // on the files before it, so the next files are decoded on other threads
     // while this one is scaled and written; everything the user sees still
     // happens in the list's order. The look-ahead is small to keep at most a
-    // few decoded pictures in memory.
+    // few decoded pictures in memory, and never reaches a file that an entry
+    // still in progress is about to rewrite.
     constexpr int kLookAhead = 2;
+    const std::vector<qsizetype> mustFollow = writtenBefore(m_batchFiles, m_scaleFactor);
     std::deque<std::future<Decoded>> pending;
     qsizetype queued = 0;
+    qsizetype current = 0;
     auto queueMore = [&] {
-        while (queued < m_batchFiles.size() && pending.size() < size_t(kLookAhead)) {
+        while (queued < m_batchFiles.size() && pending.size() < size_t(kLookAhead)
+            && mustFollow[size_t(queued)] < current) {
             // Deferred as well: when no thread can be had, the decode runs
             // here when its turn comes instead of failing the run.
             pending.push_back(std::async(
@@ -53,7 +83,8 @@ void BatchRunner::run()
 
     int done = 0;
     bool anyFailed = false;
-    for (const QString &source : m_batchFiles) {
+    for (; current < m_batchFiles.size(); ++current) {
+        const QString &source = m_batchFiles.at(current);
         if (m_abandoned) {
             emit finished(RunEnd::Abandoned);
             return;
@@ -65,6 +96,11 @@ void BatchRunner::run()
         m_times.decode += Clock::now() - started;
         queueMore();
 
+        if (decoded.notAFile) {
+            emit fileSkipped(source, decoded.outcome.message());
+            anyFailed = true;
+            continue;
+        }
         RunEnd stop = RunEnd::Completed;
         if (convertOne(source, std::move(decoded), done, stop))
             continue;
@@ -75,12 +111,18 @@ void BatchRunner::run()
         emit finished(stop);
         return;
     }
-    emit finished(anyFailed ? RunEnd::Failed : RunEnd::Completed);
+    emit finished(anyFailed && m_continueAfterFailure ? RunEnd::Failed : RunEnd::Completed);
 }
 
 BatchRunner::Decoded BatchRunner::decode(const QString &path)
 {
     Decoded decoded;
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile()) {
+        decoded.notAFile = true;
+        decoded.outcome = common::Outcome::failure(QStringLiteral("不是普通文件(文件夹、管道或设备),已跳过"));
+        return decoded;
+    }
     decoded.outcome = PictureDecoder::decode(path, decoded.picture);
     return decoded;
 }

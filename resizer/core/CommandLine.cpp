@@ -37,8 +37,7 @@ int CommandLine::run(const QStringList &arguments, std::FILE *out, std::FILE *er
         return kBadUsage;
     }
 
-    std::atomic<bool> cancelRequested {false};
-    BatchRunner runner(batchFiles, scaleFactor, cancelRequested);
+    BatchRunner runner(batchFiles, scaleFactor);
     runner.setContinueAfterFailure(true);
     bool anyFailed = false;
     QObject::connect(
@@ -47,6 +46,11 @@ int CommandLine::run(const QStringList &arguments, std::FILE *out, std::FILE *er
         });
     QObject::connect(
         &runner, &BatchRunner::fileFailed, [err, &anyFailed](const QString &path, const QString &why) {
+            anyFailed = true;
+            printLine(err, path + QStringLiteral(": ") + why);
+        });
+    QObject::connect(
+        &runner, &BatchRunner::fileSkipped, [err, &anyFailed](const QString &path, const QString &why) {
             anyFailed = true;
             printLine(err, path + QStringLiteral(": ") + why);
         });

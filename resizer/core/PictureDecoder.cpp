@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -79,6 +80,10 @@ common::Outcome decodeWithQt(QIODevice &device, QImage &picture)
 common::Outcome PictureDecoder::decode(const QString &path, QImage &picture)
 {
     picture = QImage();
+    // Only plain files are opened: reading a pipe or a device could wait for
+    // ever.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return failure(QStringLiteral("不是普通文件(文件夹、管道或设备)"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(QStringLiteral("无法打开文件(%1)").arg(file.errorString()));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace resizer {
 namespace {
 
@@ -24,7 +26,7 @@ protected:
 
     BatchRunner::RunEnd run(const QStringList &files, const std::function<void(BatchRunner &)> &prepare = {})
     {
-        BatchRunner runner(files, 0.5f, m_cancel);
+        BatchRunner runner(files, 0.5f);
         QObject::connect(&runner, &BatchRunner::fileCounted, [this](int done) { m_done = done; });
         QObject::connect(&runner, &BatchRunner::pairConverted,
             [this](const QString &s, const QString &t) { m_pairs << s + " << " + t; });
@@ -42,7 +44,6 @@ protected:
 
     QTemporaryDir m_dir;
     QStringList m_files;
-    std::atomic<bool> m_cancel {false};
     int m_done = 0;
     QStringList m_pairs;
     QStringList m_failed;
@@ -60,18 +61,18 @@ TEST_F(BatchRunnerTest, ConvertsEveryFileBesideItsSource)
 TEST_F(BatchRunnerTest, CancelDuringSecondFileKeepsOnlyTheFirst)
 {
     const auto outcome = run(m_files, [this](BatchRunner &runner) {
-        QObject::connect(&runner, &BatchRunner::fileStarted, [this](const QString &source, const QString &) {
-            if (source == m_files.at(1))
-                m_cancel = true;
-        });
+        QObject::connect(
+            &runner, &BatchRunner::fileStarted, [this, &runner](const QString &source, const QString &) {
+                if (source == m_files.at(1))
+                    runner.cancel();
+            });
     });
     EXPECT_EQ(outcome, BatchRunner::RunEnd::Cancelled);
     EXPECT_EQ(m_done, 1);
     EXPECT_EQ(m_pairs.size(), 1);
     EXPECT_EQ(bitmaps(), QStringList {"a_50p.bmp"});
 
-    // The next run clears the flag as the window does and converts normally.
-    m_cancel = false;
+    // The next run starts afresh and converts normally.
     EXPECT_EQ(run(m_files), BatchRunner::RunEnd::Completed);
     EXPECT_EQ(bitmaps().size(), 3);
 }
@@ -90,7 +91,7 @@ TEST_F(BatchRunnerTest, ScalingThatFailsUnaskedIsAFailureWithReason)
 {
     // A scale the routine cannot draw at stands in for a picture too big for
     // memory: the run must not pass for cancelled (or, going on, as done).
-    BatchRunner runner(m_files, 0.0f, m_cancel);
+    BatchRunner runner(m_files, 0.0f);
     runner.setContinueAfterFailure(true);
     QStringList failed;
     QObject::connect(&runner, &BatchRunner::fileFailed,
@@ -119,6 +120,35 @@ TEST_F(BatchRunnerTest, SameFileTwiceGivesTwoIdenticalRecords)
     ASSERT_EQ(m_pairs.size(), 2);
     EXPECT_EQ(m_pairs.at(0), m_pairs.at(1));
     EXPECT_EQ(bitmaps(), QStringList {"a_50p.bmp"});
+}
+
+TEST_F(BatchRunnerTest, PipeIsSkippedUnreadAndTheRunGoesOn)
+{
+    // Opening a pipe nobody writes to would wait for ever.
+    const QString pipe = m_dir.filePath("pipe.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    BatchRunner runner({pipe, m_files.at(0)}, 0.5f);
+    QStringList skipped;
+    QObject::connect(&runner, &BatchRunner::fileSkipped,
+        [&](const QString &path, const QString &reason) { skipped << path + ": " + reason; });
+    BatchRunner::RunEnd end {};
+    QObject::connect(&runner, &BatchRunner::finished, [&](BatchRunner::RunEnd e) { end = e; });
+    runner.run();
+    EXPECT_EQ(end, BatchRunner::RunEnd::Completed);
+    ASSERT_EQ(skipped.size(), 1);
+    EXPECT_TRUE(skipped.first().startsWith(pipe + ": ")) << skipped.first().toStdString();
+    EXPECT_EQ(bitmaps(), QStringList {"a_50p.bmp"});
+}
+
+TEST_F(BatchRunnerTest, FileAnEarlierEntryRewritesIsReadAfterThatWrite)
+{
+    // An old a_50p.bmp of another size: listed after a.bmp, it must be read
+    // as a.bmp's run left it (20 x 15), not as it was before (7 x 7).
+    const QString old = m_dir.filePath("a_50p.bmp");
+    test::patterned(7, 7).save(old, "BMP");
+    EXPECT_EQ(run({m_files.at(0), old}), BatchRunner::RunEnd::Completed);
+    EXPECT_EQ(QImage(old).size(), QSize(20, 15));
+    EXPECT_EQ(QImage(m_dir.filePath("a_50p_50p.bmp")).size(), QSize(10, 8));
 }
 
 } // namespace

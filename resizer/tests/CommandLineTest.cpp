@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace resizer {
 namespace {
 
@@ -91,6 +93,16 @@ TEST_F(CommandLineTest, UnwritableTargetIsReportedAndOthersStillConvert)
     EXPECT_TRUE(run.err.startsWith(m_dir.filePath("photo one_50p.bmp") + ": ")) << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1);
     EXPECT_TRUE(QFileInfo(m_dir.filePath("photo one_50p.bmp/inner")).isDir());
+}
+
+TEST_F(CommandLineTest, PipeIsRefusedUnreadAndTheNextFileConverts)
+{
+    const QString pipe = m_dir.filePath("pipe.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Printed run = runCommandLine({"--scale", "50", pipe, m_good});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith(pipe + ": ")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(m_good + " << "));
 }
 
 struct UsageCase {

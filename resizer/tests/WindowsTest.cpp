@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace resizer {
 namespace {
 
@@ -163,8 +165,7 @@ TEST_F(WindowsTest, PairWhoseSourceWentMissingLeavesBothPreviewsAlone)
 TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)
 {
     PairHistory history;
-    std::atomic<bool> cancel {false};
-    ProgressWindow progress(makeJpegs(1, QSize(40, 30)), 0.5f, cancel, history);
+    ProgressWindow progress(makeJpegs(1, QSize(40, 30)), 0.5f, history);
     progress.setFolderOpener({});
     bool ended = false;
     QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
@@ -186,11 +187,10 @@ TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)
 TEST_F(WindowsTest, UnreadableFileClosesTheWindowAndNamesTheFile)
 {
     PairHistory history;
-    std::atomic<bool> cancel {false};
     QStringList files = makeJpegs(1, QSize(40, 30));
     files << m_dir.filePath("renamed.jpg");
     test::writeBytes(files.last(), "plain text");
-    ProgressWindow progress(files, 0.5f, cancel, history);
+    ProgressWindow progress(files, 0.5f, history);
     bool ended = false;
     QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
     progress.show();
@@ -201,11 +201,27 @@ TEST_F(WindowsTest, UnreadableFileClosesTheWindowAndNamesTheFile)
     EXPECT_EQ(history.convertedCount(), 1) << "the file before the failure keeps its bitmap and record";
 }
 
+TEST_F(WindowsTest, PipeIsSkippedAndTheBatchCompletes)
+{
+    PairHistory history;
+    const QString pipe = m_dir.filePath("pipe.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ProgressWindow progress(QStringList {pipe} + makeJpegs(1, QSize(40, 30)), 0.5f, history);
+    progress.setFolderOpener({});
+    bool ended = false;
+    QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
+    progress.show();
+    ASSERT_TRUE(testing_support::waitFor([&] { return ended; }, 10000));
+    EXPECT_EQ(text(&progress, "Label1"), QStringLiteral("缩放已完成"));
+    ASSERT_EQ(progress.skippedFiles().size(), 1);
+    EXPECT_TRUE(progress.skippedFiles().first().startsWith(pipe));
+    EXPECT_EQ(history.convertedCount(), 1);
+}
+
 TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
 {
     PairHistory history;
-    std::atomic<bool> cancel {false};
-    ProgressWindow progress(makeJpegs(12, QSize(1200, 900)), 1.5f, cancel, history);
+    ProgressWindow progress(makeJpegs(12, QSize(1200, 900)), 1.5f, history);
     QObject::connect(&progress, &ProgressWindow::runEnded, [] {});
     progress.show();
     ASSERT_TRUE(

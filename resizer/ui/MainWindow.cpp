@@ -220,13 +220,18 @@ void MainWindow::startBatch()
 {
     if (!startAllowed(m_scaleFactor, !m_selectedFiles.isEmpty()))
         return;
-    ProgressWindow progress(m_selectedFiles, m_scaleFactor, m_cancelRequested, m_convertedPairs, this);
+    ProgressWindow progress(m_selectedFiles, m_scaleFactor, m_convertedPairs, this);
     emit progressOpened(&progress);
     progress.exec();
+    QStringList problems;
     if (!progress.failedFile().isEmpty())
-        common::showWarning(this,
-            QStringLiteral("缩放中止,文件“%1”无法处理:\n%2")
-                .arg(progress.failedFile(), progress.failureReason()));
+        problems << QStringLiteral("缩放中止,文件“%1”无法处理:\n%2")
+                        .arg(progress.failedFile(), progress.failureReason());
+    if (!progress.skippedFiles().isEmpty())
+        problems
+            << QStringLiteral("以下项目不是普通文件,未读取:\n%1").arg(progress.skippedFiles().join(u'\n'));
+    if (!problems.isEmpty())
+        common::showWarning(this, problems.join(QStringLiteral("\n\n")));
 
     if (const std::optional<int> last = m_convertedPairs.newest()) {
         if (showPair(*last))

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 
 class QCheckBox;
 class QComboBox;
@@ -69,7 +68,6 @@ private:
     // with spaces stays whole.
     QStringList m_selectedFiles;
     PairHistory m_convertedPairs;
-    std::atomic<bool> m_cancelRequested {false};
 
     // The controls keep their form names as object names (given here in the
     // comments where the member says something else).

@@ -4,7 +4,6 @@
 
 #include "common/Desktop.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,12 +46,11 @@ QLabel *makeLabel(QWidget *parent, const QRect &at, const QColor &colour, bool b
 
 } // namespace
 
-ProgressWindow::ProgressWindow(QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested,
-    PairHistory &convertedPairs, QWidget *parent)
+ProgressWindow::ProgressWindow(
+    QStringList batchFiles, float scaleFactor, PairHistory &convertedPairs, QWidget *parent)
     : QDialog(parent)
     , m_batchFiles(std::move(batchFiles))
     , m_scaleFactor(scaleFactor)
-    , m_cancelRequested(cancelRequested)
     , m_convertedPairs(convertedPairs)
     , m_openFolder([](const QString &folder) { common::openWithDefaultHandler(folder); })
 {
@@ -61,7 +59,7 @@ ProgressWindow::ProgressWindow(QStringList batchFiles, float scaleFactor, std::a
 
 ProgressWindow::~ProgressWindow()
 {
-    stopRun();
+    abandonRun();
 }
 
 void ProgressWindow::buildControls()
@@ -113,7 +111,7 @@ void ProgressWindow::buildControls()
 
 bool ProgressWindow::running() const
 {
-    return m_thread && m_thread->isRunning();
+    return m_thread && !m_thread->isFinished();
 }
 
 void ProgressWindow::showEvent(QShowEvent *event)
@@ -130,43 +128,44 @@ void ProgressWindow::startRun()
 {
     if (m_closing)
         return;
-    m_cancelRequested = false;
     m_toConvertLabel->setText(QStringLiteral("需缩放文件%1个").arg(m_batchFiles.size()));
 
-    m_runner = std::make_unique<BatchRunner>(m_batchFiles, m_scaleFactor, m_cancelRequested);
-    connect(m_runner.get(), &BatchRunner::fileStarted, this,
-        [this](const QString &source, const QString &target) {
-            m_statusLabel->setText(source + " << " + target);
-        });
-    connect(m_runner.get(), &BatchRunner::fileCounted, this,
+    auto *runner = new BatchRunner(m_batchFiles, m_scaleFactor);
+    m_runner = runner;
+    connect(runner, &BatchRunner::fileStarted, this, [this](const QString &source, const QString &target) {
+        m_statusLabel->setText(source + " << " + target);
+    });
+    connect(runner, &BatchRunner::fileCounted, this,
         [this](int done) { m_convertedLabel->setText(QStringLiteral("已转换文件%1个").arg(done)); });
-    connect(m_runner.get(), &BatchRunner::pairConverted, this,
-        [this](const QString &source, const QString &target) {
-            m_convertedPairs.append({source, target});
-            m_lastTarget = target;
+    // Recorded through the runner itself, not this window: a bitmap the
+    // worker writes after the window has closed still enters the history.
+    connect(runner, &BatchRunner::pairConverted, runner,
+        [history = &m_convertedPairs](const QString &source, const QString &target) {
+            history->append({source, target});
         });
-    connect(
-        m_runner.get(), &BatchRunner::fileFailed, this, [this](const QString &path, const QString &reason) {
-            m_failedFile = path;
-            m_failureReason = reason;
-        });
-    connect(m_runner.get(), &BatchRunner::finished, this, &ProgressWindow::onFinished);
+    connect(runner, &BatchRunner::pairConverted, this,
+        [this](const QString &, const QString &target) { m_lastTarget = target; });
+    connect(runner, &BatchRunner::fileFailed, this, [this](const QString &path, const QString &reason) {
+        m_failedFile = path;
+        m_failureReason = reason;
+    });
+    connect(runner, &BatchRunner::fileSkipped, this, [this](const QString &path, const QString &reason) {
+        m_skippedFiles << path + QStringLiteral(": ") + reason;
+    });
+    connect(runner, &BatchRunner::finished, this, &ProgressWindow::onFinished);
 
-    m_thread.reset(QThread::create([runner = m_runner.get()] { runner->run(); }));
-    m_thread->start();
+    QThread *thread = QThread::create([runner] { runner->run(); });
+    m_thread = thread;
+    connect(thread, &QThread::finished, runner, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
-void ProgressWindow::stopRun()
+void ProgressWindow::abandonRun()
 {
-    if (!m_thread)
-        return;
-    if (m_thread->isRunning())
+    // Never waits: the worker may be stuck on a file that does not answer.
+    if (m_runner)
         m_runner->abandon();
-    m_thread->wait();
-    // Deliver what the worker reported before it stopped, so every bitmap
-    // that was written is also recorded.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    m_thread.reset();
 }
 
 void ProgressWindow::onFinished(BatchRunner::RunEnd outcome)
@@ -195,7 +194,8 @@ void ProgressWindow::onFinished(BatchRunner::RunEnd outcome)
 void ProgressWindow::onCancelClicked()
 {
     if (m_cancelButton->text() == kCancelCaption) {
-        m_cancelRequested = true;
+        if (m_runner)
+            m_runner->cancel();
         m_runFrame->setTitle(QStringLiteral("转换被中断"));
         m_cancelButton->setText(QStringLiteral("结束"));
     } else {
@@ -206,7 +206,7 @@ void ProgressWindow::onCancelClicked()
 void ProgressWindow::done(int result)
 {
     m_closing = true;
-    stopRun();
+    abandonRun();
     QDialog::done(result);
 }
 
