@@ -8,10 +8,18 @@
 
 int main(int argc, char *argv[])
 {
-    if (resizer::CommandLine::wanted(argc, argv)) {
+    using resizer::CommandLine;
+    switch (CommandLine::modeFor(argc, argv)) {
+    case CommandLine::Mode::Usage:
+        CommandLine::printUsage(stderr);
+        return CommandLine::kBadUsage;
+    case CommandLine::Mode::Convert: {
         // No window in this mode, so no display is needed either.
         QCoreApplication app(argc, argv);
-        return resizer::CommandLine::run(QCoreApplication::arguments(), stdout, stderr);
+        return CommandLine::run(QCoreApplication::arguments(), stdout, stderr);
+    }
+    case CommandLine::Mode::Window:
+        break;
     }
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("Resizo"), QStringLiteral("Resizo工具V2.0"));

@@ -18,17 +18,55 @@ void printLine(std::FILE *stream, const QString &text)
 
 } // namespace
 
-bool CommandLine::wanted(int argc, char **argv)
+CommandLine::Mode CommandLine::modeFor(int argc, char **argv)
 {
-    return argc > 1 && std::strcmp(argv[1], "--scale") == 0;
+    if (argc < 2)
+        return Mode::Window;
+    if (std::strcmp(argv[1], "--scale") == 0)
+        return Mode::Convert;
+    // What the windowing system reads itself (-platform offscreen, -style
+    // fusion ...) still opens the window.
+    static const char *const kWindowOptions[]
+        = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+            "-qwindowicon", "-qwindowtitle", "-reverse", "-session", "-display", "-geometry", "-style",
+            "-stylesheet", "-widgetcount", "-name", "-title", "-visual", "-nograb", "-dograb", "-sync"};
+    for (const char *option : kWindowOptions) {
+        if (std::strcmp(argv[1], option) == 0)
+            return Mode::Window;
+    }
+    return Mode::Usage;
 }
+
+void CommandLine::printUsage(std::FILE *err)
+{
+    printLine(err,
+        QStringLiteral("用法: Resizo --scale 百分比 文件...\n"
+                       "按百分比(大于 0、不超过 150,且不等于 100)缩放 JPEG 或 BMP 图片,"
+                       "结果以 BMP 文件保存在原图旁边。不带参数时打开窗口。"));
+}
+
+namespace {
+
+// The image readers' own complaints; every failure already has its line.
+void dropMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
 
 int CommandLine::run(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     if (arguments.size() < 4 || arguments.at(1) != QStringLiteral("--scale")) {
-        printLine(err, QStringLiteral("用法: Resizo --scale 百分比 文件..."));
+        printUsage(err);
         return kBadUsage;
     }
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessage);
+    struct Restore {
+        QtMessageHandler handler;
+        ~Restore() { qInstallMessageHandler(handler); }
+    } restore {previous};
     const QString percent = arguments.at(2);
     const float scaleFactor = scaleFromText(percent);
     const QStringList batchFiles = arguments.mid(3);

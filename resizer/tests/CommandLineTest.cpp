@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,31 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineUsageTest,
         UsageCase {"TooLarge", {"--scale", "150.5", "/tmp/a.jpg"}},
         UsageCase {"NoNumber", {"--scale", "big", "/tmp/a.jpg"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct ModeCase {
+    std::vector<const char *> arguments;
+    CommandLine::Mode mode;
+};
+
+class CommandLineModeTest : public ::testing::TestWithParam<ModeCase> { };
+
+// Decided before any application object exists: a window asked for without
+// a display would abort the program instead of printing its usage.
+TEST_P(CommandLineModeTest, FirstArgumentChoosesTheMode)
+{
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>("Resizo"));
+    for (const char *a : GetParam().arguments)
+        argv.push_back(const_cast<char *>(a));
+    EXPECT_EQ(CommandLine::modeFor(int(argv.size()), argv.data()), GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineModeTest,
+    ::testing::Values(ModeCase {{}, CommandLine::Mode::Window},
+        ModeCase {{"-platform", "offscreen"}, CommandLine::Mode::Window},
+        ModeCase {{"--scale", "50", "a.jpg"}, CommandLine::Mode::Convert},
+        ModeCase {{"--help"}, CommandLine::Mode::Usage}, ModeCase {{"a.jpg"}, CommandLine::Mode::Usage},
+        ModeCase {{"-scale", "50"}, CommandLine::Mode::Usage}));
 
 } // namespace
 } // namespace resizer

@@ -204,7 +204,7 @@ void MainWindow::buildControls()
 void MainWindow::chooseFiles()
 {
     m_selectedFiles.clear();
-    const QString filter = QStringLiteral("JPEG文件(*.jpg);;BMP文件(*.bmp)");
+    const QString filter = QStringLiteral("JPEG文件(*.jpg *.jpeg);;BMP文件(*.bmp)");
     const QString title = QStringLiteral("批量选择文件");
     // The chosen paths are kept as a list: a path with spaces stays whole.
     if (m_batchCheck->isChecked()) {
