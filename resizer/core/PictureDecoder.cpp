@@ -1,5 +1,6 @@
 #include "resizer/core/PictureDecoder.h"
 
+#include "resizer/core/BmpReader.h"
 #include "resizer/core/JpegReader.h"
 
 #include <QBuffer>
@@ -17,45 +18,7 @@ common::Outcome failure(const QString &reason)
     return common::Outcome::failure(reason);
 }
 
-// Qt's bitmap reader takes a file cut short for a whole picture and fills the
-// missing rows with whatever memory held. For the uncompressed layouts the
-// header says exactly how many bytes the pixels take, so a short file is
-// caught here; an absurd size is refused before anything is allocated.
-QString checkBitmapHeader(const uchar *data, size_t size)
-{
-    constexpr size_t kFileHeader = 14;
-    if (size < kFileHeader + 16 || data[0] != 'B' || data[1] != 'M')
-        return {};
-    const quint32 pixelOffset = qFromLittleEndian<quint32>(data + 10);
-    const quint32 infoSize = qFromLittleEndian<quint32>(data + 14);
-    qint64 width = 0, height = 0;
-    quint32 bits = 0, compression = 0;
-    if (infoSize == 12) { // the old OS/2 header
-        width = qFromLittleEndian<quint16>(data + 18);
-        height = qFromLittleEndian<quint16>(data + 20);
-        bits = qFromLittleEndian<quint16>(data + 24);
-    } else if (infoSize >= 40 && size >= kFileHeader + 40) {
-        width = qFromLittleEndian<qint32>(data + 18);
-        height = std::abs(qint64(qFromLittleEndian<qint32>(data + 22)));
-        bits = qFromLittleEndian<quint16>(data + 28);
-        compression = qFromLittleEndian<quint32>(data + 30);
-    } else {
-        return QStringLiteral("BMP 文件头损坏");
-    }
-    if (width <= 0 || height <= 0)
-        return QStringLiteral("BMP 文件头损坏");
-    if (width * height > PictureDecoder::kMaxPixels)
-        return QStringLiteral("图片太大(%1 X %2 像素)").arg(width).arg(height);
-    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    if (uncompressed && bits > 0 && bits <= 32) {
-        const qint64 stride = ((width * bits + 31) / 32) * 4;
-        if (qint64(pixelOffset) + stride * height > qint64(size))
-            return QStringLiteral("BMP 数据不完整");
-    }
-    return {};
-}
-
-// Qt's readers for everything but plain JPEG. The header's size is checked
+// Qt's readers for everything but plain JPEG and bitmaps. The header's size is checked
 // before reading, and the reader's own allocation limit stays in force as a
 // second fence.
 common::Outcome decodeWithQt(QIODevice &device, QImage &picture)
@@ -104,8 +67,8 @@ common::Outcome PictureDecoder::decode(const QString &path, QImage &picture)
         if (!jpeg || !picture.isNull())
             return jpeg;
     }
-    if (const QString problem = checkBitmapHeader(data, size); !problem.isEmpty())
-        return failure(problem);
+    if (BmpReader::looksLikeBmp(data, size))
+        return BmpReader::decode(data, size, kMaxPixels, picture);
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char *>(data), qsizetype(size));
     buffer.open(QIODevice::ReadOnly);

@@ -9,8 +9,8 @@ namespace resizer {
 
 // Reading a JPEG or BMP file into a 24-bit picture (blue, green, red order,
 // the order a bitmap file stores). JPEG files go straight through
-// libjpeg-turbo, which is most of a batch's time; everything else through
-// Qt's image readers.
+// libjpeg-turbo, which is most of a batch's time; bitmaps through the
+// resizer's own reader; anything else through Qt's image readers.
 //
 // Memory stays bounded: the size in the file's header is checked before any
 // pixel memory is taken, so a header claiming 100000 x 100000 pixels is
