@@ -285,13 +285,18 @@ bool BmpReader::looksLikeBmp(const uchar *data, size_t size)
     return size >= 2 && data[0] == 'B' && data[1] == 'M';
 }
 
-common::Outcome BmpReader::decode(const uchar *data, size_t size, qint64 maxPixels, QImage &picture, int step)
+common::Outcome BmpReader::decode(
+    const uchar *data, size_t size, qint64 maxPixels, QImage &picture, qint64 fitPixels, QSize *fullSize)
 {
     picture = QImage();
-    step = std::max(1, step);
     Layout l;
     if (const common::Outcome read = readLayout(data, size, maxPixels, l); !read)
         return read;
+    if (fullSize)
+        *fullSize = QSize(int(l.width), int(l.height));
+    int step = 1;
+    while (fitPixels > 0 && ((l.width + step - 1) / step) * ((l.height + step - 1) / step) > fitPixels)
+        ++step;
     const QSize reduced(int((l.width + step - 1) / step), int((l.height + step - 1) / step));
     QImage result = newPicture(reduced, QImage::Format_BGR888);
     if (result.isNull())

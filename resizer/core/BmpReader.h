@@ -22,11 +22,12 @@ class BmpReader {
 public:
     static bool looksLikeBmp(const uchar *data, size_t size);
 
-    // `step` > 1 reads a reduced copy for previews: every step-th pixel of
-    // every step-th row. Sizes above `maxPixels` (of the full picture) are
-    // refused before any pixel memory is taken.
-    static common::Outcome decode(
-        const uchar *data, size_t size, qint64 maxPixels, QImage &picture, int step = 1);
+    // Sizes above `maxPixels` are refused before any pixel memory is taken.
+    // With `fitPixels` > 0 a picture larger than that is read as a reduced
+    // copy for previews, every n-th pixel of every n-th row; `fullSize` (when
+    // given) gets the picture's own size.
+    static common::Outcome decode(const uchar *data, size_t size, qint64 maxPixels, QImage &picture,
+        qint64 fitPixels = 0, QSize *fullSize = nullptr);
 };
 
 } // namespace resizer

@@ -83,7 +83,8 @@ bool JpegReader::looksLikeJpeg(const uchar *data, size_t size)
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
-common::Outcome JpegReader::decode(const uchar *data, size_t size, qint64 maxPixels, QImage &picture)
+common::Outcome JpegReader::decode(
+    const uchar *data, size_t size, qint64 maxPixels, QImage &picture, qint64 fitPixels, QSize *fullSize)
 {
     picture = QImage();
     // Everything that must survive a longjmp lives on the heap, created
@@ -112,6 +113,17 @@ common::Outcome JpegReader::decode(const uchar *data, size_t size, qint64 maxPix
     if (pixels <= 0 || pixels > maxPixels) {
         return common::Outcome::failure(
             QStringLiteral("图片太大(%1 X %2 像素)").arg(d->info.image_width).arg(d->info.image_height));
+    }
+    if (fullSize)
+        *fullSize = QSize(int(d->info.image_width), int(d->info.image_height));
+    if (fitPixels > 0) {
+        d->info.scale_num = 1;
+        d->info.scale_denom = 1;
+        while (d->info.scale_denom < 8
+            && qint64(d->info.image_width / d->info.scale_denom)
+                    * qint64(d->info.image_height / d->info.scale_denom)
+                > fitPixels)
+            d->info.scale_denom *= 2;
     }
     if (d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK) {
         return common::Outcome::success(); // left to Qt

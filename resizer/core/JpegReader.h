@@ -13,7 +13,11 @@ class JpegReader {
 public:
     // Success with `picture` left null means the data is a JPEG this reader
     // leaves to Qt (CMYK).
-    static common::Outcome decode(const uchar *data, size_t size, qint64 maxPixels, QImage &picture);
+    // With `fitPixels` > 0 a larger picture is decoded at a half, a quarter or
+    // an eighth of its size (whichever first fits, the library scales while
+    // decoding); `fullSize` (when given) gets the picture's own size.
+    static common::Outcome decode(const uchar *data, size_t size, qint64 maxPixels, QImage &picture,
+        qint64 fitPixels = 0, QSize *fullSize = nullptr);
     static bool looksLikeJpeg(const uchar *data, size_t size);
 };
 

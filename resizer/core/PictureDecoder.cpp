@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QtEndian>
+#include <cmath>
 
 namespace resizer {
 
@@ -42,6 +42,19 @@ common::Outcome decodeWithQt(QIODevice &device, QImage &picture)
 
 common::Outcome PictureDecoder::decode(const QString &path, QImage &picture)
 {
+    QSize fullSize;
+    return read(path, kMaxPixels, 0, picture, fullSize);
+}
+
+common::Outcome PictureDecoder::decodePreview(
+    const QString &path, qint64 fitPixels, QImage &picture, QSize &fullSize)
+{
+    return read(path, kMaxPreviewPixels, fitPixels, picture, fullSize);
+}
+
+common::Outcome PictureDecoder::read(
+    const QString &path, qint64 maxPixels, qint64 fitPixels, QImage &picture, QSize &fullSize)
+{
     picture = QImage();
     // Only plain files are opened: reading a pipe or a device could wait for
     // ever.
@@ -53,7 +66,7 @@ common::Outcome PictureDecoder::decode(const QString &path, QImage &picture)
     if (file.size() == 0)
         return failure(QStringLiteral("文件是空的"));
     // Mapping spares a copy of the compressed data; a file that cannot be
-    // mapped (a pipe, say) is read instead.
+    // mapped is read instead.
     QByteArray bytes;
     const uchar *data = file.map(0, file.size());
     size_t size = size_t(file.size());
@@ -63,16 +76,23 @@ common::Outcome PictureDecoder::decode(const QString &path, QImage &picture)
         size = size_t(bytes.size());
     }
     if (JpegReader::looksLikeJpeg(data, size)) {
-        const common::Outcome jpeg = JpegReader::decode(data, size, kMaxPixels, picture);
+        const common::Outcome jpeg = JpegReader::decode(data, size, maxPixels, picture, fitPixels, &fullSize);
         if (!jpeg || !picture.isNull())
             return jpeg;
     }
     if (BmpReader::looksLikeBmp(data, size))
-        return BmpReader::decode(data, size, kMaxPixels, picture);
+        return BmpReader::decode(data, size, maxPixels, picture, fitPixels, &fullSize);
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char *>(data), qsizetype(size));
     buffer.open(QIODevice::ReadOnly);
-    return decodeWithQt(buffer, picture);
+    const common::Outcome decoded = decodeWithQt(buffer, picture);
+    fullSize = picture.size();
+    if (decoded && fitPixels > 0 && qint64(picture.width()) * picture.height() > fitPixels) {
+        const double shrink = std::sqrt(double(fitPixels) / (double(picture.width()) * picture.height()));
+        picture = picture.scaled(
+            QSize(std::max(1, int(picture.width() * shrink)), std::max(1, int(picture.height() * shrink))));
+    }
+    return decoded;
 }
 
 } // namespace resizer

@@ -23,9 +23,22 @@ public:
     // a gigabyte.
     static constexpr qint64 kMaxPixels = 64LL * 1000 * 1000;
 
+    // Pictures written from the largest sources at 150 % still get previews.
+    static constexpr qint64 kMaxPreviewPixels = 4 * kMaxPixels;
+
     // Fills `picture` (Format_BGR888) on success; on failure leaves it null
     // and says why in the user's language.
     static common::Outcome decode(const QString &path, QImage &picture);
+
+    // A copy for a preview box: pictures above `fitPixels` are read reduced
+    // (never whole, so previews of the biggest outputs take little memory);
+    // `fullSize` gets the picture's own size, for the size captions.
+    static common::Outcome decodePreview(
+        const QString &path, qint64 fitPixels, QImage &picture, QSize &fullSize);
+
+private:
+    static common::Outcome read(
+        const QString &path, qint64 maxPixels, qint64 fitPixels, QImage &picture, QSize &fullSize);
 };
 
 } // namespace resizer

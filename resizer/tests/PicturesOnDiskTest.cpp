@@ -104,6 +104,51 @@ TEST_F(PicturesOnDisk, BmpDecodesExactly)
     EXPECT_EQ(ours, picture);
 }
 
+TEST_F(PicturesOnDisk, OutputTooBigToReadStillHasAReducedPreview)
+{
+    // 12000 x 12000 is what an 8000 x 8000 source gives at 150 %: beyond what
+    // a conversion reads, but its preview must not need the whole picture.
+    // The file is sparse: its pixels read as black without taking disk space.
+    const QString file = path("big_150p.bmp");
+    {
+        QByteArray header = BitmapWriter::encode(test::patterned(1, 1)).left(54);
+        auto *h = reinterpret_cast<uchar *>(header.data());
+        qToLittleEndian<qint32>(12000, h + 18);
+        qToLittleEndian<qint32>(12000, h + 22);
+        test::writeBytes(file, header);
+        QFile sparse(file);
+        ASSERT_TRUE(sparse.resize(54 + qint64(36000) * 12000));
+    }
+    QImage whole;
+    EXPECT_FALSE(PictureDecoder::decode(file, whole).ok());
+
+    QImage preview;
+    QSize fullSize;
+    const common::Outcome read = PictureDecoder::decodePreview(file, 4096LL * 4096, preview, fullSize);
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    EXPECT_EQ(fullSize, QSize(12000, 12000));
+    EXPECT_LE(qint64(preview.width()) * preview.height(), 4096LL * 4096);
+    EXPECT_GE(preview.width(), 2048);
+    EXPECT_EQ(preview.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(PicturesOnDisk, ReducedPreviewSamplesThePicture)
+{
+    const QImage picture = test::patterned(300, 200);
+    ASSERT_TRUE(picture.save(path("a.bmp"), "BMP"));
+    ASSERT_TRUE(picture.save(path("a.jpg"), "JPEG", 95));
+    QImage preview;
+    QSize fullSize;
+    ASSERT_TRUE(PictureDecoder::decodePreview(path("a.bmp"), 100 * 70, preview, fullSize).ok());
+    EXPECT_EQ(fullSize, QSize(300, 200));
+    ASSERT_EQ(preview.size(), QSize(100, 67));
+    EXPECT_EQ(preview.pixel(7, 5), picture.pixel(21, 15));
+
+    ASSERT_TRUE(PictureDecoder::decodePreview(path("a.jpg"), 100 * 70, preview, fullSize).ok());
+    EXPECT_EQ(fullSize, QSize(300, 200));
+    EXPECT_LE(preview.width() * preview.height(), 100 * 70);
+}
+
 QByteArray jpegBytes()
 {
     QByteArray bytes;

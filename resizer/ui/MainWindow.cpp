@@ -31,6 +31,10 @@ namespace resizer {
 
 namespace {
 
+// Larger pictures are previewed from a reduced copy (16 megapixels is more
+// than the largest screen shows at once).
+constexpr qint64 kPreviewPixels = 4096LL * 4096;
+
 // The form, in points.
 constexpr QSizeF kInnerSize {634.5, 352.5};
 constexpr QPointF kPreviewCaption {1.5, 1.5};
@@ -113,6 +117,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_sourcePreview->adjustSize();
     m_targetPreview->setPixmap(storedPicture(2));
     m_targetPreview->adjustSize();
+    m_sourceSize = m_sourcePreview->size();
+    m_targetSize = m_targetPreview->size();
     CenterSourcePreview();
     AttachSkin(this);
     RefreshSizeCaptions();
@@ -255,10 +261,14 @@ bool MainWindow::showPair(int index)
     // A file deleted in the meantime ends the click quietly, with the pair
     // on show unchanged: both pictures are read before either preview changes.
     QImage target, source;
-    if (!PictureDecoder::decode(pair.targetPath, target) || !PictureDecoder::decode(pair.sourcePath, source))
+    QSize targetSize, sourceSize;
+    if (!PictureDecoder::decodePreview(pair.targetPath, kPreviewPixels, target, targetSize)
+        || !PictureDecoder::decodePreview(pair.sourcePath, kPreviewPixels, source, sourceSize))
         return false;
     showIn(m_targetPreview, target);
     showIn(m_sourcePreview, source);
+    m_targetSize = targetSize;
+    m_sourceSize = sourceSize;
     m_convertedPairs.show(index);
     CenterSourcePreview();
     RefreshSizeCaptions();
@@ -273,8 +283,8 @@ void MainWindow::CenterSourcePreview()
 
 void MainWindow::RefreshSizeCaptions()
 {
-    m_sizeBeforeLabel->setText(preview::sizeCaption(QStringLiteral("缩放前:"), m_sourcePreview->size()));
-    m_sizeAfterLabel->setText(preview::sizeCaption(QStringLiteral("缩放后:"), m_targetPreview->size()));
+    m_sizeBeforeLabel->setText(preview::sizeCaption(QStringLiteral("缩放前:"), m_sourceSize));
+    m_sizeAfterLabel->setText(preview::sizeCaption(QStringLiteral("缩放后:"), m_targetSize));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

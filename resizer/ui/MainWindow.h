@@ -68,6 +68,10 @@ private:
     // with spaces stays whole.
     QStringList m_selectedFiles;
     PairHistory m_convertedPairs;
+    // The pictures' own sizes for the captions; the previews may show
+    // reduced copies.
+    QSize m_sourceSize;
+    QSize m_targetSize;
 
     // The controls keep their form names as object names (given here in the
     // comments where the member says something else).
