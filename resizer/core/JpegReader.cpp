@@ -36,6 +36,15 @@ void onMessage(j_common_ptr info, int level)
     // broken file off as converted, so these warnings end the decode.
     switch (info->err->msg_code) {
     case JWRN_JPEG_EOF:
+        // The data ran out. In a file of one scan, a pixel that still needed
+        // data raises JWRN_HIT_MARKER as well, so reaching the end alone only
+        // means the end-of-image marker is missing: every line came from the
+        // file. With several scans a missing scan raises nothing else, so
+        // there it stays an error. (Asked during the header, the question
+        // itself ends the decode.)
+        if (info->is_decompressor && !jpeg_has_multiple_scans(reinterpret_cast<j_decompress_ptr>(info)))
+            break;
+        onError(info);
     case JWRN_HIT_MARKER:
     case JWRN_MUST_RESYNC:
     case JWRN_HUFF_BAD_CODE:

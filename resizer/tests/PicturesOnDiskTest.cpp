@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -185,6 +186,30 @@ QByteArray jpegWithSize(quint16 width, quint16 height)
     return bytes;
 }
 
+TEST_F(PicturesOnDisk, JpegMissingOnlyItsEndMarkerIsRead)
+{
+    const QByteArray whole = jpegBytes();
+    ASSERT_TRUE(whole.endsWith("\xFF\xD9"));
+    test::writeBytes(path("whole.jpg"), whole);
+    test::writeBytes(path("noend.jpg"), whole.chopped(2));
+    QImage expected, picture;
+    ASSERT_TRUE(PictureDecoder::decode(path("whole.jpg"), expected).ok());
+    const common::Outcome read = PictureDecoder::decode(path("noend.jpg"), picture);
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    EXPECT_EQ(picture, expected);
+}
+
+QByteArray progressiveJpegBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(test::patterned(320, 240));
+    return bytes;
+}
+
 struct BadInput {
     const char *name;
     const char *file;
@@ -207,6 +232,12 @@ TEST_P(BadInputTest, IsRefusedWithReason)
 INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
     ::testing::Values(
         BadInput {"TruncatedJpeg", "a.jpg", [] { return jpegBytes().left(jpegBytes().size() / 2); }},
+        BadInput {"JpegCutShortBeforeItsEnd", "a.jpg", [] { return jpegBytes().chopped(40); }},
+        BadInput {"ProgressiveJpegMissingItsLastScans", "a.jpg",
+            [] {
+                const QByteArray b = progressiveJpegBytes();
+                return b.left(b.lastIndexOf("\xFF\xDA"));
+            }},
         BadInput {"JpegWithMarkerInData", "a.jpg",
             [] {
                 QByteArray b = jpegBytes();
