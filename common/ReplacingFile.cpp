@@ -44,8 +44,15 @@ bool ReplacingFile::open()
 
 bool ReplacingFile::write(const char *data, qint64 size)
 {
-    if (m_file.write(data, size) != size)
-        return fail(m_file.errorString());
+    // A short write (the disk filled up part-way) carries no error of its
+    // own; writing the rest brings out the system's reason.
+    while (size > 0) {
+        const qint64 written = m_file.write(data, size);
+        if (written <= 0)
+            return fail(m_file.errorString());
+        data += written;
+        size -= written;
+    }
     return true;
 }
 

@@ -53,6 +53,17 @@ TEST_F(PicturesOnDisk, WritingReplacesAnExistingFile)
     EXPECT_EQ(QImage(path("a.bmp")).size(), QSize(2, 2));
 }
 
+TEST_F(PicturesOnDisk, ReadOnlyTargetIsLeftAloneWithReason)
+{
+    test::writeBytes(path("a.bmp"), "old");
+    ASSERT_TRUE(QFile::setPermissions(path("a.bmp"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const common::Outcome written = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"));
+    EXPECT_FALSE(written.ok());
+    EXPECT_TRUE(written.message().contains(QStringLiteral("只读"))) << written.message().toStdString();
+    EXPECT_EQ(test::readBytes(path("a.bmp")), QByteArray("old"));
+    EXPECT_EQ(QFileInfo(path("a.bmp")).permissions() & QFileDevice::WriteOwner, 0);
+}
+
 TEST_F(PicturesOnDisk, WriteIntoMissingFolderFailsWithReason)
 {
     const common::Outcome written
