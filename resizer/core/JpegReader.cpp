@@ -1,5 +1,6 @@
 #include "resizer/core/JpegReader.h"
 
+#include "resizer/core/Orientation.h"
 #include "resizer/core/PictureMemory.h"
 
 #include <csetjmp>
@@ -116,7 +117,11 @@ common::Outcome JpegReader::decode(
     d->progress.progress_monitor = onProgress;
     d->info.progress = &d->progress;
     jpeg_mem_src(&d->info, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(&d->info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d->info, TRUE);
+    int turn = 1;
+    for (jpeg_saved_marker_ptr m = d->info.marker_list; m && turn == 1; m = m->next)
+        turn = orientation::fromExif(m->data, m->data_length);
 
     const qint64 pixels = qint64(d->info.image_width) * qint64(d->info.image_height);
     if (pixels <= 0 || pixels > maxPixels) {
@@ -124,7 +129,7 @@ common::Outcome JpegReader::decode(
             QStringLiteral("图片太大(%1 X %2 像素)").arg(d->info.image_width).arg(d->info.image_height));
     }
     if (fullSize)
-        *fullSize = QSize(int(d->info.image_width), int(d->info.image_height));
+        *fullSize = orientation::turnedSize(QSize(int(d->info.image_width), int(d->info.image_height)), turn);
     if (fitPixels > 0) {
         d->info.scale_num = 1;
         d->info.scale_denom = 1;
@@ -152,6 +157,11 @@ common::Outcome JpegReader::decode(
         jpeg_read_scanlines(&d->info, rows.data() + at, d->info.output_height - at);
     }
     jpeg_finish_decompress(&d->info);
+    if (turn != 1) {
+        picture = orientation::turned(picture, turn);
+        if (picture.isNull())
+            return common::Outcome::failure(QStringLiteral("内存不足"));
+    }
     return common::Outcome::success();
 }
 

@@ -24,7 +24,7 @@ common::Outcome failure(const QString &reason)
 common::Outcome decodeWithQt(QIODevice &device, QImage &picture)
 {
     QImageReader reader(&device);
-    reader.setAutoTransform(false);
+    reader.setAutoTransform(true); // a JPEG's Exif orientation
     reader.setAllocationLimit(int(PictureDecoder::kMaxPixels * 4 / (1024 * 1024)) + 1);
     if (!reader.canRead())
         return failure(QStringLiteral("不是可以读取的图片文件"));

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -209,6 +210,71 @@ TEST_F(PicturesOnDisk, JpegMissingOnlyItsEndMarkerIsRead)
     ASSERT_TRUE(read.ok()) << read.message().toStdString();
     EXPECT_EQ(picture, expected);
 }
+
+// A JPEG with an Exif block holding only the orientation tag, written in
+// the given byte order.
+QByteArray jpegWithOrientation(int orientation, bool bigEndian)
+{
+    QByteArray tiff = bigEndian ? QByteArray("MM\0*\0\0\0\x08", 8) : QByteArray("II*\0\x08\0\0\0", 8);
+    auto put16 = [&](quint16 v) {
+        char b[2];
+        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+        tiff.append(b, 2);
+    };
+    auto put32 = [&](quint32 v) {
+        char b[4];
+        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+        tiff.append(b, 4);
+    };
+    put16(1); // entries
+    put16(0x0112);
+    put16(3); // SHORT
+    put32(1);
+    put16(quint16(orientation));
+    put16(0);
+    put32(0); // no next directory
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1");
+    segment.append(char((body.size() + 2) >> 8));
+    segment.append(char((body.size() + 2) & 0xFF));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    test::patterned(48, 32).save(&buffer, "JPEG", 95);
+    return bytes.left(2) + segment + body + bytes.mid(2);
+}
+
+class OrientationTest : public PicturesOnDisk, public ::testing::WithParamInterface<int> { };
+
+// Qt's own reader turns the picture by the tag as every viewer does; ours
+// must give the same picture, and the preview's size the same shape.
+TEST_P(OrientationTest, PictureIsTurnedAsViewersShowIt)
+{
+    for (const bool bigEndian : {false, true}) {
+        test::writeBytes(path("p.jpg"), jpegWithOrientation(GetParam(), bigEndian));
+        QImageReader qt(path("p.jpg"));
+        qt.setAutoTransform(true);
+        const QImage expected = qt.read().convertToFormat(QImage::Format_BGR888);
+        QImage ours;
+        ASSERT_TRUE(PictureDecoder::decode(path("p.jpg"), ours).ok());
+        ASSERT_EQ(ours.size(), expected.size()) << "orientation " << GetParam();
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = expected.pixel(x, y);
+                ASSERT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                        + std::abs(qBlue(a) - qBlue(b)),
+                    3)
+                    << "orientation " << GetParam() << " at " << x << "," << y;
+            }
+        QImage preview;
+        QSize fullSize;
+        ASSERT_TRUE(PictureDecoder::decodePreview(path("p.jpg"), 1000, preview, fullSize).ok());
+        EXPECT_EQ(fullSize, expected.size());
+        EXPECT_EQ(preview.width() > preview.height(), expected.width() > expected.height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, OrientationTest, ::testing::Range(1, 9));
 
 QByteArray progressiveJpegBytes()
 {
