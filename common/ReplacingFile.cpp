@@ -1,5 +1,7 @@
 #include "common/ReplacingFile.h"
 
+#include "common/InterruptCleanup.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -21,6 +23,7 @@ ReplacingFile::~ReplacingFile()
         m_file.close();
         m_file.remove();
     }
+    interruptCleanup::unlist(m_interruptTicket);
 }
 
 bool ReplacingFile::open()
@@ -32,8 +35,10 @@ bool ReplacingFile::open()
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_file.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName().left(64)
             + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_interruptTicket = interruptCleanup::list(m_file.fileName());
             return true;
+        }
         if (!m_file.exists())
             break;
     }
@@ -69,6 +74,8 @@ bool ReplacingFile::commit()
         != 0)
         return fail(qt_error_string(errno));
     m_committed = true;
+    interruptCleanup::unlist(m_interruptTicket);
+    m_interruptTicket = -1;
     return true;
 }
 

@@ -8,7 +8,8 @@ namespace common {
 // Writes a file by way of a temporary file in the target's folder that is
 // renamed over the target on commit(): a failure part-way never leaves a
 // half-written file and never costs the old one. Dropped without a commit,
-// the temporary file is removed.
+// the temporary file is removed, and so it is when a program that asked for
+// it (common/InterruptCleanup.h) is interrupted.
 class ReplacingFile {
 public:
     enum class Durability {
@@ -42,6 +43,7 @@ private:
     QFile m_file;
     QString m_error;
     bool m_committed = false;
+    int m_interruptTicket = -1; // the temporary file on the interrupt cleanup list
 };
 
 } // namespace common

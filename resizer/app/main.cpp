@@ -3,11 +3,15 @@
 #include <QScreen>
 
 #include "common/Application.h"
+#include "common/InterruptCleanup.h"
 #include "resizer/core/CommandLine.h"
 #include "resizer/ui/MainWindow.h"
 
 int main(int argc, char *argv[])
 {
+    // A conversion stopped by Ctrl-C or SIGTERM leaves no hidden temporary
+    // bitmap behind.
+    common::interruptCleanup::removeListedFilesOnInterrupt();
     using resizer::CommandLine;
     switch (CommandLine::modeFor(argc, argv)) {
     case CommandLine::Mode::Usage:
