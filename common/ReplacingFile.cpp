@@ -1,5 +1,6 @@
 #include "common/ReplacingFile.h"
 
+#include "common/FileNames.h"
 #include "common/InterruptCleanup.h"
 
 #include <QFileInfo>
@@ -70,7 +71,7 @@ bool ReplacingFile::commit()
     m_file.close();
     if (m_file.error() != QFileDevice::NoError)
         return fail(m_file.errorString());
-    if (std::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_path).constData())
+    if (std::rename(QFile::encodeName(m_file.fileName()).constData(), bytesFromFileName(m_path).constData())
         != 0)
         return fail(qt_error_string(errno));
     m_committed = true;

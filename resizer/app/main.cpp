@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Convert: {
         // No window in this mode, so no display is needed either.
         QCoreApplication app(argc, argv);
-        return CommandLine::run(QCoreApplication::arguments(), stdout, stderr);
+        return CommandLine::run(argc, argv, stdout, stderr);
     }
     case CommandLine::Mode::Window:
         break;

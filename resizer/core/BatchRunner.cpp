@@ -5,6 +5,8 @@
 #include "resizer/core/ScalePicture.h"
 #include "resizer/core/TargetName.h"
 
+#include "common/FileNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -117,8 +119,7 @@ void BatchRunner::run()
 BatchRunner::Decoded BatchRunner::decode(const QString &path)
 {
     Decoded decoded;
-    const QFileInfo file(path);
-    if (file.exists() && !file.isFile()) {
+    if (common::fileKind(path) == common::FileKind::Other) {
         decoded.notAFile = true;
         decoded.outcome = common::Outcome::failure(QStringLiteral("不是普通文件(文件夹、管道或设备),已跳过"));
         return decoded;

@@ -3,6 +3,8 @@
 #include "resizer/core/BatchRunner.h"
 #include "resizer/core/ScaleChoice.h"
 
+#include "common/FileNames.h"
+
 #include <cstring>
 
 namespace resizer {
@@ -11,7 +13,8 @@ namespace {
 
 void printLine(std::FILE *stream, const QString &text)
 {
-    const QByteArray bytes = (text + u'\n').toLocal8Bit();
+    // File names go out as the bytes they came in as.
+    const QByteArray bytes = common::bytesFromFileName(text + u'\n');
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
 }
@@ -55,6 +58,14 @@ void dropMessage(QtMsgType type, const QMessageLogContext &, const QString &mess
 }
 
 } // namespace
+
+int CommandLine::run(int argc, char **argv, std::FILE *out, std::FILE *err)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << common::fileNameFromBytes(QByteArray(argv[i]));
+    return run(arguments, out, err);
+}
 
 int CommandLine::run(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {

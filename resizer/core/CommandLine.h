@@ -31,9 +31,11 @@ public:
 
     static void printUsage(std::FILE *err);
 
-    // The image library's own warnings stay off `err` while this runs: one
-    // line per failed file is all a script should have to read.
+    // The arguments as common::fileNameFromBytes gives them, so any file
+    // name opens. The image library's own warnings stay off `err` while this
+    // runs: one line per failed file is all a script should have to read.
     static int run(const QStringList &arguments, std::FILE *out, std::FILE *err);
+    static int run(int argc, char **argv, std::FILE *out, std::FILE *err);
 };
 
 } // namespace resizer

@@ -3,8 +3,10 @@
 #include "resizer/core/BmpReader.h"
 #include "resizer/core/JpegReader.h"
 
+#include "common/FileNames.h"
 #include <QBuffer>
 #include <QFile>
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
@@ -58,11 +60,12 @@ common::Outcome PictureDecoder::read(
     picture = QImage();
     // Only plain files are opened: reading a pipe or a device could wait for
     // ever.
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
+    if (common::fileKind(path) == common::FileKind::Other)
         return failure(QStringLiteral("不是普通文件(文件夹、管道或设备)"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("无法打开文件(%1)").arg(file.errorString()));
+    // Opened by its bytes: a name that is not valid UTF-8 still opens.
+    QFile file;
+    if (const common::Outcome opened = common::openForReading(file, path); !opened)
+        return failure(QStringLiteral("无法打开文件(%1)").arg(opened.message()));
     if (file.size() == 0)
         return failure(QStringLiteral("文件是空的"));
     // Mapping spares a copy of the compressed data; a file that cannot be

@@ -128,6 +128,32 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineUsageTest,
         UsageCase {"NoNumber", {"--scale", "big", "/tmp/a.jpg"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(CommandLineTest, NameThatIsNotUtf8OpensAndKeepsItsBytes)
+{
+    // "café.bmp" in Latin-1, as an old disk may hold it.
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const QByteArray source = folder + "/caf\xe9.bmp";
+    ASSERT_EQ(std::rename(QFile::encodeName(m_good).constData(), source.constData()), 0);
+    std::string argument = source.toStdString();
+    char *argv[] = {const_cast<char *>("Resizo"), const_cast<char *>("--scale"), const_cast<char *>("50"),
+        argument.data()};
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    const int status = CommandLine::run(4, argv, out, err);
+    std::rewind(out);
+    char printed[4096] = {};
+    std::fread(printed, 1, sizeof printed - 1, out);
+    std::fclose(out);
+    std::fclose(err);
+    EXPECT_EQ(status, 0);
+    const QByteArray target = folder + "/caf\xe9_50p.bmp";
+    EXPECT_EQ(QByteArray(printed), source + " << " + target + "\n");
+    struct stat written { };
+    EXPECT_EQ(stat(target.constData(), &written), 0);
+    std::remove(target.constData()); // beyond what the temporary folder can name
+    std::remove(source.constData());
+}
+
 struct ModeCase {
     std::vector<const char *> arguments;
     CommandLine::Mode mode;
