@@ -5,11 +5,33 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// Runs `body` in a child process that installs the cleanup first and is
+// expected to end by a signal; returns the wait status.
+int statusOfChild(const std::function<void()> &body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        common::interruptCleanup::removeListedFilesOnInterrupt();
+        body();
+        _exit(4); // the signal should have ended it
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return -1;
+    return status;
+}
+
+QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 struct SignalCase {
     const char *name;
@@ -18,29 +40,20 @@ struct SignalCase {
 
 class InterruptCleanupTest : public ::testing::TestWithParam<SignalCase> { };
 
-// A child process starts writing a file and is stopped by the signal before
-// it commits: the hidden temporary file must go with it, and the signal must
-// still end the process as it would have.
+// Stopped by the signal before it commits, the writer's hidden temporary file
+// must go with it, and the signal must still end the process as it would have.
 TEST_P(InterruptCleanupTest, TemporaryFileGoesWithTheProgram)
 {
     QTemporaryDir dir;
-    const QString target = dir.filePath("big.bmp");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        common::interruptCleanup::removeListedFilesOnInterrupt();
-        common::ReplacingFile file(target, common::ReplacingFile::Durability::LeaveToSystem);
+    const int status = statusOfChild([&] {
+        common::ReplacingFile file(dir.filePath("big.bmp"), common::ReplacingFile::Durability::LeaveToSystem);
         if (!file.open() || !file.write(QByteArray(1 << 16, 'x')))
             _exit(3);
         std::raise(GetParam().signalNumber);
-        _exit(4); // not reached
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    });
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), GetParam().signalNumber);
-    EXPECT_EQ(
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {});
+    EXPECT_EQ(entries(dir), QStringList {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptCleanupTest,
@@ -51,22 +64,15 @@ INSTANTIATE_TEST_SUITE_P(Signals, InterruptCleanupTest,
 TEST(InterruptCleanup, CommittedFileIsNoLongerListed)
 {
     QTemporaryDir dir;
-    const QString target = dir.filePath("kept.txt");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        common::interruptCleanup::removeListedFilesOnInterrupt();
-        common::ReplacingFile file(target, common::ReplacingFile::Durability::LeaveToSystem);
+    const int status = statusOfChild([&] {
+        common::ReplacingFile file(
+            dir.filePath("kept.txt"), common::ReplacingFile::Durability::LeaveToSystem);
         if (!file.open() || !file.write(QByteArray("done")) || !file.commit())
             _exit(3);
         std::raise(SIGTERM);
-        _exit(4);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList {"kept.txt"});
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(entries(dir), QStringList {"kept.txt"});
 }
 
 } // namespace
