@@ -1,5 +1,7 @@
 #include "common/ReplacingFile.h"
 
+#include "common/FileNames.h"
+#include "common/InterruptCleanup.h"
 #include "common/SystemError.h"
 
 #include <QFileInfo>
@@ -24,6 +26,7 @@ ReplacingFile::~ReplacingFile()
         m_file.close();
         m_file.remove();
     }
+    interruptCleanup::unlist(m_interruptTicket);
 }
 
 namespace {
@@ -61,6 +64,7 @@ bool ReplacingFile::open()
         m_file.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName().left(64)
             + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_interruptTicket = interruptCleanup::list(m_file.fileName());
             if (kept && !m_file.setPermissions(*kept))
                 return fail(m_file.errorString());
             return true;
@@ -75,8 +79,15 @@ bool ReplacingFile::open()
 
 bool ReplacingFile::write(const char *data, qint64 size)
 {
-    if (m_file.write(data, size) != size)
-        return fail(m_file.errorString());
+    // A short write (the disk filled up part-way) carries no error of its
+    // own; writing the rest brings out the system's reason.
+    while (size > 0) {
+        const qint64 written = m_file.write(data, size);
+        if (written <= 0)
+            return fail(m_file.errorString());
+        data += written;
+        size -= written;
+    }
     return true;
 }
 
@@ -89,10 +100,12 @@ bool ReplacingFile::commit()
     m_file.close();
     if (m_file.error() != QFileDevice::NoError)
         return fail(m_file.errorString());
-    if (std::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_path).constData())
+    if (std::rename(QFile::encodeName(m_file.fileName()).constData(), bytesFromFileName(m_path).constData())
         != 0)
         return fail(qt_error_string(errno));
     m_committed = true;
+    interruptCleanup::unlist(m_interruptTicket);
+    m_interruptTicket = -1;
     return true;
 }
 

@@ -8,9 +8,10 @@ namespace common {
 // Writes a file by way of a temporary file in the target's folder that is
 // renamed over the target on commit(): a failure part-way never leaves a
 // half-written file and never costs the old one. Dropped without a commit,
-// the temporary file is removed. A link is written through (the file it
-// points to is replaced, the link stays) and a replaced file keeps its
-// permissions.
+// the temporary file is removed, and so it is when a program that asked for
+// it (common/InterruptCleanup.h) is interrupted. A link is written through
+// (the file it points to is replaced, the link stays) and a replaced file
+// keeps its permissions.
 class ReplacingFile {
 public:
     enum class Durability {
@@ -45,6 +46,7 @@ private:
     QFile m_file;
     QString m_error;
     bool m_committed = false;
+    int m_interruptTicket = -1; // the temporary file on the interrupt cleanup list
 };
 
 } // namespace common

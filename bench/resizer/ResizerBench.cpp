@@ -1,5 +1,6 @@
 // Times the resizer against ImageMagick on the same freshly made JPEGs:
-//   8 pictures of 4000 x 3000 at 20 % and at 150 % (`convert IN -sample P% OUT.bmp`, one process per file),
+//   8 pictures of 4000 x 3000 at 20 % and 4 of them at 150 % (`convert IN -sample P% OUT.bmp`, one
+//   process per file),
 //   200 pictures of 640 x 480 at 50 % (`mogrify -sample 50% -format bmp`, one process for all),
 // plus a decode-only pass over the same files, the floor for exact nearest-neighbour scaling.
 // Every figure is the best of a few rounds, all measured in this run.
@@ -147,7 +148,7 @@ SetResult measure(const QString &name, const QString &folder, const QStringList 
 
     r.decodeOnly = best(rounds, clean, [&] {
         for (const QString &file : files)
-            if (resizer::PictureDecoder::decode(file).image.isNull())
+            if (QImage picture; !resizer::PictureDecoder::decode(file, picture))
                 std::fprintf(stderr, "decode failed: %s\n", qPrintable(file));
     });
 
@@ -155,8 +156,7 @@ SetResult measure(const QString &name, const QString &folder, const QStringList 
     r.ours = best(
         rounds, clean,
         [&] {
-            std::atomic<bool> cancel {false};
-            BatchRunner runner(files, scale, cancel);
+            BatchRunner runner(files, scale);
             runner.run();
             lastStages = runner.stageTimes();
         },
@@ -213,12 +213,14 @@ int main(int argc, char **argv)
 
     const SetResult at20 = measure(QStringLiteral("8 x 4000x3000 JPEG at 20% (convert per file)"),
         dir.filePath(QStringLiteral("large")), large, QStringLiteral("20%"), true, rounds);
-    const SetResult at150 = measure(QStringLiteral("8 x 4000x3000 JPEG at 150% (convert per file)"),
-        dir.filePath(QStringLiteral("large")), large, QStringLiteral("150%"), true, rounds);
+    // The enlargement set: the biggest bitmaps, so writing weighs most here.
+    const SetResult at150 = measure(QStringLiteral("4 x 4000x3000 JPEG at 150% (convert per file)"),
+        dir.filePath(QStringLiteral("large")), large.mid(0, 4), QStringLiteral("150%"), true, rounds);
     const SetResult at50 = measure(QStringLiteral("200 x 640x480 JPEG at 50% (mogrify)"),
         dir.filePath(QStringLiteral("small")), small, QStringLiteral("50%"), false, rounds);
 
-    std::printf("\nGoals: at most 0.50 x ImageMagick on each set; within 1.30 x decode-only at 20%%.\n");
+    std::printf(
+        "\nGoals: at most 0.50 x ImageMagick on each set; within 1.30 x decode-only on large JPEGs.\n");
     auto summary = [](const char *set, const SetResult &r) {
         std::printf("  %-5s wall %.2f x ImageMagick, cpu %.2f x ImageMagick, %.2f x decode-only\n", set,
             r.ours.wall / r.magick.wall, r.ours.cpu / r.magick.cpu, r.ours.wall / r.decodeOnly.wall);

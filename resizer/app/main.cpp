@@ -3,15 +3,27 @@
 #include <QScreen>
 
 #include "common/Application.h"
+#include "common/InterruptCleanup.h"
 #include "resizer/core/CommandLine.h"
 #include "resizer/ui/MainWindow.h"
 
 int main(int argc, char *argv[])
 {
-    if (resizer::CommandLine::wanted(argc, argv)) {
+    // A conversion stopped by Ctrl-C or SIGTERM leaves no hidden temporary
+    // bitmap behind.
+    common::interruptCleanup::removeListedFilesOnInterrupt();
+    using resizer::CommandLine;
+    switch (CommandLine::modeFor(argc, argv)) {
+    case CommandLine::Mode::Usage:
+        CommandLine::printUsage(stderr);
+        return CommandLine::kBadUsage;
+    case CommandLine::Mode::Convert: {
         // No window in this mode, so no display is needed either.
         QCoreApplication app(argc, argv);
-        return resizer::CommandLine::run(QCoreApplication::arguments(), stdout, stderr);
+        return CommandLine::run(argc, argv, stdout, stderr);
+    }
+    case CommandLine::Mode::Window:
+        break;
     }
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("Resizo"), QStringLiteral("Resizo工具V2.0"));

@@ -5,8 +5,15 @@
 #include "resizer/core/ScalePicture.h"
 #include "resizer/core/TargetName.h"
 
+#include "common/FileNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
 #include <deque>
 #include <future>
+#include <vector>
 
 namespace resizer {
 
@@ -16,12 +23,10 @@ using Clock = std::chrono::steady_clock;
 
 } // namespace
 
-BatchRunner::BatchRunner(
-    QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested, QObject *parent)
+BatchRunner::BatchRunner(QStringList batchFiles, float scaleFactor, QObject *parent)
     : QObject(parent)
     , m_batchFiles(std::move(batchFiles))
     , m_scaleFactor(scaleFactor)
-    , m_cancelRequested(cancelRequested)
 {
 }
 
@@ -31,61 +36,106 @@ void BatchRunner::abandon()
     m_cancelRequested = true;
 }
 
+namespace {
+
+QString comparablePath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// For every entry, the last earlier entry whose bitmap lands on this entry's
+// file (x_50p.bmp listed after x.jpg at 50 %), or -1: such a file may only be
+// read once that bitmap was written.
+std::vector<qsizetype> writtenBefore(const QStringList &files, float scaleFactor)
+{
+    std::vector<qsizetype> after(size_t(files.size()), -1);
+    QHash<QString, qsizetype> writer; // target -> the latest entry writing it
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        after[size_t(i)] = writer.value(comparablePath(files.at(i)), -1);
+        writer.insert(comparablePath(targetPathFor(files.at(i), scaleFactor)), i);
+    }
+    return after;
+}
+
+} // namespace
+
 void BatchRunner::run()
 {
     // Decoding is most of the work and the only part that does not depend
     // on the files before it, so the next files are decoded on other threads
     // while this one is scaled and written; everything the user sees still
     // happens in the list's order. The look-ahead is small to keep at most a
-    // few decoded pictures in memory.
+    // few decoded pictures in memory, and never reaches a file that an entry
+    // still in progress is about to rewrite.
     constexpr int kLookAhead = 2;
-    std::deque<std::future<PictureDecoder::Result>> pending;
+    const std::vector<qsizetype> mustFollow = writtenBefore(m_batchFiles, m_scaleFactor);
+    std::deque<std::future<Decoded>> pending;
     qsizetype queued = 0;
+    qsizetype current = 0;
     auto queueMore = [&] {
-        while (queued < m_batchFiles.size() && pending.size() < size_t(kLookAhead)) {
+        while (queued < m_batchFiles.size() && pending.size() < size_t(kLookAhead)
+            && mustFollow[size_t(queued)] < current) {
             // Deferred as well: when no thread can be had, the decode runs
             // here when its turn comes instead of failing the run.
-            pending.push_back(std::async(std::launch::async | std::launch::deferred, &PictureDecoder::decode,
-                m_batchFiles.at(queued)));
+            pending.push_back(std::async(
+                std::launch::async | std::launch::deferred, &BatchRunner::decode, m_batchFiles.at(queued)));
             ++queued;
         }
     };
 
     int done = 0;
     bool anyFailed = false;
-    for (const QString &source : m_batchFiles) {
+    for (; current < m_batchFiles.size(); ++current) {
+        const QString &source = m_batchFiles.at(current);
         if (m_abandoned) {
-            emit finished(Outcome::Abandoned);
+            emit finished(RunEnd::Abandoned);
             return;
         }
         queueMore();
         auto started = Clock::now();
-        PictureDecoder::Result decoded = pending.front().get();
+        Decoded decoded = pending.front().get();
         pending.pop_front();
         m_times.decode += Clock::now() - started;
         queueMore();
 
-        Outcome stop = Outcome::Completed;
+        if (decoded.notAFile) {
+            emit fileSkipped(source, decoded.outcome.message());
+            anyFailed = true;
+            continue;
+        }
+        RunEnd stop = RunEnd::Completed;
         if (convertOne(source, std::move(decoded), done, stop))
             continue;
-        if (stop == Outcome::Failed && m_continueAfterFailure) {
+        if (stop == RunEnd::Failed && m_continueAfterFailure) {
             anyFailed = true;
             continue;
         }
         emit finished(stop);
         return;
     }
-    emit finished(anyFailed ? Outcome::Failed : Outcome::Completed);
+    emit finished(anyFailed && m_continueAfterFailure ? RunEnd::Failed : RunEnd::Completed);
 }
 
-bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decoded, int &done, Outcome &stop)
+BatchRunner::Decoded BatchRunner::decode(const QString &path)
 {
-    if (decoded.image.isNull()) {
-        emit fileFailed(source, decoded.error);
-        stop = Outcome::Failed;
+    Decoded decoded;
+    if (common::fileKind(path) == common::FileKind::Other) {
+        decoded.notAFile = true;
+        decoded.outcome = common::Outcome::failure(QStringLiteral("不是普通文件(文件夹、管道或设备),已跳过"));
+        return decoded;
+    }
+    decoded.outcome = PictureDecoder::decode(path, decoded.picture);
+    return decoded;
+}
+
+bool BatchRunner::convertOne(const QString &source, Decoded decoded, int &done, RunEnd &stop)
+{
+    if (!decoded.outcome) {
+        emit fileFailed(source, decoded.outcome.message());
+        stop = RunEnd::Failed;
         return false;
     }
-    QImage SourcePict = std::move(decoded.image);
+    QImage SourcePict = std::move(decoded.picture);
 
     const QString target = targetPathFor(source, m_scaleFactor);
     emit fileStarted(source, target);
@@ -97,14 +147,14 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
     SourcePict = QImage(); // the source is the biggest thing held; let it go before writing
     if (!drawn) {
         if (m_abandoned) {
-            stop = Outcome::Abandoned;
+            stop = RunEnd::Abandoned;
         } else if (m_cancelRequested) {
-            stop = Outcome::Cancelled;
+            stop = RunEnd::Cancelled;
         } else {
             // Not the user's doing (the scaled picture found no memory): a
             // failure like any other, or a script would be told all went well.
             emit fileFailed(source, QStringLiteral("内存不足,无法缩放"));
-            stop = Outcome::Failed;
+            stop = RunEnd::Failed;
         }
         return false;
     }
@@ -112,17 +162,16 @@ bool BatchRunner::convertOne(const QString &source, PictureDecoder::Result decod
     // Counted before the write, as the progress window always has.
     emit fileCounted(++done);
     if (m_abandoned) {
-        stop = Outcome::Abandoned;
+        stop = RunEnd::Abandoned;
         return false;
     }
 
     started = Clock::now();
-    QString error;
-    const bool written = BitmapWriter::WriteTargetBitmap(TargetPict, target, &error);
+    const common::Outcome written = BitmapWriter::WriteTargetBitmap(TargetPict, target);
     m_times.write += Clock::now() - started;
     if (!written) {
-        emit fileFailed(target, error);
-        stop = Outcome::Failed;
+        emit fileFailed(target, written.message());
+        stop = RunEnd::Failed;
         return false;
     }
     emit pairConverted(source, target);

@@ -15,16 +15,16 @@ namespace resizer {
 // thread and hears about each step through the signals (queued to the
 // window's thread); the command line runs it directly.
 //
-// Two flags stop it. `cancelRequested` is the user's cancel button: the scaling looks
-// at it after every pixel column, the file in progress is not written and the
-// run ends. `abandon()` is for a window that goes away mid-run: besides
-// stopping the scaling it keeps a file that has already been scaled from
-// being written.
+// Two requests stop it, both safe from any thread. cancel() is the user's
+// cancel button (cancelRequested): the scaling looks at it after every pixel
+// column, the file in progress is not written and the run ends. abandon() is
+// for a window that goes away mid-run: besides stopping the scaling it keeps
+// a file that has already been scaled from being written.
 class BatchRunner : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { Completed, Cancelled, Failed, Abandoned };
-    Q_ENUM(Outcome)
+    enum class RunEnd { Completed, Cancelled, Failed, Abandoned };
+    Q_ENUM(RunEnd)
 
     // Where the time of a run went, for the benchmark. Decoding runs ahead
     // on other threads; `decode` is the time spent waiting for it.
@@ -34,14 +34,14 @@ public:
         std::chrono::nanoseconds write {};
     };
 
-    BatchRunner(QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested,
-        QObject *parent = nullptr);
+    BatchRunner(QStringList batchFiles, float scaleFactor, QObject *parent = nullptr);
 
     // By default the first failure ends the run; the command line goes on
     // with the remaining files instead.
     void setContinueAfterFailure(bool on) { m_continueAfterFailure = on; }
 
-    // Safe to call from any thread.
+    void cancel() { m_cancelRequested = true; }
+    bool cancelRequested() const { return m_cancelRequested; }
     void abandon();
 
     // Runs the whole batch in the calling thread; emits finished() at the end.
@@ -54,14 +54,26 @@ signals:
     void fileCounted(int done);
     void pairConverted(const QString &source, const QString &target);
     void fileFailed(const QString &path, const QString &reason);
-    void finished(resizer::BatchRunner::Outcome outcome);
+    // Something that is not a file (a pipe, a device, a folder) was listed:
+    // it is never opened, since reading it could wait for ever, and the run
+    // goes on without it.
+    void fileSkipped(const QString &path, const QString &reason);
+    void finished(resizer::BatchRunner::RunEnd end);
 
 private:
-    bool convertOne(const QString &source, PictureDecoder::Result decoded, int &done, Outcome &stop);
+    // A decoded picture, or why there is none.
+    struct Decoded {
+        QImage picture;
+        common::Outcome outcome = common::Outcome::success();
+        bool notAFile = false;
+    };
+    static Decoded decode(const QString &path);
+
+    bool convertOne(const QString &source, Decoded decoded, int &done, RunEnd &stop);
 
     QStringList m_batchFiles;
     float m_scaleFactor;
-    std::atomic<bool> &m_cancelRequested;
+    std::atomic<bool> m_cancelRequested {false};
     std::atomic<bool> m_abandoned {false};
     bool m_continueAfterFailure = false;
     StageTimes m_times;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QImage>
 #include <QString>
 
@@ -11,9 +13,8 @@ namespace resizer {
 // leaves half a bitmap and never destroys an existing file of that name.
 class BitmapWriter {
 public:
-    // On failure returns false and puts a reason in the user's language into
-    // *error (when given).
-    static bool WriteTargetBitmap(const QImage &TargetPict, const QString &path, QString *error = nullptr);
+    // A failure names the reason in the user's language.
+    static common::Outcome WriteTargetBitmap(const QImage &TargetPict, const QString &path);
 
     // The complete file content, for callers that want the bytes themselves.
     static QByteArray encode(const QImage &picture);

@@ -20,10 +20,22 @@ public:
     static constexpr int kSomeFailed = 1;
     static constexpr int kBadUsage = 2;
 
-    // True when the arguments (program name first) ask for this mode.
-    static bool wanted(int argc, char **argv);
+    enum class Mode {
+        Window, // no arguments, or only the windowing system's own options
+        Convert, // --scale
+        Usage, // anything else (--help included): print usage, exit 2
+    };
+    // What the arguments (program name first) ask for; decided before any
+    // application object exists, so the last two need no display.
+    static Mode modeFor(int argc, char **argv);
 
+    static void printUsage(std::FILE *err);
+
+    // The arguments as common::fileNameFromBytes gives them, so any file
+    // name opens. The image library's own warnings stay off `err` while this
+    // runs: one line per failed file is all a script should have to read.
     static int run(const QStringList &arguments, std::FILE *out, std::FILE *err);
+    static int run(int argc, char **argv, std::FILE *out, std::FILE *err);
 };
 
 } // namespace resizer

@@ -1,5 +1,6 @@
 #include "resizer/core/JpegReader.h"
 
+#include "resizer/core/Orientation.h"
 #include "resizer/core/PictureMemory.h"
 
 #include <csetjmp>
@@ -36,6 +37,15 @@ void onMessage(j_common_ptr info, int level)
     // broken file off as converted, so these warnings end the decode.
     switch (info->err->msg_code) {
     case JWRN_JPEG_EOF:
+        // The data ran out. In a file of one scan, a pixel that still needed
+        // data raises JWRN_HIT_MARKER as well, so reaching the end alone only
+        // means the end-of-image marker is missing: every line came from the
+        // file. With several scans a missing scan raises nothing else, so
+        // there it stays an error. (Asked during the header, the question
+        // itself ends the decode.)
+        if (info->is_decompressor && !jpeg_has_multiple_scans(reinterpret_cast<j_decompress_ptr>(info)))
+            break;
+        onError(info);
     case JWRN_HIT_MARKER:
     case JWRN_MUST_RESYNC:
     case JWRN_HUFF_BAD_CODE:
@@ -83,24 +93,23 @@ bool JpegReader::looksLikeJpeg(const uchar *data, size_t size)
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
-JpegReader::Result JpegReader::decode(const uchar *data, size_t size, qint64 maxPixels)
+common::Outcome JpegReader::decode(
+    const uchar *data, size_t size, qint64 maxPixels, QImage &picture, qint64 fitPixels, QSize *fullSize)
 {
+    picture = QImage();
     // Everything that must survive a longjmp lives on the heap, created
     // before setjmp; nothing with a destructor is born between setjmp and a
     // possible jump.
     auto d = std::make_unique<Decompressor>();
-    auto result = std::make_unique<Result>();
     std::vector<JSAMPROW> rows;
 
     d->info.err = jpeg_std_error(&d->errors.base);
     d->errors.base.error_exit = onError;
     d->errors.base.emit_message = onMessage;
     if (setjmp(d->errors.jump)) {
-        result->image = QImage();
-        result->status = Status::Failed;
-        result->error
-            = QStringLiteral("JPEG 数据损坏或不完整(%1)").arg(QString::fromLocal8Bit(d->errors.message));
-        return std::move(*result);
+        picture = QImage();
+        return common::Outcome::failure(
+            QStringLiteral("JPEG 数据损坏或不完整(%1)").arg(QString::fromLocal8Bit(d->errors.message)));
     }
     jpeg_create_decompress(&d->info);
     d->created = true;
@@ -108,40 +117,52 @@ JpegReader::Result JpegReader::decode(const uchar *data, size_t size, qint64 max
     d->progress.progress_monitor = onProgress;
     d->info.progress = &d->progress;
     jpeg_mem_src(&d->info, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(&d->info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d->info, TRUE);
+    int turn = 1;
+    for (jpeg_saved_marker_ptr m = d->info.marker_list; m && turn == 1; m = m->next)
+        turn = orientation::fromExif(m->data, m->data_length);
 
     const qint64 pixels = qint64(d->info.image_width) * qint64(d->info.image_height);
     if (pixels <= 0 || pixels > maxPixels) {
-        result->status = Status::Failed;
-        result->error
-            = QStringLiteral("图片太大(%1 X %2 像素)").arg(d->info.image_width).arg(d->info.image_height);
-        return std::move(*result);
+        return common::Outcome::failure(
+            QStringLiteral("图片太大(%1 X %2 像素)").arg(d->info.image_width).arg(d->info.image_height));
+    }
+    if (fullSize)
+        *fullSize = orientation::turnedSize(QSize(int(d->info.image_width), int(d->info.image_height)), turn);
+    if (fitPixels > 0) {
+        d->info.scale_num = 1;
+        d->info.scale_denom = 1;
+        while (d->info.scale_denom < 8
+            && qint64(d->info.image_width / d->info.scale_denom)
+                    * qint64(d->info.image_height / d->info.scale_denom)
+                > fitPixels)
+            d->info.scale_denom *= 2;
     }
     if (d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK) {
-        result->status = Status::NotHandled;
-        return std::move(*result);
+        return common::Outcome::success(); // left to Qt
     }
 
     d->info.out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(&d->info);
-    result->image
-        = newPicture(QSize(int(d->info.output_width), int(d->info.output_height)), QImage::Format_BGR888);
-    if (result->image.isNull()) {
-        result->status = Status::Failed;
-        result->error = QStringLiteral("内存不足");
-        return std::move(*result);
-    }
+    picture = newPicture(QSize(int(d->info.output_width), int(d->info.output_height)), QImage::Format_BGR888);
+    if (picture.isNull())
+        return common::Outcome::failure(QStringLiteral("内存不足"));
     const int height = int(d->info.output_height);
     rows.resize(size_t(height));
     for (int y = 0; y < height; ++y)
-        rows[size_t(y)] = result->image.scanLine(y);
+        rows[size_t(y)] = picture.scanLine(y);
     while (d->info.output_scanline < d->info.output_height) {
         const JDIMENSION at = d->info.output_scanline;
         jpeg_read_scanlines(&d->info, rows.data() + at, d->info.output_height - at);
     }
     jpeg_finish_decompress(&d->info);
-    result->status = Status::Ok;
-    return std::move(*result);
+    if (turn != 1) {
+        picture = orientation::turned(picture, turn);
+        if (picture.isNull())
+            return common::Outcome::failure(QStringLiteral("内存不足"));
+    }
+    return common::Outcome::success();
 }
 
 } // namespace resizer

@@ -28,20 +28,20 @@ MainLayout MainLayout::forInnerSize(double W, double H)
 {
     using std::abs;
     MainLayout l;
-    l.SourceBox = QRectF(kSourceBoxLeft, 0, abs(W - 0.05), abs(H - 15.75));
-    l.TargetBox = QRectF(abs(W - 300.5), 0, abs(W - 0.05), abs(H - 15.75));
-    l.Label4 = at(abs(H - 12), abs(W - 530.5), kSizeAfter);
-    l.commSelect = at(abs(H - 14.5), abs(W - 420.5), kButton);
-    l.commStart = at(abs(H - 14.5), abs(W - 230.5), kButton);
-    l.commAbout = at(abs(H - 14.5), abs(W - 180.5), kButton);
-    l.Command1 = at(H - 14.5, W - 16.5, kPictureButton);
-    l.Updown[0] = at(abs(H - 14.5), abs(W - 43.5), kPictureButton);
-    l.Updown[1] = at(abs(H - 14.5), abs(W - 29.5), kPictureButton);
-    l.Label1 = at(abs(H - 12.5), W - 310.5, kScaleLabel);
-    l.comboSfbl = at(H - 14.5, W - 270.5, kScaleBox);
-    l.chekPlzf = at(H - 14, W - 370.5, kBatchCheck);
-    l.Label2 = at(H - 12, W - 125.5, kPagingLabel);
-    l.Label3 = at(H - 12, W - 630.5, kSizeBefore);
+    l.sourceBox = QRectF(kSourceBoxLeft, 0, abs(W - 0.05), abs(H - 15.75));
+    l.targetBox = QRectF(abs(W - 300.5), 0, abs(W - 0.05), abs(H - 15.75));
+    l.sizeAfter = at(abs(H - 12), abs(W - 530.5), kSizeAfter);
+    l.selectButton = at(abs(H - 14.5), abs(W - 420.5), kButton);
+    l.startButton = at(abs(H - 14.5), abs(W - 230.5), kButton);
+    l.aboutButton = at(abs(H - 14.5), abs(W - 180.5), kButton);
+    l.previewToggle = at(H - 14.5, W - 16.5, kPictureButton);
+    l.pageButtons[0] = at(abs(H - 14.5), abs(W - 43.5), kPictureButton);
+    l.pageButtons[1] = at(abs(H - 14.5), abs(W - 29.5), kPictureButton);
+    l.scaleLabel = at(abs(H - 12.5), W - 310.5, kScaleLabel);
+    l.scaleBox = at(H - 14.5, W - 270.5, kScaleBox);
+    l.batchCheck = at(H - 14, W - 370.5, kBatchCheck);
+    l.pagingLabel = at(H - 12, W - 125.5, kPagingLabel);
+    l.sizeBefore = at(H - 12, W - 630.5, kSizeBefore);
     return l;
 }
 

@@ -11,19 +11,19 @@ namespace resizer {
 // window (the control then sits partly outside); widths and heights never
 // are.
 struct MainLayout {
-    QRectF SourceBox;
-    QRectF TargetBox;
-    QRectF Label3; // size before
-    QRectF Label4; // size after
-    QRectF commSelect;
-    QRectF chekPlzf;
-    QRectF Label1; // "缩放比例:"
-    QRectF comboSfbl;
-    QRectF commStart;
-    QRectF commAbout;
-    QRectF Label2; // "多图缩放后翻页预览"
-    QRectF Updown[2]; // previous, next
-    QRectF Command1; // preview toggle
+    QRectF sourceBox; // SourceBox
+    QRectF targetBox; // TargetBox
+    QRectF sizeBefore; // Label3
+    QRectF sizeAfter; // Label4
+    QRectF selectButton; // commSelect
+    QRectF batchCheck; // chekPlzf
+    QRectF scaleLabel; // Label1, "缩放比例:"
+    QRectF scaleBox; // comboSfbl
+    QRectF startButton; // commStart
+    QRectF aboutButton; // commAbout
+    QRectF pagingLabel; // Label2, "多图缩放后翻页预览"
+    QRectF pageButtons[2]; // Updown(0), Updown(1): previous, next
+    QRectF previewToggle; // Command1
 
     static MainLayout forInnerSize(double width, double height);
 };

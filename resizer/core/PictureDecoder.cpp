@@ -1,66 +1,32 @@
 #include "resizer/core/PictureDecoder.h"
 
+#include "resizer/core/BmpReader.h"
 #include "resizer/core/JpegReader.h"
 
+#include "common/FileNames.h"
 #include <QBuffer>
 #include <QFile>
+
+#include <QFileInfo>
 #include <QImageReader>
-#include <QtEndian>
+#include <cmath>
 
 namespace resizer {
 
 namespace {
 
-PictureDecoder::Result failure(const QString &reason)
+common::Outcome failure(const QString &reason)
 {
-    return {QImage(), reason};
+    return common::Outcome::failure(reason);
 }
 
-// Qt's bitmap reader takes a file cut short for a whole picture and fills the
-// missing rows with whatever memory held. For the uncompressed layouts the
-// header says exactly how many bytes the pixels take, so a short file is
-// caught here; an absurd size is refused before anything is allocated.
-QString checkBitmapHeader(const uchar *data, size_t size)
-{
-    constexpr size_t kFileHeader = 14;
-    if (size < kFileHeader + 16 || data[0] != 'B' || data[1] != 'M')
-        return {};
-    const quint32 pixelOffset = qFromLittleEndian<quint32>(data + 10);
-    const quint32 infoSize = qFromLittleEndian<quint32>(data + 14);
-    qint64 width = 0, height = 0;
-    quint32 bits = 0, compression = 0;
-    if (infoSize == 12) { // the old OS/2 header
-        width = qFromLittleEndian<quint16>(data + 18);
-        height = qFromLittleEndian<quint16>(data + 20);
-        bits = qFromLittleEndian<quint16>(data + 24);
-    } else if (infoSize >= 40 && size >= kFileHeader + 40) {
-        width = qFromLittleEndian<qint32>(data + 18);
-        height = std::abs(qint64(qFromLittleEndian<qint32>(data + 22)));
-        bits = qFromLittleEndian<quint16>(data + 28);
-        compression = qFromLittleEndian<quint32>(data + 30);
-    } else {
-        return QStringLiteral("BMP 文件头损坏");
-    }
-    if (width <= 0 || height <= 0)
-        return QStringLiteral("BMP 文件头损坏");
-    if (width * height > PictureDecoder::kMaxPixels)
-        return QStringLiteral("图片太大(%1 X %2 像素)").arg(width).arg(height);
-    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    if (uncompressed && bits > 0 && bits <= 32) {
-        const qint64 stride = ((width * bits + 31) / 32) * 4;
-        if (qint64(pixelOffset) + stride * height > qint64(size))
-            return QStringLiteral("BMP 数据不完整");
-    }
-    return {};
-}
-
-// Qt's readers for everything but plain JPEG. The header's size is checked
+// Qt's readers for everything but plain JPEG and bitmaps. The header's size is checked
 // before reading, and the reader's own allocation limit stays in force as a
 // second fence.
-PictureDecoder::Result decodeWithQt(QIODevice &device)
+common::Outcome decodeWithQt(QIODevice &device, QImage &picture)
 {
     QImageReader reader(&device);
-    reader.setAutoTransform(false);
+    reader.setAutoTransform(true); // a JPEG's Exif orientation
     reader.setAllocationLimit(int(PictureDecoder::kMaxPixels * 4 / (1024 * 1024)) + 1);
     if (!reader.canRead())
         return failure(QStringLiteral("不是可以读取的图片文件"));
@@ -70,20 +36,40 @@ PictureDecoder::Result decodeWithQt(QIODevice &device)
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return failure(QStringLiteral("图片数据损坏或不完整(%1)").arg(reader.errorString()));
-    return {image.convertToFormat(QImage::Format_BGR888), {}};
+    picture = image.convertToFormat(QImage::Format_BGR888);
+    return common::Outcome::success();
 }
 
 } // namespace
 
-PictureDecoder::Result PictureDecoder::decode(const QString &path)
+common::Outcome PictureDecoder::decode(const QString &path, QImage &picture)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("无法打开文件(%1)").arg(file.errorString()));
+    QSize fullSize;
+    return read(path, kMaxPixels, 0, picture, fullSize);
+}
+
+common::Outcome PictureDecoder::decodePreview(
+    const QString &path, qint64 fitPixels, QImage &picture, QSize &fullSize)
+{
+    return read(path, kMaxPreviewPixels, fitPixels, picture, fullSize);
+}
+
+common::Outcome PictureDecoder::read(
+    const QString &path, qint64 maxPixels, qint64 fitPixels, QImage &picture, QSize &fullSize)
+{
+    picture = QImage();
+    // Only plain files are opened: reading a pipe or a device could wait for
+    // ever.
+    if (common::fileKind(path) == common::FileKind::Other)
+        return failure(QStringLiteral("不是普通文件(文件夹、管道或设备)"));
+    // Opened by its bytes: a name that is not valid UTF-8 still opens.
+    QFile file;
+    if (const common::Outcome opened = common::openForReading(file, path); !opened)
+        return failure(QStringLiteral("无法打开文件(%1)").arg(opened.message()));
     if (file.size() == 0)
         return failure(QStringLiteral("文件是空的"));
     // Mapping spares a copy of the compressed data; a file that cannot be
-    // mapped (a pipe, say) is read instead.
+    // mapped is read instead.
     QByteArray bytes;
     const uchar *data = file.map(0, file.size());
     size_t size = size_t(file.size());
@@ -93,18 +79,23 @@ PictureDecoder::Result PictureDecoder::decode(const QString &path)
         size = size_t(bytes.size());
     }
     if (JpegReader::looksLikeJpeg(data, size)) {
-        JpegReader::Result jpeg = JpegReader::decode(data, size, kMaxPixels);
-        if (jpeg.status == JpegReader::Status::Ok)
-            return {std::move(jpeg.image), {}};
-        if (jpeg.status == JpegReader::Status::Failed)
-            return failure(jpeg.error);
+        const common::Outcome jpeg = JpegReader::decode(data, size, maxPixels, picture, fitPixels, &fullSize);
+        if (!jpeg || !picture.isNull())
+            return jpeg;
     }
-    if (const QString problem = checkBitmapHeader(data, size); !problem.isEmpty())
-        return failure(problem);
+    if (BmpReader::looksLikeBmp(data, size))
+        return BmpReader::decode(data, size, maxPixels, picture, fitPixels, &fullSize);
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char *>(data), qsizetype(size));
     buffer.open(QIODevice::ReadOnly);
-    return decodeWithQt(buffer);
+    const common::Outcome decoded = decodeWithQt(buffer, picture);
+    fullSize = picture.size();
+    if (decoded && fitPixels > 0 && qint64(picture.width()) * picture.height() > fitPixels) {
+        const double shrink = std::sqrt(double(fitPixels) / (double(picture.width()) * picture.height()));
+        picture = picture.scaled(
+            QSize(std::max(1, int(picture.width() * shrink)), std::max(1, int(picture.height() * shrink))));
+    }
+    return decoded;
 }
 
 } // namespace resizer

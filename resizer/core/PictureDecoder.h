@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QImage>
 #include <QString>
 
@@ -7,8 +9,8 @@ namespace resizer {
 
 // Reading a JPEG or BMP file into a 24-bit picture (blue, green, red order,
 // the order a bitmap file stores). JPEG files go straight through
-// libjpeg-turbo, which is most of a batch's time; everything else through
-// Qt's image readers.
+// libjpeg-turbo, which is most of a batch's time; bitmaps through the
+// resizer's own reader; anything else through Qt's image readers.
 //
 // Memory stays bounded: the size in the file's header is checked before any
 // pixel memory is taken, so a header claiming 100000 x 100000 pixels is
@@ -21,12 +23,22 @@ public:
     // a gigabyte.
     static constexpr qint64 kMaxPixels = 64LL * 1000 * 1000;
 
-    struct Result {
-        QImage image; // Format_BGR888; null on failure
-        QString error; // a reason in the user's language when image is null
-    };
+    // Pictures written from the largest sources at 150 % still get previews.
+    static constexpr qint64 kMaxPreviewPixels = 4 * kMaxPixels;
 
-    static Result decode(const QString &path);
+    // Fills `picture` (Format_BGR888) on success; on failure leaves it null
+    // and says why in the user's language.
+    static common::Outcome decode(const QString &path, QImage &picture);
+
+    // A copy for a preview box: pictures above `fitPixels` are read reduced
+    // (never whole, so previews of the biggest outputs take little memory);
+    // `fullSize` gets the picture's own size, for the size captions.
+    static common::Outcome decodePreview(
+        const QString &path, qint64 fitPixels, QImage &picture, QSize &fullSize);
+
+private:
+    static common::Outcome read(
+        const QString &path, qint64 maxPixels, qint64 fitPixels, QImage &picture, QSize &fullSize);
 };
 
 } // namespace resizer

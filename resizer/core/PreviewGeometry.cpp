@@ -1,6 +1,6 @@
 #include "resizer/core/PreviewGeometry.h"
 
-#include "resizer/core/Units.h"
+#include "common/Units.h"
 
 #include <QLocale>
 
@@ -38,17 +38,17 @@ double clampedStep(double at, double step, double offset, double room)
 // floor at 0 a drag towards the far edge would push it the other way.
 double roomLeft(double picture, double offset, double window)
 {
-    return std::max(0.0, std::nearbyint(picture) - offset - std::nearbyint(window));
+    return std::max(0.0, common::roundHalfEven(picture) - offset - common::roundHalfEven(window));
 }
 
 } // namespace
 
 QPointF dragged(QPointF position, QSizeF picture, QPointF delta, QSizeF windowInner)
 {
-    const double L = std::nearbyint(position.x());
-    const double T = std::nearbyint(position.y());
-    const double dx = std::nearbyint(delta.x());
-    const double dy = std::nearbyint(delta.y());
+    const double L = common::roundHalfEven(position.x());
+    const double T = common::roundHalfEven(position.y());
+    const double dx = common::roundHalfEven(delta.x());
+    const double dy = common::roundHalfEven(delta.y());
     const double aL = std::abs(L);
     const double aT = std::abs(T);
     const double maxLeft = roomLeft(picture.width(), aL, windowInner.width());
@@ -59,8 +59,9 @@ QPointF dragged(QPointF position, QSizeF picture, QPointF delta, QSizeF windowIn
 QString sizeCaption(const QString &prefix, QSize pixels)
 {
     // Plain digits at any size: 'g' would turn 100000 into "1e+05".
-    auto number
-        = [](int px) { return QString::number(pointsFromPixels(px), 'f', QLocale::FloatingPointShortest); };
+    auto number = [](int px) {
+        return QString::number(common::pointsFromPixels(px), 'f', QLocale::FloatingPointShortest);
+    };
     return prefix + number(pixels.height()) + QStringLiteral(" X ") + number(pixels.width());
 }
 

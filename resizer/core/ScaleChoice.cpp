@@ -1,5 +1,7 @@
 #include "resizer/core/ScaleChoice.h"
 
+#include "common/NumberText.h"
+
 namespace resizer {
 
 QStringList scaleChoices()
@@ -10,25 +12,7 @@ QStringList scaleChoices()
 
 float scaleFromText(const QString &text)
 {
-    // Only the leading run of digits and the first decimal point count; the
-    // rest ("%", a unit, stray text) is ignored rather than refused.
-    QString number;
-    bool seenPoint = false;
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            number += c;
-        } else if (c == u'.' && !seenPoint) {
-            seenPoint = true;
-            number += c;
-        } else {
-            break;
-        }
-    }
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok)
-        return 0.0f;
-    return static_cast<float>(value) / 100.0f;
+    return static_cast<float>(common::leadingNumber(text)) / 100.0f;
 }
 
 bool startAllowed(float scaleFactor, bool haveFiles)

@@ -1,7 +1,8 @@
 #include "resizer/core/ScalePicture.h"
 
+#include "common/Units.h"
+
 #include "resizer/core/PictureMemory.h"
-#include "resizer/core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -13,28 +14,29 @@ QSize targetSizeFor(QSize sourcePixels, float scaleFactor)
 {
     // The work pictures measure in points, so the product is taken in points
     // and single precision before the surface snaps to whole pixels.
-    const float widthPoints = static_cast<float>(pointsFromPixels(sourcePixels.width())) * scaleFactor;
-    const float heightPoints = static_cast<float>(pointsFromPixels(sourcePixels.height())) * scaleFactor;
-    return QSize(std::max(1, pixelsFromPoints(widthPoints)), std::max(1, pixelsFromPoints(heightPoints)));
+    const float widthPoints
+        = static_cast<float>(common::pointsFromPixels(sourcePixels.width())) * scaleFactor;
+    const float heightPoints
+        = static_cast<float>(common::pointsFromPixels(sourcePixels.height())) * scaleFactor;
+    return QSize(std::max(1, common::pixelsFromPoints(widthPoints)),
+        std::max(1, common::pixelsFromPoints(heightPoints)));
 }
 
-int sourceIndexFor(int index, float scaleFactor)
+int sourceIndexFor(int index, float scaleFactor, int sourceLength)
 {
-    const float points = static_cast<float>(pointsFromPixels(index) / static_cast<double>(scaleFactor));
-    return pixelsFromPoints(points);
+    const float points
+        = static_cast<float>(common::pointsFromPixels(index) / static_cast<double>(scaleFactor));
+    return std::clamp(common::pixelsFromPoints(points), 0, std::max(0, sourceLength - 1));
 }
 
 namespace {
 
-// For every target position along one axis, the source position, or -1 when
-// it falls outside the source.
+// For every target position along one axis, the source position.
 std::vector<int> indexMap(int targetLength, int sourceLength, float scaleFactor)
 {
     std::vector<int> map(static_cast<size_t>(targetLength));
-    for (int i = 0; i < targetLength; ++i) {
-        const int s = sourceIndexFor(i, scaleFactor);
-        map[static_cast<size_t>(i)] = (s >= 0 && s < sourceLength) ? s : -1;
-    }
+    for (int i = 0; i < targetLength; ++i)
+        map[static_cast<size_t>(i)] = sourceIndexFor(i, scaleFactor, sourceLength);
     return map;
 }
 
@@ -59,32 +61,27 @@ bool ScalePicture(const QImage &SourcePict, float scaleFactor, QImage &TargetPic
     const std::vector<int> columns = indexMap(size.width(), src.width(), scaleFactor);
     const std::vector<int> rows = indexMap(size.height(), src.height(), scaleFactor);
 
-    // Row pointers for the rows that have a source row, so the column loop
-    // reads and writes the scan lines directly.
+    // Row pointers, so the column loop reads and writes the scan lines
+    // directly.
     std::vector<const uchar *> from;
     std::vector<uchar *> to;
     from.reserve(rows.size());
     to.reserve(rows.size());
     for (int j = 0; j < size.height(); ++j) {
-        if (rows[static_cast<size_t>(j)] < 0)
-            continue;
         from.push_back(src.constScanLine(rows[static_cast<size_t>(j)]));
         to.push_back(TargetPict.scanLine(j));
     }
 
     const size_t rowCount = from.size();
     for (int i = 0; i < size.width(); ++i) {
-        const int sx = columns[static_cast<size_t>(i)];
-        if (sx >= 0) {
-            const size_t s = 3 * static_cast<size_t>(sx);
-            const size_t d = 3 * static_cast<size_t>(i);
-            for (size_t k = 0; k < rowCount; ++k) {
-                const uchar *p = from[k] + s;
-                uchar *q = to[k] + d;
-                q[0] = p[0];
-                q[1] = p[1];
-                q[2] = p[2];
-            }
+        const size_t s = 3 * static_cast<size_t>(columns[static_cast<size_t>(i)]);
+        const size_t d = 3 * static_cast<size_t>(i);
+        for (size_t k = 0; k < rowCount; ++k) {
+            const uchar *p = from[k] + s;
+            uchar *q = to[k] + d;
+            q[0] = p[0];
+            q[1] = p[1];
+            q[2] = p[2];
         }
         if (afterColumn)
             afterColumn();

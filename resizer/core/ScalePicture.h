@@ -18,12 +18,14 @@ QSize targetSizeFor(QSize sourcePixels, float scaleFactor);
 
 // The source pixel that target pixel `index` (along one axis) is taken from:
 // the point position divided by the scale, rounded to the nearest pixel
-// (halves to even). May lie at or past `sourceLength`; such pixels are left
-// at the target's background.
-int sourceIndexFor(int index, float scaleFactor);
+// (halves to even), and never past the source's last pixel: when enlarging,
+// the rounding can put the last target pixels half a pixel beyond the
+// source, and they repeat its edge instead of staying blank.
+int sourceIndexFor(int index, float scaleFactor, int sourceLength);
 
 // Nearest-neighbour resampling of `SourcePict` into a new `TargetPict`
-// (24-bit, white background), one pixel column at a time. After every column
+// (24-bit), one pixel column at a time; every target pixel comes from the
+// source, and columns not reached before a cancel stay white. After every column
 // `afterColumn` runs (when given) and then `cancelRequested` is read: when it
 // is set the routine stops there and returns false, so with it already set
 // exactly one column is drawn. Returns true when the whole target was drawn; false on

@@ -18,12 +18,13 @@ QString percentText(float scaleFactor)
 
 QString targetPathFor(const QString &sourcePath, float scaleFactor)
 {
-    // The four characters come off the file name only: a name shorter than
-    // that must not take part of the folder with it, or the bitmap would land
-    // in another folder under an unrelated name.
-    const qsizetype nameLength = sourcePath.size() - (sourcePath.lastIndexOf(u'/') + 1);
-    return sourcePath.chopped(std::min<qsizetype>(4, nameLength)) + u'_' + percentText(scaleFactor)
-        + QStringLiteral("p.bmp");
+    // Only the file name's own extension goes: never part of the folder, and
+    // nothing from a name without one (a leading dot marks a hidden file,
+    // not an extension).
+    const qsizetype nameStart = sourcePath.lastIndexOf(u'/') + 1;
+    const qsizetype dot = sourcePath.lastIndexOf(u'.');
+    const qsizetype stem = dot > nameStart ? dot : sourcePath.size();
+    return sourcePath.left(stem) + u'_' + percentText(scaleFactor) + QStringLiteral("p.bmp");
 }
 
 } // namespace resizer

@@ -8,10 +8,10 @@ namespace resizer {
 // whole number, halves away from zero; empty when that is 0.
 QString percentText(float scaleFactor);
 
-// Where the scaled copy of a source goes: beside it, the source's last four
-// characters (the extension and its dot) replaced by "_<percent>p.bmp".
-// "/pics/a.jpg" at 20 % becomes "/pics/a_20p.bmp". A file name shorter than
-// four characters loses only itself, so the target stays in the same folder.
+// Where the scaled copy of a source goes: beside it, the source's extension
+// (with its dot) replaced by "_<percent>p.bmp", or that added to a name
+// without one. "/pics/a.jpg" at 20 % becomes "/pics/a_20p.bmp",
+// "/pics/a.jpeg" too.
 QString targetPathFor(const QString &sourcePath, float scaleFactor);
 
 } // namespace resizer

@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace resizer {
 namespace {
@@ -93,6 +96,16 @@ TEST_F(CommandLineTest, UnwritableTargetIsReportedAndOthersStillConvert)
     EXPECT_TRUE(QFileInfo(m_dir.filePath("photo one_50p.bmp/inner")).isDir());
 }
 
+TEST_F(CommandLineTest, PipeIsRefusedUnreadAndTheNextFileConverts)
+{
+    const QString pipe = m_dir.filePath("pipe.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Printed run = runCommandLine({"--scale", "50", pipe, m_good});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith(pipe + ": ")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(m_good + " << "));
+}
+
 struct UsageCase {
     const char *name;
     QStringList arguments;
@@ -114,6 +127,57 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineUsageTest,
         UsageCase {"TooLarge", {"--scale", "150.5", "/tmp/a.jpg"}},
         UsageCase {"NoNumber", {"--scale", "big", "/tmp/a.jpg"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineTest, NameThatIsNotUtf8OpensAndKeepsItsBytes)
+{
+    // "café.bmp" in Latin-1, as an old disk may hold it.
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const QByteArray source = folder + "/caf\xe9.bmp";
+    ASSERT_EQ(std::rename(QFile::encodeName(m_good).constData(), source.constData()), 0);
+    std::string argument = source.toStdString();
+    char *argv[] = {const_cast<char *>("Resizo"), const_cast<char *>("--scale"), const_cast<char *>("50"),
+        argument.data()};
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    const int status = CommandLine::run(4, argv, out, err);
+    std::rewind(out);
+    char printed[4096] = {};
+    std::fread(printed, 1, sizeof printed - 1, out);
+    std::fclose(out);
+    std::fclose(err);
+    EXPECT_EQ(status, 0);
+    const QByteArray target = folder + "/caf\xe9_50p.bmp";
+    EXPECT_EQ(QByteArray(printed), source + " << " + target + "\n");
+    struct stat written { };
+    EXPECT_EQ(stat(target.constData(), &written), 0);
+    std::remove(target.constData()); // beyond what the temporary folder can name
+    std::remove(source.constData());
+}
+
+struct ModeCase {
+    std::vector<const char *> arguments;
+    CommandLine::Mode mode;
+};
+
+class CommandLineModeTest : public ::testing::TestWithParam<ModeCase> { };
+
+// Decided before any application object exists: a window asked for without
+// a display would abort the program instead of printing its usage.
+TEST_P(CommandLineModeTest, FirstArgumentChoosesTheMode)
+{
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>("Resizo"));
+    for (const char *a : GetParam().arguments)
+        argv.push_back(const_cast<char *>(a));
+    EXPECT_EQ(CommandLine::modeFor(int(argv.size()), argv.data()), GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineModeTest,
+    ::testing::Values(ModeCase {{}, CommandLine::Mode::Window},
+        ModeCase {{"-platform", "offscreen"}, CommandLine::Mode::Window},
+        ModeCase {{"--scale", "50", "a.jpg"}, CommandLine::Mode::Convert},
+        ModeCase {{"--help"}, CommandLine::Mode::Usage}, ModeCase {{"a.jpg"}, CommandLine::Mode::Usage},
+        ModeCase {{"-scale", "50"}, CommandLine::Mode::Usage}));
 
 } // namespace
 } // namespace resizer

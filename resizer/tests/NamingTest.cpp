@@ -28,10 +28,11 @@ INSTANTIATE_TEST_SUITE_P(Names, TargetNameTest,
         // halves away from zero
         NameCase {"/p/a.jpg", 0.125f, "/p/a_13p.bmp"}, NameCase {"/p/a.jpg", 0.005f, "/p/a_1p.bmp"},
         NameCase {"/p/a.jpg", 0.124f, "/p/a_12p.bmp"},
-        // only the last four characters go, whatever they are
-        NameCase {"/p/a.jpeg", 0.2f, "/p/a._20p.bmp"},
-        // a name shorter than that never takes the folder with it
-        NameCase {"/p/pics/ab", 0.2f, "/p/pics/_20p.bmp"}, NameCase {"x", 0.2f, "_20p.bmp"}));
+        // the extension goes whatever its length; a name without one keeps all of itself
+        NameCase {"/p/a.jpeg", 0.2f, "/p/a_20p.bmp"}, NameCase {"/p/A.JPG", 0.5f, "/p/A_50p.bmp"},
+        NameCase {"/p/pics/ab", 0.2f, "/p/pics/ab_20p.bmp"}, NameCase {"x", 0.2f, "x_20p.bmp"},
+        NameCase {"/p.d/x", 0.2f, "/p.d/x_20p.bmp"}, NameCase {"/p/.x", 0.2f, "/p/.x_20p.bmp"},
+        NameCase {"/p/a.b.jpg", 0.2f, "/p/a.b_20p.bmp"}));
 
 struct ScaleCase {
     const char *text;

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -26,7 +28,7 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
 {
     // Width 5 gives 15 bytes of pixels per row and one byte of padding.
     const QImage picture = test::patterned(5, 3);
-    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(picture, path("a.bmp")));
+    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(picture, path("a.bmp")).ok());
     const QByteArray bytes = test::readBytes(path("a.bmp"));
     ASSERT_EQ(bytes.size(), 54 + 16 * 3);
     const auto *h = reinterpret_cast<const uchar *>(bytes.constData());
@@ -48,15 +50,28 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
 TEST_F(PicturesOnDisk, WritingReplacesAnExistingFile)
 {
     test::writeBytes(path("a.bmp"), "old");
-    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp")));
+    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp")).ok());
     EXPECT_EQ(QImage(path("a.bmp")).size(), QSize(2, 2));
+}
+
+TEST_F(PicturesOnDisk, ReadOnlyTargetIsLeftAloneWithReason)
+{
+    test::writeBytes(path("a.bmp"), "old");
+    ASSERT_TRUE(QFile::setPermissions(path("a.bmp"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const common::Outcome written = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"));
+    EXPECT_FALSE(written.ok());
+    EXPECT_TRUE(written.message().contains(QStringLiteral("只读"))) << written.message().toStdString();
+    EXPECT_EQ(test::readBytes(path("a.bmp")), QByteArray("old"));
+    EXPECT_EQ(QFileInfo(path("a.bmp")).permissions() & QFileDevice::WriteOwner, 0);
 }
 
 TEST_F(PicturesOnDisk, WriteIntoMissingFolderFailsWithReason)
 {
-    QString error;
-    EXPECT_FALSE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("missing/a.bmp"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const common::Outcome written
+        = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("missing/a.bmp"));
+    EXPECT_FALSE(written.ok());
+    EXPECT_TRUE(written.message().startsWith(QStringLiteral("无法写入目标文件")))
+        << written.message().toStdString();
     EXPECT_FALSE(QFile::exists(path("missing/a.bmp")));
 }
 
@@ -65,9 +80,9 @@ TEST_F(PicturesOnDisk, FailedRenameLeavesTheTargetAndNoTemporaryFile)
     // A folder where the bitmap should go: the rename fails after the whole
     // picture was written to the temporary file.
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("a.bmp/inner"));
-    QString error;
-    EXPECT_FALSE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const common::Outcome written = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"));
+    EXPECT_FALSE(written.ok());
+    EXPECT_FALSE(written.message().isEmpty());
     EXPECT_TRUE(QFileInfo(path("a.bmp/inner")).isDir());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList {"a.bmp"});
@@ -77,13 +92,14 @@ TEST_F(PicturesOnDisk, JpegDecodesLikeQtDoes)
 {
     const QImage picture = test::patterned(97, 61);
     ASSERT_TRUE(picture.save(path("a.jpg"), "JPEG", 90));
-    const PictureDecoder::Result ours = PictureDecoder::decode(path("a.jpg"));
-    ASSERT_FALSE(ours.image.isNull()) << ours.error.toStdString();
+    QImage ours;
+    const common::Outcome decoded = PictureDecoder::decode(path("a.jpg"), ours);
+    ASSERT_TRUE(decoded.ok()) << decoded.message().toStdString();
     const QImage qt = QImage(path("a.jpg")).convertToFormat(QImage::Format_BGR888);
-    ASSERT_EQ(ours.image.size(), qt.size());
+    ASSERT_EQ(ours.size(), qt.size());
     for (int y = 0; y < qt.height(); ++y)
         for (int x = 0; x < qt.width(); ++x) {
-            const QRgb a = ours.image.pixel(x, y), b = qt.pixel(x, y);
+            const QRgb a = ours.pixel(x, y), b = qt.pixel(x, y);
             ASSERT_LE(
                 std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)),
                 3)
@@ -95,9 +111,55 @@ TEST_F(PicturesOnDisk, BmpDecodesExactly)
 {
     const QImage picture = test::patterned(7, 4);
     ASSERT_TRUE(picture.save(path("a.bmp"), "BMP"));
-    const PictureDecoder::Result ours = PictureDecoder::decode(path("a.bmp"));
-    ASSERT_EQ(ours.image.format(), QImage::Format_BGR888);
-    EXPECT_EQ(ours.image, picture);
+    QImage ours;
+    ASSERT_TRUE(PictureDecoder::decode(path("a.bmp"), ours).ok());
+    ASSERT_EQ(ours.format(), QImage::Format_BGR888);
+    EXPECT_EQ(ours, picture);
+}
+
+TEST_F(PicturesOnDisk, OutputTooBigToReadStillHasAReducedPreview)
+{
+    // 12000 x 12000 is what an 8000 x 8000 source gives at 150 %: beyond what
+    // a conversion reads, but its preview must not need the whole picture.
+    // The file is sparse: its pixels read as black without taking disk space.
+    const QString file = path("big_150p.bmp");
+    {
+        QByteArray header = BitmapWriter::encode(test::patterned(1, 1)).left(54);
+        auto *h = reinterpret_cast<uchar *>(header.data());
+        qToLittleEndian<qint32>(12000, h + 18);
+        qToLittleEndian<qint32>(12000, h + 22);
+        test::writeBytes(file, header);
+        QFile sparse(file);
+        ASSERT_TRUE(sparse.resize(54 + qint64(36000) * 12000));
+    }
+    QImage whole;
+    EXPECT_FALSE(PictureDecoder::decode(file, whole).ok());
+
+    QImage preview;
+    QSize fullSize;
+    const common::Outcome read = PictureDecoder::decodePreview(file, 4096LL * 4096, preview, fullSize);
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    EXPECT_EQ(fullSize, QSize(12000, 12000));
+    EXPECT_LE(qint64(preview.width()) * preview.height(), 4096LL * 4096);
+    EXPECT_GE(preview.width(), 2048);
+    EXPECT_EQ(preview.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(PicturesOnDisk, ReducedPreviewSamplesThePicture)
+{
+    const QImage picture = test::patterned(300, 200);
+    ASSERT_TRUE(picture.save(path("a.bmp"), "BMP"));
+    ASSERT_TRUE(picture.save(path("a.jpg"), "JPEG", 95));
+    QImage preview;
+    QSize fullSize;
+    ASSERT_TRUE(PictureDecoder::decodePreview(path("a.bmp"), 100 * 70, preview, fullSize).ok());
+    EXPECT_EQ(fullSize, QSize(300, 200));
+    ASSERT_EQ(preview.size(), QSize(100, 67));
+    EXPECT_EQ(preview.pixel(7, 5), picture.pixel(21, 15));
+
+    ASSERT_TRUE(PictureDecoder::decodePreview(path("a.jpg"), 100 * 70, preview, fullSize).ok());
+    EXPECT_EQ(fullSize, QSize(300, 200));
+    EXPECT_LE(preview.width() * preview.height(), 100 * 70);
 }
 
 QByteArray jpegBytes()
@@ -136,6 +198,95 @@ QByteArray jpegWithSize(quint16 width, quint16 height)
     return bytes;
 }
 
+TEST_F(PicturesOnDisk, JpegMissingOnlyItsEndMarkerIsRead)
+{
+    const QByteArray whole = jpegBytes();
+    ASSERT_TRUE(whole.endsWith("\xFF\xD9"));
+    test::writeBytes(path("whole.jpg"), whole);
+    test::writeBytes(path("noend.jpg"), whole.chopped(2));
+    QImage expected, picture;
+    ASSERT_TRUE(PictureDecoder::decode(path("whole.jpg"), expected).ok());
+    const common::Outcome read = PictureDecoder::decode(path("noend.jpg"), picture);
+    ASSERT_TRUE(read.ok()) << read.message().toStdString();
+    EXPECT_EQ(picture, expected);
+}
+
+// A JPEG with an Exif block holding only the orientation tag, written in
+// the given byte order.
+QByteArray jpegWithOrientation(int orientation, bool bigEndian)
+{
+    QByteArray tiff = bigEndian ? QByteArray("MM\0*\0\0\0\x08", 8) : QByteArray("II*\0\x08\0\0\0", 8);
+    auto put16 = [&](quint16 v) {
+        char b[2];
+        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+        tiff.append(b, 2);
+    };
+    auto put32 = [&](quint32 v) {
+        char b[4];
+        bigEndian ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+        tiff.append(b, 4);
+    };
+    put16(1); // entries
+    put16(0x0112);
+    put16(3); // SHORT
+    put32(1);
+    put16(quint16(orientation));
+    put16(0);
+    put32(0); // no next directory
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1");
+    segment.append(char((body.size() + 2) >> 8));
+    segment.append(char((body.size() + 2) & 0xFF));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    test::patterned(48, 32).save(&buffer, "JPEG", 95);
+    return bytes.left(2) + segment + body + bytes.mid(2);
+}
+
+class OrientationTest : public PicturesOnDisk, public ::testing::WithParamInterface<int> { };
+
+// Qt's own reader turns the picture by the tag as every viewer does; ours
+// must give the same picture, and the preview's size the same shape.
+TEST_P(OrientationTest, PictureIsTurnedAsViewersShowIt)
+{
+    for (const bool bigEndian : {false, true}) {
+        test::writeBytes(path("p.jpg"), jpegWithOrientation(GetParam(), bigEndian));
+        QImageReader qt(path("p.jpg"));
+        qt.setAutoTransform(true);
+        const QImage expected = qt.read().convertToFormat(QImage::Format_BGR888);
+        QImage ours;
+        ASSERT_TRUE(PictureDecoder::decode(path("p.jpg"), ours).ok());
+        ASSERT_EQ(ours.size(), expected.size()) << "orientation " << GetParam();
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = expected.pixel(x, y);
+                ASSERT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                        + std::abs(qBlue(a) - qBlue(b)),
+                    3)
+                    << "orientation " << GetParam() << " at " << x << "," << y;
+            }
+        QImage preview;
+        QSize fullSize;
+        ASSERT_TRUE(PictureDecoder::decodePreview(path("p.jpg"), 1000, preview, fullSize).ok());
+        EXPECT_EQ(fullSize, expected.size());
+        EXPECT_EQ(preview.width() > preview.height(), expected.width() > expected.height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, OrientationTest, ::testing::Range(1, 9));
+
+QByteArray progressiveJpegBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(test::patterned(320, 240));
+    return bytes;
+}
+
 struct BadInput {
     const char *name;
     const char *file;
@@ -148,14 +299,22 @@ TEST_P(BadInputTest, IsRefusedWithReason)
 {
     const BadInput &c = GetParam();
     test::writeBytes(path(QString::fromUtf8(c.file)), c.bytes());
-    const PictureDecoder::Result result = PictureDecoder::decode(path(QString::fromUtf8(c.file)));
-    EXPECT_TRUE(result.image.isNull());
-    EXPECT_FALSE(result.error.isEmpty());
+    QImage picture;
+    const common::Outcome decoded = PictureDecoder::decode(path(QString::fromUtf8(c.file)), picture);
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_FALSE(decoded.ok());
+    EXPECT_FALSE(decoded.message().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
     ::testing::Values(
         BadInput {"TruncatedJpeg", "a.jpg", [] { return jpegBytes().left(jpegBytes().size() / 2); }},
+        BadInput {"JpegCutShortBeforeItsEnd", "a.jpg", [] { return jpegBytes().chopped(40); }},
+        BadInput {"ProgressiveJpegMissingItsLastScans", "a.jpg",
+            [] {
+                const QByteArray b = progressiveJpegBytes();
+                return b.left(b.lastIndexOf("\xFF\xDA"));
+            }},
         BadInput {"JpegWithMarkerInData", "a.jpg",
             [] {
                 QByteArray b = jpegBytes();

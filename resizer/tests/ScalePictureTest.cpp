@@ -47,19 +47,35 @@ TEST(ScalePicture, EnlargingRepeatsPixels)
             EXPECT_EQ(target.pixel(i, j), source.pixel(from[i], from[j])) << i << "," << j;
 }
 
-TEST(ScalePicture, PositionPastTheSourceStaysWhite)
+struct EnlargeCase {
+    QSize source;
+    float scale;
+    QSize target;
+};
+
+class EnlargingEdgeTest : public ::testing::TestWithParam<EnlargeCase> { };
+
+// Rounding puts the last target row or column half a pixel past the source
+// (921 / 1.2 = 767.5 rounds to row 768 of 768); it must repeat the source's
+// edge instead of staying blank, and the picture keeps its size. The
+// pattern's red and green say which source column and row a pixel came from.
+TEST_P(EnlargingEdgeTest, LastRowAndColumnComeFromTheSourceEdge)
 {
-    // 1 pixel at 150 % gives 2; the second maps to source pixel 1, which
-    // does not exist.
-    QImage source(1, 1, QImage::Format_BGR888);
-    source.fill(Qt::red);
+    const EnlargeCase c = GetParam();
+    const QImage source = test::patterned(c.source.width(), c.source.height());
     QImage target;
-    ASSERT_TRUE(scale(source, 1.5f, target));
-    ASSERT_EQ(target.size(), QSize(2, 2));
-    EXPECT_EQ(target.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(target.pixel(1, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(target.pixel(1, 1), qRgb(255, 255, 255));
+    ASSERT_TRUE(scale(source, c.scale, target));
+    ASSERT_EQ(target.size(), c.target);
+    const int lastX = c.target.width() - 1, lastY = c.target.height() - 1;
+    for (int i = 0; i <= lastX; ++i)
+        ASSERT_EQ(qGreen(target.pixel(i, lastY)), (c.source.height() - 1) % 256) << "column " << i;
+    for (int j = 0; j <= lastY; ++j)
+        ASSERT_EQ(qRed(target.pixel(lastX, j)), (c.source.width() - 1) % 256) << "row " << j;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EnlargingEdgeTest,
+    ::testing::Values(EnlargeCase {{1, 1}, 1.5f, {2, 2}}, EnlargeCase {{1024, 768}, 1.2f, {1229, 922}},
+        EnlargeCase {{2048, 1536}, 1.2f, {2458, 1843}}, EnlargeCase {{3, 5}, 1.5f, {4, 8}}));
 
 TEST(ScalePicture, TinyPictureStillGivesOnePixel)
 {

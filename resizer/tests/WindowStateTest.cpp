@@ -46,9 +46,9 @@ TEST(MainLayout, TinyWindowKeepsSizesNonNegative)
 {
     for (const QSizeF inner : {QSizeF(0, 0), QSizeF(1, 1), QSizeF(10, 5), QSizeF(634.5, 352.5)}) {
         const MainLayout l = MainLayout::forInnerSize(inner.width(), inner.height());
-        for (const QRectF &r :
-            {l.SourceBox, l.TargetBox, l.Label3, l.Label4, l.commSelect, l.chekPlzf, l.Label1, l.comboSfbl,
-                l.commStart, l.commAbout, l.Label2, l.Updown[0], l.Updown[1], l.Command1}) {
+        for (const QRectF &r : {l.sourceBox, l.targetBox, l.sizeBefore, l.sizeAfter, l.selectButton,
+                 l.batchCheck, l.scaleLabel, l.scaleBox, l.startButton, l.aboutButton, l.pagingLabel,
+                 l.pageButtons[0], l.pageButtons[1], l.previewToggle}) {
             EXPECT_GE(r.width(), 0);
             EXPECT_GE(r.height(), 0);
         }
@@ -58,11 +58,11 @@ TEST(MainLayout, TinyWindowKeepsSizesNonNegative)
 TEST(MainLayout, ButtonRowHangsFromTheBottomRightCorner)
 {
     const MainLayout l = MainLayout::forInnerSize(634.5, 352.5);
-    EXPECT_DOUBLE_EQ(l.SourceBox.height(), 336.75);
-    EXPECT_DOUBLE_EQ(l.TargetBox.left(), 334);
-    EXPECT_DOUBLE_EQ(l.commStart.top(), 338);
-    EXPECT_DOUBLE_EQ(l.commStart.left(), 404);
-    EXPECT_DOUBLE_EQ(l.Command1.left(), 618);
+    EXPECT_DOUBLE_EQ(l.sourceBox.height(), 336.75);
+    EXPECT_DOUBLE_EQ(l.targetBox.left(), 334);
+    EXPECT_DOUBLE_EQ(l.startButton.top(), 338);
+    EXPECT_DOUBLE_EQ(l.startButton.left(), 404);
+    EXPECT_DOUBLE_EQ(l.previewToggle.left(), 618);
 }
 
 // Every control at a tiny inner size (10 x 5 points), where the rows with and
@@ -92,20 +92,22 @@ template <QRectF MainLayout::*Control> QRectF field(const MainLayout &l)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MainLayoutRowTest,
-    ::testing::Values(LayoutRow {"SourceBox", field<&MainLayout::SourceBox>, {1.5, 0, 9.95, 10.75}},
-        LayoutRow {"TargetBox", field<&MainLayout::TargetBox>, {290.5, 0, 9.95, 10.75}},
-        LayoutRow {"Label4", field<&MainLayout::Label4>, {520.5, 7, 101.25, 11.25}},
-        LayoutRow {"commSelect", field<&MainLayout::commSelect>, {410.5, 9.5, 47.25, 14.25}},
-        LayoutRow {"commStart", field<&MainLayout::commStart>, {220.5, 9.5, 47.25, 14.25}},
-        LayoutRow {"commAbout", field<&MainLayout::commAbout>, {170.5, 9.5, 47.25, 14.25}},
-        LayoutRow {"Command1", field<&MainLayout::Command1>, {-6.5, -9.5, 12.75, 12.75}},
-        LayoutRow {"Updown0", [](const MainLayout &l) { return l.Updown[0]; }, {33.5, 9.5, 12.75, 12.75}},
-        LayoutRow {"Updown1", [](const MainLayout &l) { return l.Updown[1]; }, {19.5, 9.5, 12.75, 12.75}},
-        LayoutRow {"Label1", field<&MainLayout::Label1>, {-300.5, 7.5, 42.75, 12.75}},
-        LayoutRow {"comboSfbl", field<&MainLayout::comboSfbl>, {-260.5, -9.5, 38.25, 14.25}},
-        LayoutRow {"chekPlzf", field<&MainLayout::chekPlzf>, {-360.5, -9, 53.25, 12.75}},
-        LayoutRow {"Label2", field<&MainLayout::Label2>, {-115.5, -7, 83.25, 12.75}},
-        LayoutRow {"Label3", field<&MainLayout::Label3>, {-620.5, -7, 101.25, 9.75}}),
+    ::testing::Values(LayoutRow {"SourceBox", field<&MainLayout::sourceBox>, {1.5, 0, 9.95, 10.75}},
+        LayoutRow {"TargetBox", field<&MainLayout::targetBox>, {290.5, 0, 9.95, 10.75}},
+        LayoutRow {"Label4", field<&MainLayout::sizeAfter>, {520.5, 7, 101.25, 11.25}},
+        LayoutRow {"commSelect", field<&MainLayout::selectButton>, {410.5, 9.5, 47.25, 14.25}},
+        LayoutRow {"commStart", field<&MainLayout::startButton>, {220.5, 9.5, 47.25, 14.25}},
+        LayoutRow {"commAbout", field<&MainLayout::aboutButton>, {170.5, 9.5, 47.25, 14.25}},
+        LayoutRow {"Command1", field<&MainLayout::previewToggle>, {-6.5, -9.5, 12.75, 12.75}},
+        LayoutRow {
+            "Updown0", [](const MainLayout &l) { return l.pageButtons[0]; }, {33.5, 9.5, 12.75, 12.75}},
+        LayoutRow {
+            "Updown1", [](const MainLayout &l) { return l.pageButtons[1]; }, {19.5, 9.5, 12.75, 12.75}},
+        LayoutRow {"Label1", field<&MainLayout::scaleLabel>, {-300.5, 7.5, 42.75, 12.75}},
+        LayoutRow {"comboSfbl", field<&MainLayout::scaleBox>, {-260.5, -9.5, 38.25, 14.25}},
+        LayoutRow {"chekPlzf", field<&MainLayout::batchCheck>, {-360.5, -9, 53.25, 12.75}},
+        LayoutRow {"Label2", field<&MainLayout::pagingLabel>, {-115.5, -7, 83.25, 12.75}},
+        LayoutRow {"Label3", field<&MainLayout::sizeBefore>, {-620.5, -7, 101.25, 9.75}}),
     [](const auto &info) { return std::string(info.param.control); });
 
 TEST(PreviewGeometry, SizeCaptionReadsHeightFirstInPoints)

@@ -15,23 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace resizer {
 namespace {
-
-// Lets the event loop run for a while (the worker reports through it).
-void spin(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    } while (clock.elapsed() < milliseconds);
-}
 
 QString text(QWidget *window, const char *name)
 {
@@ -119,7 +109,7 @@ TEST_F(WindowsTest, ShrinkingToNothingIsQuiet)
     window.show();
     for (const QSize size : {QSize(1, 1), QSize(0, 0), QSize(30, 10), QSize(1600, 900)}) {
         window.resize(size);
-        spin(5);
+        QCoreApplication::processEvents();
         const QWidget *box = window.findChild<QWidget *>("SourceBox");
         EXPECT_GE(box->width(), 0);
         EXPECT_GE(box->height(), 0);
@@ -175,8 +165,7 @@ TEST_F(WindowsTest, PairWhoseSourceWentMissingLeavesBothPreviewsAlone)
 TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)
 {
     PairHistory history;
-    std::atomic<bool> cancel {false};
-    ProgressWindow progress(makeJpegs(1, QSize(40, 30)), 0.5f, cancel, history);
+    ProgressWindow progress(makeJpegs(1, QSize(40, 30)), 0.5f, history);
     progress.setFolderOpener({});
     bool ended = false;
     QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
@@ -198,11 +187,10 @@ TEST_F(WindowsTest, CancelAfterCompletionTakesTwoPresses)
 TEST_F(WindowsTest, UnreadableFileClosesTheWindowAndNamesTheFile)
 {
     PairHistory history;
-    std::atomic<bool> cancel {false};
     QStringList files = makeJpegs(1, QSize(40, 30));
     files << m_dir.filePath("renamed.jpg");
     test::writeBytes(files.last(), "plain text");
-    ProgressWindow progress(files, 0.5f, cancel, history);
+    ProgressWindow progress(files, 0.5f, history);
     bool ended = false;
     QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
     progress.show();
@@ -213,22 +201,42 @@ TEST_F(WindowsTest, UnreadableFileClosesTheWindowAndNamesTheFile)
     EXPECT_EQ(history.convertedCount(), 1) << "the file before the failure keeps its bitmap and record";
 }
 
+TEST_F(WindowsTest, PipeIsSkippedAndTheBatchCompletes)
+{
+    PairHistory history;
+    const QString pipe = m_dir.filePath("pipe.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ProgressWindow progress(QStringList {pipe} + makeJpegs(1, QSize(40, 30)), 0.5f, history);
+    progress.setFolderOpener({});
+    bool ended = false;
+    QObject::connect(&progress, &ProgressWindow::runEnded, [&] { ended = true; });
+    progress.show();
+    ASSERT_TRUE(testing_support::waitFor([&] { return ended; }, 10000));
+    EXPECT_EQ(text(&progress, "Label1"), QStringLiteral("缩放已完成"));
+    ASSERT_EQ(progress.skippedFiles().size(), 1);
+    EXPECT_TRUE(progress.skippedFiles().first().startsWith(pipe));
+    EXPECT_EQ(history.convertedCount(), 1);
+}
+
 TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
 {
     PairHistory history;
-    std::atomic<bool> cancel {false};
-    ProgressWindow progress(makeJpegs(12, QSize(1200, 900)), 1.5f, cancel, history);
+    ProgressWindow progress(makeJpegs(12, QSize(1200, 900)), 1.5f, history);
     QObject::connect(&progress, &ProgressWindow::runEnded, [] {});
     progress.show();
     ASSERT_TRUE(
         testing_support::waitFor([&] { return text(&progress, "lblstatus").contains(" << "); }, 10000));
+    QElapsedTimer clock;
+    clock.start();
     progress.reject();
-    EXPECT_FALSE(progress.running());
+    EXPECT_LT(clock.elapsed(), 2000) << "closing returns without waiting for the file in progress";
+    // The worker may still finish what it was doing; once it is gone nothing
+    // more can be written, and whatever it wrote is on record.
+    ASSERT_TRUE(testing_support::waitFor([&] { return !progress.running(); }, 10000));
+    QCoreApplication::processEvents();
     const QStringList written = bitmaps();
     EXPECT_LT(written.size(), 12);
     EXPECT_EQ(written.size(), history.convertedCount());
-    spin(100);
-    EXPECT_EQ(bitmaps(), written) << "nothing is written after the window closed";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "resizer/ui/DragPicture.h"
 
+#include "common/Units.h"
+
 #include "resizer/core/PreviewGeometry.h"
-#include "resizer/core/Units.h"
 
 #include <QMouseEvent>
 
@@ -13,7 +14,8 @@ namespace {
 
 QPointF toPoints(QPointF pixels)
 {
-    return {std::nearbyint(pointsFromPixels(pixels.x())), std::nearbyint(pointsFromPixels(pixels.y()))};
+    return {double(common::roundHalfEven(common::pointsFromPixels(pixels.x()))),
+        double(common::roundHalfEven(common::pointsFromPixels(pixels.y())))};
 }
 
 } // namespace
@@ -48,9 +50,9 @@ void DragPicture::mouseMoveEvent(QMouseEvent *event)
         return;
     const QPointF delta = toPoints(event->position()) - m_pressedAt;
     const QPointF at = toPoints(pos());
-    const QSizeF picture(pointsFromPixels(width()), pointsFromPixels(height()));
+    const QSizeF picture(common::pointsFromPixels(width()), common::pointsFromPixels(height()));
     const QPointF next = preview::dragged(at, picture, delta, m_windowInner());
-    move(pixelsFromPoints(next.x()), pixelsFromPoints(next.y()));
+    move(common::pixelsFromPoints(next.x()), common::pixelsFromPoints(next.y()));
 }
 
 } // namespace resizer

@@ -1,10 +1,11 @@
 #include "resizer/ui/MainWindow.h"
 
+#include "common/Units.h"
+
 #include "resizer/core/MainLayout.h"
 #include "resizer/core/PictureDecoder.h"
 #include "resizer/core/PreviewGeometry.h"
 #include "resizer/core/ScaleChoice.h"
-#include "resizer/core/Units.h"
 #include "resizer/ui/AboutWindow.h"
 #include "resizer/ui/ClickLabel.h"
 #include "resizer/ui/DragPicture.h"
@@ -30,6 +31,10 @@ namespace resizer {
 
 namespace {
 
+// Larger pictures are previewed from a reduced copy (16 megapixels is more
+// than the largest screen shows at once).
+constexpr qint64 kPreviewPixels = 4096LL * 4096;
+
 // The form, in points.
 constexpr QSizeF kInnerSize {634.5, 352.5};
 constexpr QPointF kPreviewCaption {1.5, 1.5};
@@ -39,8 +44,8 @@ const QColor kPreviewCaptionColour {0x00, 0xC0, 0x00};
 
 QRect toPixels(const QRectF &points)
 {
-    return {pixelsFromPoints(points.left()), pixelsFromPoints(points.top()), pixelsFromPoints(points.width()),
-        pixelsFromPoints(points.height())};
+    return {common::pixelsFromPoints(points.left()), common::pixelsFromPoints(points.top()),
+        common::pixelsFromPoints(points.width()), common::pixelsFromPoints(points.height())};
 }
 
 void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor())
@@ -71,7 +76,7 @@ QPixmap placeholder(const QString &caption, const QColor &tint)
 // ImageList1, the window's store of pictures: image 1 stands in for the
 // source, image 2 for the target. The previews point with the system's own
 // pointers, so no pointer icon is stored.
-QPixmap ImageList1(int image)
+QPixmap storedPicture(int image)
 {
     if (image == 1)
         return placeholder(QStringLiteral("原图预览"), QColor(0x80, 0x80, 0x80));
@@ -103,15 +108,17 @@ MainWindow::MainWindow(QWidget *parent)
 {
     buildControls();
 
-    m_comboSfbl->addItems(scaleChoices());
-    m_comboSfbl->setCurrentIndex(kDefaultScaleChoice);
-    m_scaleFactor = scaleFromText(m_comboSfbl->currentText());
-    m_Updown[0]->setEnabled(true);
-    m_Updown[1]->setEnabled(true);
-    m_SourceDisp->setPixmap(ImageList1(1));
-    m_SourceDisp->adjustSize();
-    m_TargetDisp->setPixmap(ImageList1(2));
-    m_TargetDisp->adjustSize();
+    m_scaleBox->addItems(scaleChoices());
+    m_scaleBox->setCurrentIndex(kDefaultScaleChoice);
+    m_scaleFactor = scaleFromText(m_scaleBox->currentText());
+    m_pageButtons[0]->setEnabled(true);
+    m_pageButtons[1]->setEnabled(true);
+    m_sourcePreview->setPixmap(storedPicture(1));
+    m_sourcePreview->adjustSize();
+    m_targetPreview->setPixmap(storedPicture(2));
+    m_targetPreview->adjustSize();
+    m_sourceSize = m_sourcePreview->size();
+    m_targetSize = m_targetPreview->size();
     CenterSourcePreview();
     AttachSkin(this);
     RefreshSizeCaptions();
@@ -121,50 +128,52 @@ void MainWindow::buildControls()
 {
     setObjectName(QStringLiteral("GLpXYzl"));
     setWindowTitle(QStringLiteral("Resizo工具V2.0"));
-    resize(pixelsFromPoints(kInnerSize.width()), pixelsFromPoints(kInnerSize.height()));
+    resize(common::pixelsFromPoints(kInnerSize.width()), common::pixelsFromPoints(kInnerSize.height()));
     setColours(this, Qt::white, kBackground);
 
-    m_SourceBox = new QFrame(this);
-    m_SourceBox->setFrameShape(QFrame::Box);
-    setColours(m_SourceBox, Qt::black, Qt::white);
-    m_SourceDisp = new DragPicture(
-        [this] { return QSizeF(pointsFromPixels(width()), pointsFromPixels(height())); }, m_SourceBox);
+    m_sourceBox = new QFrame(this);
+    m_sourceBox->setFrameShape(QFrame::Box);
+    setColours(m_sourceBox, Qt::black, Qt::white);
+    m_sourcePreview = new DragPicture(
+        [this] { return QSizeF(common::pointsFromPixels(width()), common::pointsFromPixels(height())); },
+        m_sourceBox);
 
-    m_TargetBox = new QFrame(this);
-    m_TargetBox->setFrameShape(QFrame::Box);
-    setColours(m_TargetBox, Qt::black, Qt::white);
-    m_TargetDisp = new QLabel(m_TargetBox);
-    m_TargetDisp->move(0, 0);
-    m_TargetDisp->setCursor(Qt::CrossCursor);
-    auto *previewCaption = new QLabel(QStringLiteral("缩放后图片预览"), m_TargetDisp);
-    previewCaption->move(pixelsFromPoints(kPreviewCaption.x()), pixelsFromPoints(kPreviewCaption.y()));
+    m_targetBox = new QFrame(this);
+    m_targetBox->setFrameShape(QFrame::Box);
+    setColours(m_targetBox, Qt::black, Qt::white);
+    m_targetPreview = new QLabel(m_targetBox);
+    m_targetPreview->move(0, 0);
+    m_targetPreview->setCursor(Qt::CrossCursor);
+    auto *previewCaption = new QLabel(QStringLiteral("缩放后图片预览"), m_targetPreview);
+    previewCaption->move(
+        common::pixelsFromPoints(kPreviewCaption.x()), common::pixelsFromPoints(kPreviewCaption.y()));
     setColours(previewCaption, kPreviewCaptionColour);
-    m_TargetBox->raise();
+    m_targetBox->raise();
 
-    m_Label3 = new QLabel(QStringLiteral("缩放前"), this);
-    m_Label4 = new QLabel(QStringLiteral("缩放后"), this);
+    m_sizeBeforeLabel = new QLabel(QStringLiteral("缩放前"), this);
+    m_sizeAfterLabel = new QLabel(QStringLiteral("缩放后"), this);
 
-    m_commSelect = new QPushButton(QStringLiteral("选择文件"), this);
-    connect(m_commSelect, &QPushButton::clicked, this, &MainWindow::chooseFiles);
-    m_chekPlzf = new QCheckBox(QStringLiteral("批量缩放"), this);
-    m_chekPlzf->setChecked(true);
-    setColours(m_chekPlzf, Qt::white, kBatchCheckBackground);
-    m_Label1 = new QLabel(QStringLiteral("缩放比例:"), this);
-    m_comboSfbl = new QComboBox(this);
-    m_comboSfbl->setEditable(true);
+    m_selectButton = new QPushButton(QStringLiteral("选择文件"), this);
+    connect(m_selectButton, &QPushButton::clicked, this, &MainWindow::chooseFiles);
+    m_batchCheck = new QCheckBox(QStringLiteral("批量缩放"), this);
+    m_batchCheck->setChecked(true);
+    setColours(m_batchCheck, Qt::white, kBatchCheckBackground);
+    m_scaleLabel = new QLabel(QStringLiteral("缩放比例:"), this);
+    m_scaleBox = new QComboBox(this);
+    m_scaleBox->setEditable(true);
     // A typed scale is read, never added to the list of choices.
-    m_comboSfbl->setInsertPolicy(QComboBox::NoInsert);
-    connect(m_comboSfbl, &QComboBox::currentTextChanged, this,
+    m_scaleBox->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_scaleBox, &QComboBox::currentTextChanged, this,
         [this](const QString &text) { m_scaleFactor = scaleFromText(text); });
-    m_commStart = new QPushButton(QStringLiteral("开始缩放"), this);
-    connect(m_commStart, &QPushButton::clicked, this, &MainWindow::startBatch);
-    m_commAbout = new QPushButton(QStringLiteral("关  于"), this);
-    connect(m_commAbout, &QPushButton::clicked, this, &MainWindow::showAbout);
+    m_startButton = new QPushButton(QStringLiteral("开始缩放"), this);
+    connect(m_startButton, &QPushButton::clicked, this, &MainWindow::startBatch);
+    m_aboutButton = new QPushButton(QStringLiteral("关  于"), this);
+    connect(m_aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
 
-    m_Label2 = new ClickLabel(QStringLiteral("多图缩放后翻页预览"), this);
-    m_Label2->setCursor(Qt::PointingHandCursor);
-    m_Label2->setToolTip(QStringLiteral("打开当前图片所在的文件夹"));
-    connect(m_Label2, &ClickLabel::clicked, this, &MainWindow::openShownFolder);
+    m_pagingLabel = new ClickLabel(QStringLiteral("多图缩放后翻页预览"), this);
+    m_pagingLabel->setCursor(Qt::PointingHandCursor);
+    m_pagingLabel->setToolTip(QStringLiteral("打开当前图片所在的文件夹"));
+    connect(m_pagingLabel, &ClickLabel::clicked, this, &MainWindow::openShownFolder);
 
     auto pictureButton = [this](const QIcon &icon, const QString &tip) {
         auto *button = new QToolButton(this);
@@ -174,62 +183,69 @@ void MainWindow::buildControls()
         button->setToolTip(tip);
         return button;
     };
-    m_Updown[0] = pictureButton(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("上一张"));
-    connect(m_Updown[0], &QToolButton::clicked, this, [this] { page(-1); });
-    m_Updown[1] = pictureButton(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("下一张"));
-    connect(m_Updown[1], &QToolButton::clicked, this, [this] { page(1); });
-    m_Command1 = pictureButton(twoPanesIcon(), QStringLiteral("显示或隐藏缩放后预览"));
-    connect(m_Command1, &QToolButton::clicked, this,
-        [this] { m_TargetBox->setVisible(!m_TargetBox->isVisible()); });
+    m_pageButtons[0] = pictureButton(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("上一张"));
+    connect(m_pageButtons[0], &QToolButton::clicked, this, [this] { page(-1); });
+    m_pageButtons[1] = pictureButton(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("下一张"));
+    connect(m_pageButtons[1], &QToolButton::clicked, this, [this] { page(1); });
+    m_previewToggle = pictureButton(twoPanesIcon(), QStringLiteral("显示或隐藏缩放后预览"));
+    connect(m_previewToggle, &QToolButton::clicked, this,
+        [this] { m_targetBox->setVisible(!m_targetBox->isVisible()); });
 
-    for (QLabel *label : {m_Label3, m_Label4, m_Label1, static_cast<QLabel *>(m_Label2)})
+    for (QLabel *label :
+        {m_sizeBeforeLabel, m_sizeAfterLabel, m_scaleLabel, static_cast<QLabel *>(m_pagingLabel)})
         setColours(label, Qt::white);
 
     // The controls' own names, for anyone looking for them from outside.
-    const std::pair<QWidget *, const char *> names[] = {{m_SourceBox, "SourceBox"},
-        {m_SourceDisp, "SourceDisp"}, {m_TargetBox, "TargetBox"}, {m_TargetDisp, "TargetDisp"},
-        {m_Label3, "Label3"}, {m_Label4, "Label4"}, {m_commSelect, "commSelect"}, {m_chekPlzf, "chekPlzf"},
-        {m_Label1, "Label1"}, {m_comboSfbl, "comboSfbl"}, {m_commStart, "commStart"},
-        {m_commAbout, "commAbout"}, {m_Label2, "Label2"}, {m_Updown[0], "Updown(0)"},
-        {m_Updown[1], "Updown(1)"}, {m_Command1, "Command1"}, {previewCaption, "Label6"}};
+    const std::pair<QWidget *, const char *> names[]
+        = {{m_sourceBox, "SourceBox"}, {m_sourcePreview, "SourceDisp"}, {m_targetBox, "TargetBox"},
+            {m_targetPreview, "TargetDisp"}, {m_sizeBeforeLabel, "Label3"}, {m_sizeAfterLabel, "Label4"},
+            {m_selectButton, "commSelect"}, {m_batchCheck, "chekPlzf"}, {m_scaleLabel, "Label1"},
+            {m_scaleBox, "comboSfbl"}, {m_startButton, "commStart"}, {m_aboutButton, "commAbout"},
+            {m_pagingLabel, "Label2"}, {m_pageButtons[0], "Updown(0)"}, {m_pageButtons[1], "Updown(1)"},
+            {m_previewToggle, "Command1"}, {previewCaption, "Label6"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QString::fromLatin1(name));
 }
 
 void MainWindow::chooseFiles()
 {
-    m_selectionText.clear();
-    const QString filter = QStringLiteral("JPEG文件(*.jpg);;BMP文件(*.bmp)");
+    m_selectedFiles.clear();
+    const QString filter = QStringLiteral("JPEG文件(*.jpg *.jpeg);;BMP文件(*.bmp)");
     const QString title = QStringLiteral("批量选择文件");
     // The chosen paths are kept as a list: a path with spaces stays whole.
-    if (m_chekPlzf->isChecked()) {
-        m_selectionText = QFileDialog::getOpenFileNames(this, title, QString(), filter);
+    if (m_batchCheck->isChecked()) {
+        m_selectedFiles = QFileDialog::getOpenFileNames(this, title, QString(), filter);
     } else {
         const QString file = QFileDialog::getOpenFileName(this, title, QString(), filter);
         if (!file.isEmpty())
-            m_selectionText = {file};
+            m_selectedFiles = {file};
     }
 }
 
 void MainWindow::startBatch()
 {
-    if (!startAllowed(m_scaleFactor, !m_selectionText.isEmpty()))
+    if (!startAllowed(m_scaleFactor, !m_selectedFiles.isEmpty()))
         return;
-    ProgressWindow progress(m_selectionText, m_scaleFactor, m_cancelRequested, m_convertedPairs, this);
+    ProgressWindow progress(m_selectedFiles, m_scaleFactor, m_convertedPairs, this);
     emit progressOpened(&progress);
     progress.exec();
+    QStringList problems;
     if (!progress.failedFile().isEmpty())
-        common::showWarning(this,
-            QStringLiteral("缩放中止,文件“%1”无法处理:\n%2")
-                .arg(progress.failedFile(), progress.failureReason()));
+        problems << QStringLiteral("缩放中止,文件“%1”无法处理:\n%2")
+                        .arg(progress.failedFile(), progress.failureReason());
+    if (!progress.skippedFiles().isEmpty())
+        problems
+            << QStringLiteral("以下项目不是普通文件,未读取:\n%1").arg(progress.skippedFiles().join(u'\n'));
+    if (!problems.isEmpty())
+        common::showWarning(this, problems.join(QStringLiteral("\n\n")));
 
     if (const std::optional<int> last = m_convertedPairs.newest()) {
         if (showPair(*last))
-            m_selectionText.clear();
+            m_selectedFiles.clear();
     }
     if (m_convertedPairs.convertedCount() > 1) {
-        m_Updown[0]->setEnabled(true);
-        m_Updown[1]->setEnabled(true);
+        m_pageButtons[0]->setEnabled(true);
+        m_pageButtons[1]->setEnabled(true);
     }
 }
 
@@ -244,12 +260,15 @@ bool MainWindow::showPair(int index)
     const ConvertedPair &pair = m_convertedPairs.at(index);
     // A file deleted in the meantime ends the click quietly, with the pair
     // on show unchanged: both pictures are read before either preview changes.
-    const QImage target = PictureDecoder::decode(pair.targetPath).image;
-    const QImage source = target.isNull() ? QImage() : PictureDecoder::decode(pair.sourcePath).image;
-    if (source.isNull())
+    QImage target, source;
+    QSize targetSize, sourceSize;
+    if (!PictureDecoder::decodePreview(pair.targetPath, kPreviewPixels, target, targetSize)
+        || !PictureDecoder::decodePreview(pair.sourcePath, kPreviewPixels, source, sourceSize))
         return false;
-    showIn(m_TargetDisp, target);
-    showIn(m_SourceDisp, source);
+    showIn(m_targetPreview, target);
+    showIn(m_sourcePreview, source);
+    m_targetSize = targetSize;
+    m_sourceSize = sourceSize;
     m_convertedPairs.show(index);
     CenterSourcePreview();
     RefreshSizeCaptions();
@@ -258,14 +277,14 @@ bool MainWindow::showPair(int index)
 
 void MainWindow::CenterSourcePreview()
 {
-    const QPointF at = preview::centredPosition(QSizeF(m_SourceBox->size()), QSizeF(m_SourceDisp->size()));
-    m_SourceDisp->move(at.toPoint());
+    const QPointF at = preview::centredPosition(QSizeF(m_sourceBox->size()), QSizeF(m_sourcePreview->size()));
+    m_sourcePreview->move(at.toPoint());
 }
 
 void MainWindow::RefreshSizeCaptions()
 {
-    m_Label3->setText(preview::sizeCaption(QStringLiteral("缩放前:"), m_SourceDisp->size()));
-    m_Label4->setText(preview::sizeCaption(QStringLiteral("缩放后:"), m_TargetDisp->size()));
+    m_sizeBeforeLabel->setText(preview::sizeCaption(QStringLiteral("缩放前:"), m_sourceSize));
+    m_sizeAfterLabel->setText(preview::sizeCaption(QStringLiteral("缩放后:"), m_targetSize));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -276,22 +295,23 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::applyLayout()
 {
-    const MainLayout l = MainLayout::forInnerSize(pointsFromPixels(width()), pointsFromPixels(height()));
-    m_SourceBox->setGeometry(toPixels(l.SourceBox));
-    m_TargetBox->setGeometry(toPixels(l.TargetBox));
+    const MainLayout l
+        = MainLayout::forInnerSize(common::pointsFromPixels(width()), common::pointsFromPixels(height()));
+    m_sourceBox->setGeometry(toPixels(l.sourceBox));
+    m_targetBox->setGeometry(toPixels(l.targetBox));
     CenterSourcePreview();
-    m_Label4->setGeometry(toPixels(l.Label4));
-    m_commSelect->setGeometry(toPixels(l.commSelect));
-    m_commStart->setGeometry(toPixels(l.commStart));
-    m_commAbout->setGeometry(toPixels(l.commAbout));
-    m_Command1->setGeometry(toPixels(l.Command1));
-    m_Updown[0]->setGeometry(toPixels(l.Updown[0]));
-    m_Updown[1]->setGeometry(toPixels(l.Updown[1]));
-    m_Label1->setGeometry(toPixels(l.Label1));
-    m_comboSfbl->setGeometry(toPixels(l.comboSfbl));
-    m_chekPlzf->setGeometry(toPixels(l.chekPlzf));
-    m_Label2->setGeometry(toPixels(l.Label2));
-    m_Label3->setGeometry(toPixels(l.Label3));
+    m_sizeAfterLabel->setGeometry(toPixels(l.sizeAfter));
+    m_selectButton->setGeometry(toPixels(l.selectButton));
+    m_startButton->setGeometry(toPixels(l.startButton));
+    m_aboutButton->setGeometry(toPixels(l.aboutButton));
+    m_previewToggle->setGeometry(toPixels(l.previewToggle));
+    m_pageButtons[0]->setGeometry(toPixels(l.pageButtons[0]));
+    m_pageButtons[1]->setGeometry(toPixels(l.pageButtons[1]));
+    m_scaleLabel->setGeometry(toPixels(l.scaleLabel));
+    m_scaleBox->setGeometry(toPixels(l.scaleBox));
+    m_batchCheck->setGeometry(toPixels(l.batchCheck));
+    m_pagingLabel->setGeometry(toPixels(l.pagingLabel));
+    m_sizeBeforeLabel->setGeometry(toPixels(l.sizeBefore));
 }
 
 void MainWindow::openShownFolder()
@@ -310,22 +330,22 @@ void MainWindow::showAbout()
 
 QLabel *MainWindow::sourcePreview() const
 {
-    return m_SourceDisp;
+    return m_sourcePreview;
 }
 
 QLabel *MainWindow::targetPreview() const
 {
-    return m_TargetDisp;
+    return m_targetPreview;
 }
 
 QString MainWindow::sizeBeforeCaption() const
 {
-    return m_Label3->text();
+    return m_sizeBeforeLabel->text();
 }
 
 QString MainWindow::sizeAfterCaption() const
 {
-    return m_Label4->text();
+    return m_sizeAfterLabel->text();
 }
 
 } // namespace resizer

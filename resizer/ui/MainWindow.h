@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 
 class QCheckBox;
 class QComboBox;
@@ -29,11 +28,11 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     float scaleFactor() const { return m_scaleFactor; }
-    const QStringList &selectedFiles() const { return m_selectionText; }
+    const QStringList &selectedFiles() const { return m_selectedFiles; }
     const PairHistory &convertedPairs() const { return m_convertedPairs; }
 
     // The files as the file dialog returns them; also how tests choose files.
-    void setSelectedFiles(const QStringList &files) { m_selectionText = files; }
+    void setSelectedFiles(const QStringList &files) { m_selectedFiles = files; }
 
     // Runs a batch over the chosen files when the scale and the choice allow
     // it; does nothing otherwise.
@@ -65,27 +64,32 @@ private:
     void showAbout();
 
     float m_scaleFactor = 0.0f;
-    // The file dialog's result, one path per entry: a path with spaces
-    // stays whole.
-    QStringList m_selectionText;
+    // selectionText: the file dialog's result, one path per entry, so a path
+    // with spaces stays whole.
+    QStringList m_selectedFiles;
     PairHistory m_convertedPairs;
-    std::atomic<bool> m_cancelRequested {false};
+    // The pictures' own sizes for the captions; the previews may show
+    // reduced copies.
+    QSize m_sourceSize;
+    QSize m_targetSize;
 
-    QFrame *m_SourceBox = nullptr;
-    DragPicture *m_SourceDisp = nullptr;
-    QFrame *m_TargetBox = nullptr;
-    QLabel *m_TargetDisp = nullptr;
-    QLabel *m_Label3 = nullptr; // size before
-    QLabel *m_Label4 = nullptr; // size after
-    QPushButton *m_commSelect = nullptr;
-    QCheckBox *m_chekPlzf = nullptr;
-    QLabel *m_Label1 = nullptr;
-    QComboBox *m_comboSfbl = nullptr;
-    QPushButton *m_commStart = nullptr;
-    QPushButton *m_commAbout = nullptr;
-    ClickLabel *m_Label2 = nullptr;
-    std::array<QToolButton *, 2> m_Updown {}; // previous, next
-    QToolButton *m_Command1 = nullptr;
+    // The controls keep their form names as object names (given here in the
+    // comments where the member says something else).
+    QFrame *m_sourceBox = nullptr; // SourceBox
+    DragPicture *m_sourcePreview = nullptr; // SourceDisp
+    QFrame *m_targetBox = nullptr; // TargetBox
+    QLabel *m_targetPreview = nullptr; // TargetDisp
+    QLabel *m_sizeBeforeLabel = nullptr; // Label3
+    QLabel *m_sizeAfterLabel = nullptr; // Label4
+    QPushButton *m_selectButton = nullptr; // commSelect
+    QCheckBox *m_batchCheck = nullptr; // chekPlzf
+    QLabel *m_scaleLabel = nullptr; // Label1
+    QComboBox *m_scaleBox = nullptr; // comboSfbl
+    QPushButton *m_startButton = nullptr; // commStart
+    QPushButton *m_aboutButton = nullptr; // commAbout
+    ClickLabel *m_pagingLabel = nullptr; // Label2
+    std::array<QToolButton *, 2> m_pageButtons {}; // Updown(0), Updown(1): previous, next
+    QToolButton *m_previewToggle = nullptr; // Command1
 };
 
 } // namespace resizer

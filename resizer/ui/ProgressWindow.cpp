@@ -4,7 +4,6 @@
 
 #include "common/Desktop.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,12 +46,11 @@ QLabel *makeLabel(QWidget *parent, const QRect &at, const QColor &colour, bool b
 
 } // namespace
 
-ProgressWindow::ProgressWindow(QStringList batchFiles, float scaleFactor, std::atomic<bool> &cancelRequested,
-    PairHistory &convertedPairs, QWidget *parent)
+ProgressWindow::ProgressWindow(
+    QStringList batchFiles, float scaleFactor, PairHistory &convertedPairs, QWidget *parent)
     : QDialog(parent)
     , m_batchFiles(std::move(batchFiles))
     , m_scaleFactor(scaleFactor)
-    , m_cancelRequested(cancelRequested)
     , m_convertedPairs(convertedPairs)
     , m_openFolder([](const QString &folder) { common::openWithDefaultHandler(folder); })
 {
@@ -61,7 +59,7 @@ ProgressWindow::ProgressWindow(QStringList batchFiles, float scaleFactor, std::a
 
 ProgressWindow::~ProgressWindow()
 {
-    stopRun();
+    abandonRun();
 }
 
 void ProgressWindow::buildControls()
@@ -76,43 +74,44 @@ void ProgressWindow::buildControls()
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
 
-    m_Frame1 = new QGroupBox(QStringLiteral("Resizo"), this);
-    m_Frame1->setGeometry(kFrame);
-    QPalette framePalette = m_Frame1->palette();
+    m_runFrame = new QGroupBox(QStringLiteral("Resizo"), this);
+    m_runFrame->setGeometry(kFrame);
+    QPalette framePalette = m_runFrame->palette();
     framePalette.setColor(QPalette::WindowText, Qt::white);
-    m_Frame1->setPalette(framePalette);
-    QFont frameFont = m_Frame1->font();
+    m_runFrame->setPalette(framePalette);
+    QFont frameFont = m_runFrame->font();
     frameFont.setBold(true);
     frameFont.setPointSize(9);
-    m_Frame1->setFont(frameFont);
+    m_runFrame->setFont(frameFont);
 
-    m_lblstatus = makeLabel(m_Frame1, kStatus, Qt::white, false, Qt::AlignHCenter | Qt::AlignTop);
-    m_lblstatus->setWordWrap(true);
-    m_lblstatus->setObjectName(QStringLiteral("lblstatus"));
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_lblReFiles = makeLabel(m_Frame1, kToConvert, Qt::white, true, Qt::AlignRight | Qt::AlignVCenter);
-    m_lblReFiles->setText(QStringLiteral("需缩放文件0个"));
-    m_lblReFiles->setObjectName(QStringLiteral("lblReFiles"));
-    m_lblCoFiles = makeLabel(m_Frame1, kConverted, kCountColour, true, Qt::AlignLeft | Qt::AlignVCenter);
-    m_lblCoFiles->setText(QStringLiteral("已缩放文件0个"));
-    m_lblCoFiles->setObjectName(QStringLiteral("lblCoFiles"));
-    m_Label1 = makeLabel(this, kRunState, Qt::white, true, Qt::AlignLeft | Qt::AlignVCenter);
-    m_Label1->setText(QStringLiteral("请稍等,正在缩放......"));
-    m_Label1->setObjectName(QStringLiteral("Label1"));
+    m_statusLabel = makeLabel(m_runFrame, kStatus, Qt::white, false, Qt::AlignHCenter | Qt::AlignTop);
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->setObjectName(QStringLiteral("lblstatus"));
+    m_runFrame->setObjectName(QStringLiteral("Frame1"));
+    m_toConvertLabel = makeLabel(m_runFrame, kToConvert, Qt::white, true, Qt::AlignRight | Qt::AlignVCenter);
+    m_toConvertLabel->setText(QStringLiteral("需缩放文件0个"));
+    m_toConvertLabel->setObjectName(QStringLiteral("lblReFiles"));
+    m_convertedLabel
+        = makeLabel(m_runFrame, kConverted, kCountColour, true, Qt::AlignLeft | Qt::AlignVCenter);
+    m_convertedLabel->setText(QStringLiteral("已缩放文件0个"));
+    m_convertedLabel->setObjectName(QStringLiteral("lblCoFiles"));
+    m_runStateLabel = makeLabel(this, kRunState, Qt::white, true, Qt::AlignLeft | Qt::AlignVCenter);
+    m_runStateLabel->setText(QStringLiteral("请稍等,正在缩放......"));
+    m_runStateLabel->setObjectName(QStringLiteral("Label1"));
 
-    m_commCancel = new QPushButton(kCancelCaption, this);
-    m_commCancel->setGeometry(kCancel);
-    m_commCancel->setObjectName(QStringLiteral("commCancel"));
-    connect(m_commCancel, &QPushButton::clicked, this, &ProgressWindow::onCancelClicked);
-    m_Command1 = new QPushButton(QStringLiteral("返回"), this);
-    m_Command1->setGeometry(kBack);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    connect(m_Command1, &QPushButton::clicked, this, &QDialog::reject);
+    m_cancelButton = new QPushButton(kCancelCaption, this);
+    m_cancelButton->setGeometry(kCancel);
+    m_cancelButton->setObjectName(QStringLiteral("commCancel"));
+    connect(m_cancelButton, &QPushButton::clicked, this, &ProgressWindow::onCancelClicked);
+    m_backButton = new QPushButton(QStringLiteral("返回"), this);
+    m_backButton->setGeometry(kBack);
+    m_backButton->setObjectName(QStringLiteral("Command1"));
+    connect(m_backButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool ProgressWindow::running() const
 {
-    return m_thread && m_thread->isRunning();
+    return m_thread && !m_thread->isFinished();
 }
 
 void ProgressWindow::showEvent(QShowEvent *event)
@@ -129,63 +128,64 @@ void ProgressWindow::startRun()
 {
     if (m_closing)
         return;
-    m_cancelRequested = false;
-    m_lblReFiles->setText(QStringLiteral("需缩放文件%1个").arg(m_batchFiles.size()));
+    m_toConvertLabel->setText(QStringLiteral("需缩放文件%1个").arg(m_batchFiles.size()));
 
-    m_runner = std::make_unique<BatchRunner>(m_batchFiles, m_scaleFactor, m_cancelRequested);
-    connect(m_runner.get(), &BatchRunner::fileStarted, this,
-        [this](const QString &source, const QString &target) {
-            m_lblstatus->setText(source + " << " + target);
+    auto *runner = new BatchRunner(m_batchFiles, m_scaleFactor);
+    m_runner = runner;
+    connect(runner, &BatchRunner::fileStarted, this, [this](const QString &source, const QString &target) {
+        m_statusLabel->setText(source + " << " + target);
+    });
+    connect(runner, &BatchRunner::fileCounted, this,
+        [this](int done) { m_convertedLabel->setText(QStringLiteral("已转换文件%1个").arg(done)); });
+    // Recorded through the runner itself, not this window: a bitmap the
+    // worker writes after the window has closed still enters the history.
+    connect(runner, &BatchRunner::pairConverted, runner,
+        [history = &m_convertedPairs](const QString &source, const QString &target) {
+            history->append({source, target});
         });
-    connect(m_runner.get(), &BatchRunner::fileCounted, this,
-        [this](int done) { m_lblCoFiles->setText(QStringLiteral("已转换文件%1个").arg(done)); });
-    connect(m_runner.get(), &BatchRunner::pairConverted, this,
-        [this](const QString &source, const QString &target) {
-            m_convertedPairs.append({source, target});
-            m_lastTarget = target;
-        });
-    connect(
-        m_runner.get(), &BatchRunner::fileFailed, this, [this](const QString &path, const QString &reason) {
-            m_failedFile = path;
-            m_failureReason = reason;
-        });
-    connect(m_runner.get(), &BatchRunner::finished, this, &ProgressWindow::onFinished);
+    connect(runner, &BatchRunner::pairConverted, this,
+        [this](const QString &, const QString &target) { m_lastTarget = target; });
+    connect(runner, &BatchRunner::fileFailed, this, [this](const QString &path, const QString &reason) {
+        m_failedFile = path;
+        m_failureReason = reason;
+    });
+    connect(runner, &BatchRunner::fileSkipped, this, [this](const QString &path, const QString &reason) {
+        m_skippedFiles << path + QStringLiteral(": ") + reason;
+    });
+    connect(runner, &BatchRunner::finished, this, &ProgressWindow::onFinished);
 
-    m_thread.reset(QThread::create([runner = m_runner.get()] { runner->run(); }));
-    m_thread->start();
+    QThread *thread = QThread::create([runner] { runner->run(); });
+    m_thread = thread;
+    connect(thread, &QThread::finished, runner, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
-void ProgressWindow::stopRun()
+void ProgressWindow::abandonRun()
 {
-    if (!m_thread)
-        return;
-    if (m_thread->isRunning())
+    // Never waits: the worker may be stuck on a file that does not answer.
+    if (m_runner)
         m_runner->abandon();
-    m_thread->wait();
-    // Deliver what the worker reported before it stopped, so every bitmap
-    // that was written is also recorded.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    m_thread.reset();
 }
 
-void ProgressWindow::onFinished(BatchRunner::Outcome outcome)
+void ProgressWindow::onFinished(BatchRunner::RunEnd outcome)
 {
     if (m_closing) {
         emit runEnded(outcome);
         return;
     }
     switch (outcome) {
-    case BatchRunner::Outcome::Completed:
-        m_Label1->setText(QStringLiteral("缩放已完成"));
-        m_Frame1->setTitle(QStringLiteral("缩放完成"));
+    case BatchRunner::RunEnd::Completed:
+        m_runStateLabel->setText(QStringLiteral("缩放已完成"));
+        m_runFrame->setTitle(QStringLiteral("缩放完成"));
         if (!m_lastTarget.isEmpty() && m_openFolder)
             m_openFolder(QFileInfo(m_lastTarget).absolutePath());
         break;
-    case BatchRunner::Outcome::Failed:
+    case BatchRunner::RunEnd::Failed:
         reject();
         break;
-    case BatchRunner::Outcome::Cancelled:
-    case BatchRunner::Outcome::Abandoned:
+    case BatchRunner::RunEnd::Cancelled:
+    case BatchRunner::RunEnd::Abandoned:
         break;
     }
     emit runEnded(outcome);
@@ -193,10 +193,11 @@ void ProgressWindow::onFinished(BatchRunner::Outcome outcome)
 
 void ProgressWindow::onCancelClicked()
 {
-    if (m_commCancel->text() == kCancelCaption) {
-        m_cancelRequested = true;
-        m_Frame1->setTitle(QStringLiteral("转换被中断"));
-        m_commCancel->setText(QStringLiteral("结束"));
+    if (m_cancelButton->text() == kCancelCaption) {
+        if (m_runner)
+            m_runner->cancel();
+        m_runFrame->setTitle(QStringLiteral("转换被中断"));
+        m_cancelButton->setText(QStringLiteral("结束"));
     } else {
         reject();
     }
@@ -205,7 +206,7 @@ void ProgressWindow::onCancelClicked()
 void ProgressWindow::done(int result)
 {
     m_closing = true;
-    stopRun();
+    abandonRun();
     QDialog::done(result);
 }
 
