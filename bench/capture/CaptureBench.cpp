@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
         "history after %d annotations: %.2f MB stored against %.1f MB for %d raw screen images (%.2f %%)\n",
         kAnnotations, stored / 1e6, raw / 1e6, kAnnotations, 100.0 * stored / raw);
     std::printf("  for comparison, one PNG snapshot of this screen: %.2f MB\n",
-        double(capture::WriteP(window->picture()).size()) / 1e6);
+        double(capture::encodePng(window->picture()).size()) / 1e6);
     const Stats commit = stats(commits);
     std::printf("annotation stroke incl. snapshot: mean %.1f ms, max %.1f ms\n", commit.mean, commit.max);
 

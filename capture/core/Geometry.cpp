@@ -38,7 +38,7 @@ bool pointInRect(const QRect &rect, int x, int y)
         && y < rect.top() + rect.height();
 }
 
-std::array<QPointF, 8> ImageMove(const Selection &s, QSizeF size)
+std::array<QPointF, 8> handlePlaces(const Selection &s, QSizeF size)
 {
     const double w = size.width();
     const double h = size.height();
@@ -49,11 +49,10 @@ std::array<QPointF, 8> ImageMove(const Selection &s, QSizeF size)
         QPointF(l + sw - w / 2, t + sh - h / 2), QPointF(l + sw - w / 2, t + sh / 2 - h / 2)};
 }
 
-Selection dragHandle(
-    int handle, const Edges &e, const Selection &current, QPointF HandlePt, QSizeF handleSize)
+Selection dragHandle(int handle, const Edges &e, const Selection &current, QPointF pointer, QSizeF handleSize)
 {
-    const float px = static_cast<float>(HandlePt.x());
-    const float py = static_cast<float>(HandlePt.y());
+    const float px = static_cast<float>(pointer.x());
+    const float py = static_cast<float>(pointer.y());
     const float hw = static_cast<float>(handleSize.width()) / 2;
     const float hh = static_cast<float>(handleSize.height()) / 2;
     float left = 0, top = 0, width = 0, height = 0;
@@ -61,50 +60,50 @@ Selection dragHandle(
     case 0:
         left = px + hw;
         top = py + hh;
-        width = e.EdgeRight - px;
-        height = e.EdgeBottom - py;
+        width = e.right - px;
+        height = e.bottom - py;
         break;
     case 1:
-        left = e.EdgeLeft;
+        left = e.left;
         top = py + hh;
-        width = e.EdgeRight - e.EdgeLeft;
-        height = e.EdgeBottom - py;
+        width = e.right - e.left;
+        height = e.bottom - py;
         break;
     case 2:
-        left = e.EdgeLeft;
+        left = e.left;
         top = py + hh;
-        width = px - e.EdgeLeft + hw;
-        height = e.EdgeBottom - py;
+        width = px - e.left + hw;
+        height = e.bottom - py;
         break;
     case 3:
         left = px + hw;
-        top = e.EdgeTop;
-        width = e.EdgeRight - px;
-        height = e.EdgeBottom - e.EdgeTop;
+        top = e.top;
+        width = e.right - px;
+        height = e.bottom - e.top;
         break;
     case 4:
         left = px + hw;
-        top = e.EdgeTop;
-        width = e.EdgeRight - px;
-        height = py - e.EdgeTop;
+        top = e.top;
+        width = e.right - px;
+        height = py - e.top;
         break;
     case 5:
-        left = e.EdgeLeft;
-        top = e.EdgeTop;
-        width = e.EdgeRight - e.EdgeLeft;
-        height = py - e.EdgeTop;
+        left = e.left;
+        top = e.top;
+        width = e.right - e.left;
+        height = py - e.top;
         break;
     case 6:
-        left = e.EdgeLeft;
-        top = e.EdgeTop;
-        width = px - e.EdgeLeft;
-        height = py - e.EdgeTop;
+        left = e.left;
+        top = e.top;
+        width = px - e.left;
+        height = py - e.top;
         break;
     case 7:
-        left = e.EdgeLeft;
-        top = e.EdgeTop;
-        width = px - e.EdgeLeft;
-        height = e.EdgeBottom - e.EdgeTop;
+        left = e.left;
+        top = e.top;
+        width = px - e.left;
+        height = e.bottom - e.top;
         break;
     default:
         return current;

@@ -45,21 +45,23 @@ bool pointInRect(const QRect &rect, int x, int y);
 // pairs: 1 top middle, 2 top-right, 3 left middle, 4 bottom-left, 5 bottom
 // middle, 6 bottom-right, 7 right middle). Returns each handle's top-left.
 // Handle 2 is pulled in by w/1.5 rather than w/2, as it always has been.
-std::array<QPointF, 8> ImageMove(const Selection &selection, QSizeF handleSize);
+// (ImageMove placed the handle controls by these.)
+std::array<QPointF, 8> handlePlaces(const Selection &selection, QSizeF handleSize);
 
-// The selection's edges frozen when a handle drag starts.
+// The selection's edges frozen when a handle drag starts (EdgeLeft ...
+// EdgeBottom).
 struct Edges {
-    float EdgeLeft = 0;
-    float EdgeTop = 0;
-    float EdgeRight = 0;
-    float EdgeBottom = 0;
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
 };
 
-// The selection while handle i is dragged with the pointer at HandlePt.
+// The selection while handle i is dragged with the pointer at `pointer`.
 // A step that would give a negative width or height is skipped, so the
 // selection keeps its last valid size.
 Selection dragHandle(
-    int handle, const Edges &edges, const Selection &current, QPointF HandlePt, QSizeF handleSize);
+    int handle, const Edges &edges, const Selection &current, QPointF pointer, QSizeF handleSize);
 
 // Where the toolbar goes: right-aligned to the selection, 4 pixels below it,
 // or 4 pixels inside its bottom edge when there is no room below; never left

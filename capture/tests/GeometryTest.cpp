@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, MoveTest,
 
 TEST(HandlePositions, SitAroundTheSelectionWithHandleTwoPulledIn)
 {
-    const auto p = ImageMove(Selection {100, 50, 40, 20}, kHandle);
+    const auto p = handlePlaces(Selection {100, 50, 40, 20}, kHandle);
     const QPointF expected[8]
         = {{98, 48}, {118, 48}, {140 - 4 / 1.5, 48}, {98, 58}, {98, 68}, {118, 68}, {138, 68}, {138, 58}};
     for (int i = 0; i < 8; ++i) {

@@ -19,8 +19,8 @@ namespace capture {
 
 namespace {
 // Layout of the window's own read-outs, in pixels.
-const QSizeF kLblPosSize(185, 17);
-const QSizeF kLblInfoSize(175, 17);
+const QSizeF kSizeLabelSize(185, 17);
+const QSizeF kColourLabelSize(175, 17);
 const double kLabelPoints = 10.5;
 const int kTextBoxStartWidth = 375 / 15;
 
@@ -76,18 +76,18 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
     setFocusPolicy(Qt::StrongFocus);
     resize(capture.size());
 
-    m_Picture1 = new Toolbar(this);
-    m_Picture1->setObjectName(QStringLiteral("Picture1"));
-    m_Picture1->hide();
-    m_Picture2 = new StylePanel(this);
-    m_Picture2->setObjectName(QStringLiteral("Picture2"));
-    m_Picture2->hide();
-    m_TextEdit = new QLineEdit(this);
-    m_TextEdit->setObjectName(QStringLiteral("TextEdit"));
-    m_TextEdit->setFrame(false);
-    m_TextEdit->hide();
-    connect(m_Picture1, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
-    connect(m_TextEdit, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
+    m_toolbar = new Toolbar(this);
+    m_toolbar->setObjectName(QStringLiteral("Picture1"));
+    m_toolbar->hide();
+    m_stylePanel = new StylePanel(this);
+    m_stylePanel->setObjectName(QStringLiteral("Picture2"));
+    m_stylePanel->hide();
+    m_textBox = new QLineEdit(this);
+    m_textBox->setObjectName(QStringLiteral("TextEdit"));
+    m_textBox->setFrame(false);
+    m_textBox->hide();
+    connect(m_toolbar, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
+    connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
 
     m_session.start(m_canvas);
     syncWidgets();
@@ -95,13 +95,13 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
 
 CaptureWindow::~CaptureWindow() = default;
 
-QImage CaptureWindow::ScrnCap() const
+QImage CaptureWindow::selectionPicture() const
 {
     const QRect area = pixelRect(m_session.selection());
     QImage out = m_canvas.copy(area);
-    if (!out.isNull() && m_TextEdit->isVisible()) {
+    if (!out.isNull() && m_textBox->isVisible()) {
         QPainter painter(&out);
-        m_TextEdit->render(&painter, m_TextEdit->pos() - area.topLeft());
+        m_textBox->render(&painter, m_textBox->pos() - area.topLeft());
     }
     return out;
 }
@@ -111,7 +111,7 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.drawImage(event->rect(), m_canvas, event->rect());
     if (m_previewing && m_session.penDown())
-        paintStroke(p, m_session.tool(), m_session.penStart(), m_previewEnd, m_Picture2->colour());
+        paintStroke(p, m_session.tool(), m_session.penStart(), m_previewEnd, m_stylePanel->colour());
     const Selection &s = m_session.selection();
     // The frame Shape1, the handles Image1(0..7) and the read-outs LblPos and
     // lblInfo are painted over the picture, so a copy never holds them.
@@ -135,9 +135,9 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
         font.setPointSizeF(kLabelPoints);
         p.setFont(font);
         p.setPen(colours::kSelection);
-        p.drawText(QRectF(m_session.sizeLabelPos(), kLblPosSize), Qt::AlignLeft | Qt::AlignTop,
+        p.drawText(QRectF(m_session.sizeLabelPos(), kSizeLabelSize), Qt::AlignLeft | Qt::AlignTop,
             m_session.sizeText());
-        p.drawText(QRectF(m_session.colourLabelPos(), kLblInfoSize), Qt::AlignLeft | Qt::AlignTop,
+        p.drawText(QRectF(m_session.colourLabelPos(), kColourLabelSize), Qt::AlignLeft | Qt::AlignTop,
             m_session.colourText());
     }
 }
@@ -255,7 +255,7 @@ void CaptureWindow::finishStroke(QPointF release)
         return;
     }
     QPainter painter(&m_canvas);
-    paintStroke(painter, m_session.tool(), m_session.penStart(), end, m_Picture2->colour());
+    paintStroke(painter, m_session.tool(), m_session.penStart(), end, m_stylePanel->colour());
     painter.end();
     commit();
 }
@@ -263,34 +263,34 @@ void CaptureWindow::finishStroke(QPointF release)
 QFont CaptureWindow::drawingFont() const
 {
     QFont font = this->font();
-    font.setPointSizeF(m_Picture2->fontSize());
+    font.setPointSizeF(m_stylePanel->fontSize());
     return font;
 }
 
 void CaptureWindow::finishText(QPointF release)
 {
-    const QColor colour = m_Picture2->colour();
+    const QColor colour = m_stylePanel->colour();
     const QFont font = drawingFont();
-    QPalette palette = m_TextEdit->palette();
+    QPalette palette = m_textBox->palette();
     palette.setColor(QPalette::Text, colour);
-    m_TextEdit->setPalette(palette);
-    m_TextEdit->setFont(font);
-    if (!m_TextEdit->isVisible()) {
+    m_textBox->setPalette(palette);
+    m_textBox->setFont(font);
+    if (!m_textBox->isVisible()) {
         // The first click opens the box where the mouse let go.
-        m_TextEdit->setGeometry(roundHalfEven(release.x()), roundHalfEven(release.y()), kTextBoxStartWidth,
-            m_TextEdit->sizeHint().height());
-        m_TextEdit->show();
-        m_TextEdit->setFocus();
+        m_textBox->setGeometry(roundHalfEven(release.x()), roundHalfEven(release.y()), kTextBoxStartWidth,
+            m_textBox->sizeHint().height());
+        m_textBox->show();
+        m_textBox->setFocus();
         return;
     }
     QPainter painter(&m_canvas);
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QRect(m_TextEdit->pos(), QSize(m_canvas.width(), m_canvas.height())),
-        Qt::AlignLeft | Qt::AlignTop, m_TextEdit->text());
+    painter.drawText(QRect(m_textBox->pos(), QSize(m_canvas.width(), m_canvas.height())),
+        Qt::AlignLeft | Qt::AlignTop, m_textBox->text());
     painter.end();
-    m_TextEdit->hide();
-    m_TextEdit->clear();
+    m_textBox->hide();
+    m_textBox->clear();
     setFocus();
     commit();
 }
@@ -298,11 +298,11 @@ void CaptureWindow::finishText(QPointF release)
 void CaptureWindow::growTextBox()
 {
     // Wide enough for the text in the drawing font; it never shrinks.
-    const QMargins margins = m_TextEdit->textMargins() + m_TextEdit->contentsMargins();
-    const int needed = QFontMetrics(m_TextEdit->font()).horizontalAdvance(m_TextEdit->text()) + margins.left()
+    const QMargins margins = m_textBox->textMargins() + m_textBox->contentsMargins();
+    const int needed = QFontMetrics(m_textBox->font()).horizontalAdvance(m_textBox->text()) + margins.left()
         + margins.right() + 4;
-    if (needed > m_TextEdit->width())
-        m_TextEdit->resize(needed, m_TextEdit->height());
+    if (needed > m_textBox->width())
+        m_textBox->resize(needed, m_textBox->height());
 }
 
 void CaptureWindow::commit()
@@ -318,7 +318,7 @@ void CaptureWindow::copyAndClose()
     m_closing = true;
     m_session.setHelpersShown(false, false);
     syncWidgets();
-    const QImage picture = ScrnCap();
+    const QImage picture = selectionPicture();
     if (!picture.isNull())
         m_hooks.publish(picture);
     close();
@@ -326,11 +326,11 @@ void CaptureWindow::copyAndClose()
 
 void CaptureWindow::saveAndClose()
 {
-    CutdSave(ScrnCap());
+    saveWithDialog(selectionPicture());
     closeTool();
 }
 
-void CaptureWindow::CutdSave(const QImage &picture)
+void CaptureWindow::saveWithDialog(const QImage &picture)
 {
     const QString fileName = m_hooks.chooseFileName(this);
     std::optional<SaveError> error;
@@ -365,12 +365,12 @@ void CaptureWindow::syncWidgets()
 {
     setCursor(cursorOf(m_session.pointer()));
     const QRectF bar = m_session.toolbarRect();
-    m_Picture1->move(roundHalfEven(bar.x()), roundHalfEven(bar.y()));
-    m_Picture1->setVisible(m_session.toolbarVisible());
+    m_toolbar->move(roundHalfEven(bar.x()), roundHalfEven(bar.y()));
+    m_toolbar->setVisible(m_session.toolbarVisible());
     const QRectF panel = m_session.panelRect();
-    m_Picture2->layOut(m_session.panelShowsFontSize(), panel.width());
-    m_Picture2->move(roundHalfEven(panel.x()), roundHalfEven(panel.y()));
-    m_Picture2->setVisible(m_session.panelVisible());
+    m_stylePanel->layOut(m_session.panelShowsFontSize(), panel.width());
+    m_stylePanel->move(roundHalfEven(panel.x()), roundHalfEven(panel.y()));
+    m_stylePanel->setVisible(m_session.panelVisible());
 }
 
 qint64 CaptureWindow::pixelAt(QPointF p) const

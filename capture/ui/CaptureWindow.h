@@ -38,12 +38,13 @@ public:
     const QImage &picture() const { return m_canvas; }
     // What a copy takes: the selection's pixels, an open text box included,
     // never the frame, labels, handles, toolbar or panel.
-    QImage ScrnCap() const;
+    // (ScrnCap.)
+    QImage selectionPicture() const;
 
     const CaptureSession &session() const { return m_session; }
-    Toolbar *toolbar() const { return m_Picture1; }
-    StylePanel *stylePanel() const { return m_Picture2; }
-    QLineEdit *textBox() const { return m_TextEdit; }
+    Toolbar *toolbar() const { return m_toolbar; }
+    StylePanel *stylePanel() const { return m_stylePanel; }
+    QLineEdit *textBox() const { return m_textBox; }
 
 signals:
     void closed();
@@ -64,7 +65,8 @@ private:
     void commit();
     void copyAndClose();
     void saveAndClose();
-    void CutdSave(const QImage &picture);
+    // CutdSave: asks for a file name and writes the picture.
+    void saveWithDialog(const QImage &picture);
     void closeTool();
     void syncWidgets();
     void growTextBox();
@@ -78,10 +80,11 @@ private:
     bool m_previewing = false;
     int m_draggedHandle = -1;
     bool m_closing = false;
-    // The toolbar, the style panel and the text tool's box.
-    Toolbar *m_Picture1 = nullptr;
-    StylePanel *m_Picture2 = nullptr;
-    QLineEdit *m_TextEdit = nullptr;
+    // The toolbar (Picture1), the style panel (Picture2) and the text tool's
+    // box (TextEdit).
+    Toolbar *m_toolbar = nullptr;
+    StylePanel *m_stylePanel = nullptr;
+    QLineEdit *m_textBox = nullptr;
 };
 
 } // namespace capture

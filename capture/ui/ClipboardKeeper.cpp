@@ -40,7 +40,7 @@ bool clipboardNeedsKeeper()
 void publishLasting(const QImage &picture)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    const QByteArray png = WriteP(picture);
+    const QByteArray png = encodePng(picture);
     clipboard->setMimeData(pictureData(picture, png));
     if (!clipboardNeedsKeeper())
         return;
@@ -88,7 +88,7 @@ int serveClipboard(const QString &pngFile)
     // Only our own hand-over files are removed, never a file someone named.
     if (QFileInfo(pngFile).fileName().startsWith(QLatin1String(kFilePrefix)))
         QFile::remove(pngFile);
-    const QImage picture = ReadP(png);
+    const QImage picture = decodePng(png);
     if (picture.isNull())
         return 1;
 
