@@ -5,19 +5,6 @@
 namespace capture {
 
 namespace {
-// Toolbar button indices (the tool tip names the tool).
-enum Button {
-    Undo = 0,
-    CopyClose = 1,
-    SaveClose = 2,
-    Exit = 3,
-    ArrowTool = 4,
-    TextTool = 5,
-    EllipseTool = 6,
-    RectangleTool = 7,
-    Redo = 8
-};
-
 Pointer handlePointer(int i)
 {
     switch (i) {
@@ -195,17 +182,17 @@ std::optional<int> CaptureSession::handleAt(QPointF p) const
     return std::nullopt;
 }
 
-Command CaptureSession::toolbarButton(int i)
+Command CaptureSession::toolbarButton(ToolbarButton button)
 {
     Command command = Command::None;
-    switch (i) {
-    case RectangleTool:
-    case EllipseTool:
-    case TextTool:
-    case ArrowTool:
-        chooseTool(i);
+    switch (button) {
+    case ToolbarButton::Rectangle:
+    case ToolbarButton::Ellipse:
+    case ToolbarButton::Text:
+    case ToolbarButton::Arrow:
+        chooseTool(button);
         break;
-    case Undo:
+    case ToolbarButton::Undo:
         if (auto picture = m_history.undo()) {
             m_shownPicture = *picture;
             command = Command::ShowPicture;
@@ -222,29 +209,27 @@ Command CaptureSession::toolbarButton(int i)
             m_toolActive = false;
         }
         break;
-    case Redo:
+    case ToolbarButton::Redo:
         if (auto picture = m_history.redo()) {
             m_shownPicture = *picture;
             command = Command::ShowPicture;
         }
         break;
-    case SaveClose:
+    case ToolbarButton::SaveAndClose:
         command = Command::Save;
         break;
-    case Exit:
+    case ToolbarButton::Exit:
         command = Command::Close;
         break;
-    case CopyClose:
+    case ToolbarButton::CopyAndClose:
         command = Command::Copy;
         break;
-    default:
-        break;
     }
-    m_lastButton = i;
+    m_lastButton = button;
     return command;
 }
 
-void CaptureSession::chooseTool(int button)
+void CaptureSession::chooseTool(ToolbarButton button)
 {
     m_panelPos.setX(m_toolbarPos.x());
     m_panelPos.setY(panelTop(toolbarRect(), float(kPanelHeight), float(m_screen.height())));
@@ -254,13 +239,13 @@ void CaptureSession::chooseTool(int button)
         m_panelVisible = false;
     m_toolActive = true;
     switch (button) {
-    case RectangleTool:
+    case ToolbarButton::Rectangle:
         m_tool = Tool::Rectangle;
         break;
-    case EllipseTool:
+    case ToolbarButton::Ellipse:
         m_tool = Tool::Ellipse;
         break;
-    case TextTool:
+    case ToolbarButton::Text:
         m_tool = Tool::Text;
         break;
     default:

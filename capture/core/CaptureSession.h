@@ -2,6 +2,7 @@
 
 #include "capture/core/Geometry.h"
 #include "capture/core/SnapshotHistory.h"
+#include "capture/core/ToolbarButton.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -56,8 +57,7 @@ public:
     // Which handle, if any, lies under the point (only while shown).
     std::optional<int> handleAt(QPointF p) const;
 
-    // Toolbar button i (the design's indices 0..8).
-    Command toolbarButton(int i);
+    Command toolbarButton(ToolbarButton button);
     // The picture to show after ShowPicture.
     const QImage &pictureToShow() const { return m_shownPicture; }
 
@@ -99,7 +99,7 @@ private:
 
     void discardSelection(QPointF p);
     void placeToolbar();
-    void chooseTool(int button);
+    void chooseTool(ToolbarButton button);
     void updateSizeText();
 
     QSizeF m_screen;
@@ -125,7 +125,7 @@ private:
     float m_penY = 0;
     // CurTool, and LastButton: the toolbar button clicked last.
     Tool m_tool = Tool::None;
-    int m_lastButton = 0;
+    ToolbarButton m_lastButton = ToolbarButton::Undo;
 
     Pointer m_pointer = Pointer::Cross;
     bool m_frameVisible = false;

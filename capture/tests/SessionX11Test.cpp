@@ -133,12 +133,12 @@ protected:
         return snipsy.state() == QProcess::NotRunning || snipsy.waitForFinished(10000);
     }
 
-    // The centre of toolbar button i for a selection whose right and bottom
+    // The centre of a toolbar button for a selection whose right and bottom
     // edges are given (room below it).
-    QPoint button(int i, QPoint bottomRight) const
+    QPoint button(ToolbarButton which, QPoint bottomRight) const
     {
         const QPoint toolbar(bottomRight.x() - 241, bottomRight.y() + 4);
-        return toolbar + Toolbar().buttonRect(i).center();
+        return toolbar + Toolbar().buttonRect(which).center();
     }
 
     QTemporaryDir temp;
@@ -153,17 +153,17 @@ TEST_F(SessionX11Test, ScriptedSessionSavesAPngWithTheAnnotationsAndNoHelpers)
     startSnipsy();
     const QPoint corner(600, 450);
     drag({200, 150}, corner);
-    click(button(7, corner)); // rectangle
+    click(button(ToolbarButton::Rectangle, corner));
     drag({250, 200}, {350, 300});
-    click(button(4, corner)); // arrow
+    click(button(ToolbarButton::Arrow, corner));
     drag({400, 420}, {520, 250});
-    click(button(5, corner)); // text
+    click(button(ToolbarButton::Text, corner));
     click({260, 380});
     xdotool({"type", "--delay", "50", "HiHi"});
     click({450, 440});
-    click(button(0, corner)); // undo takes the text away
-    click(button(8, corner)); // redo brings it back
-    click(button(2, corner)); // save
+    click(button(ToolbarButton::Undo, corner)); // takes the text away
+    click(button(ToolbarButton::Redo, corner)); // brings it back
+    click(button(ToolbarButton::SaveAndClose, corner));
     ASSERT_TRUE(waitForWindow(QStringLiteral("保存为")));
     const QString file = temp.filePath(QStringLiteral("shot.png"));
     xdotool({"search", "--name", "^保存为$", "windowfocus"});

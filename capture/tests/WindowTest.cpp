@@ -64,7 +64,7 @@ protected:
         QTest::mouseMove(window.get(), to);
         QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
     }
-    void clickToolbar(int button)
+    void clickToolbar(ToolbarButton button)
     {
         Toolbar *bar = window->toolbar();
         ASSERT_TRUE(bar->isVisible());
@@ -88,7 +88,7 @@ protected:
 TEST_F(WindowTest, DrawsClampedRectangleUndoesAndRedoes)
 {
     drag({100, 100}, {300, 250});
-    clickToolbar(7);
+    clickToolbar(ToolbarButton::Rectangle);
     EXPECT_TRUE(window->stylePanel()->isVisible());
     // Released outside the selection: the far corner lands on its border.
     drag({150, 150}, {500, 500});
@@ -97,18 +97,18 @@ TEST_F(WindowTest, DrawsClampedRectangleUndoesAndRedoes)
     EXPECT_EQ(window->picture().pixel(301, 251), checkerScreen().pixel(301, 251));
     const QImage drawn = window->picture();
 
-    clickToolbar(0);
+    clickToolbar(ToolbarButton::Undo);
     EXPECT_EQ(window->picture(), checkerScreen());
-    clickToolbar(8);
+    clickToolbar(ToolbarButton::Redo);
     EXPECT_EQ(window->picture(), drawn);
 }
 
 TEST_F(WindowTest, CopyHoldsTheAnnotatedSelectionAndAnOpenTextBoxButNoHelpers)
 {
     drag({100, 100}, {300, 250});
-    clickToolbar(4); // arrow
+    clickToolbar(ToolbarButton::Arrow);
     drag({120, 200}, {250, 120});
-    clickToolbar(5); // text
+    clickToolbar(ToolbarButton::Text);
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(130, 220));
     ASSERT_TRUE(window->textBox()->isVisible());
     QTest::keyClicks(window->textBox(), QStringLiteral("Hello"));
@@ -117,7 +117,7 @@ TEST_F(WindowTest, CopyHoldsTheAnnotatedSelectionAndAnOpenTextBoxButNoHelpers)
     window->textBox()->setText(QStringLiteral("H"));
     EXPECT_EQ(window->textBox()->width(), grownWidth);
 
-    clickToolbar(1);
+    clickToolbar(ToolbarButton::CopyAndClose);
     ASSERT_EQ(published.size(), 1);
     EXPECT_FALSE(helpersShownAtCopy);
     const QImage copy = published.first();
@@ -139,7 +139,7 @@ TEST_F(WindowTest, CopyHoldsTheAnnotatedSelectionAndAnOpenTextBoxButNoHelpers)
 TEST_F(WindowTest, SecondTextClickDrawsTheTextAndCommits)
 {
     drag({100, 100}, {300, 250});
-    clickToolbar(5);
+    clickToolbar(ToolbarButton::Text);
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(130, 150));
     QTest::keyClicks(window->textBox(), QStringLiteral("WWW"));
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(250, 200));
@@ -156,7 +156,7 @@ TEST_F(WindowTest, SecondTextClickDrawsTheTextAndCommits)
 TEST_F(WindowTest, TextIsDrawnInTheSizeSetBeforeTheSecondClick)
 {
     drag({100, 100}, {700, 500});
-    clickToolbar(5);
+    clickToolbar(ToolbarButton::Text);
     // Ink rows of a text box's area in the picture.
     const auto inkHeight = [this](QPoint at) {
         int top = -1, bottom = -1;
@@ -196,7 +196,7 @@ TEST_P(SaveFlowTest, SavesOrKeepsThePictureOnTheClipboard)
     const SaveCase &c = GetParam();
     fileName = *c.file ? dir.filePath(QString::fromUtf8(c.file)) : QString();
     drag({100, 100}, {300, 250});
-    clickToolbar(2);
+    clickToolbar(ToolbarButton::SaveAndClose);
     EXPECT_EQ(QFile::exists(fileName), c.written);
     EXPECT_EQ(errors.size(), c.errorShown ? 1 : 0);
     EXPECT_EQ(published.size(), c.keptOnClipboard ? 1 : 0);

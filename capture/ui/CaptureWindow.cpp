@@ -224,9 +224,9 @@ void CaptureWindow::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
-void CaptureWindow::runToolbarButton(int index)
+void CaptureWindow::runToolbarButton(ToolbarButton button)
 {
-    switch (m_session.toolbarButton(index)) {
+    switch (m_session.toolbarButton(button)) {
     case Command::ShowPicture:
         m_canvas = m_session.pictureToShow();
         break;

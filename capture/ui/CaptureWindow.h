@@ -59,7 +59,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void runToolbarButton(int index);
+    void runToolbarButton(ToolbarButton button);
     void finishStroke(QPointF release);
     void finishText(QPointF release);
     void commit();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "capture/core/ToolbarButton.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace capture {
 
@@ -15,14 +18,14 @@ class Toolbar : public QWidget {
 public:
     explicit Toolbar(QWidget *parent = nullptr);
 
-    // The button under a point of the toolbar, or -1.
-    int buttonAt(QPoint p) const;
-    // Where button i sits inside the toolbar.
-    QRect buttonRect(int i) const;
-    static QString toolTipOf(int i);
+    // The button under a point of the toolbar, if any.
+    std::optional<ToolbarButton> buttonAt(QPoint p) const;
+    // Where a button sits inside the toolbar.
+    QRect buttonRect(ToolbarButton button) const;
+    static QString toolTipOf(ToolbarButton button);
 
 signals:
-    void buttonClicked(int index);
+    void buttonClicked(capture::ToolbarButton button);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -33,8 +36,8 @@ protected:
 
 private:
     std::array<QPixmap, 9> m_icons;
-    int m_hover = -1;
-    int m_pressed = -1;
+    std::optional<ToolbarButton> m_hover;
+    std::optional<ToolbarButton> m_pressed;
 };
 
 } // namespace capture
