@@ -63,8 +63,8 @@ int saveGrab(const QStringList &args)
         }
         picture = picture.copy(area);
     }
-    if (const auto error = capture::SavePic(picture, file)) {
-        printError(capture::saveErrorMessage(*error));
+    if (const common::Outcome saved = capture::SavePic(picture, file); !saved) {
+        printError(saved.message());
         return 1;
     }
     return 0;

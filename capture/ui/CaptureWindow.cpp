@@ -333,20 +333,20 @@ void CaptureWindow::saveAndClose()
 void CaptureWindow::saveWithDialog(const QImage &picture)
 {
     const QString fileName = m_hooks.chooseFileName(this);
-    std::optional<SaveError> error;
+    common::Outcome saved = common::Outcome::success();
     if (!fileName.isEmpty()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        error = SavePic(picture, fileName);
+        saved = SavePic(picture, fileName);
         QGuiApplication::restoreOverrideCursor();
     }
     if (fileName.isEmpty()) {
         // Cancelled: the picture stays on the clipboard.
         if (!picture.isNull())
             m_hooks.publish(picture);
-    } else if (error) {
+    } else if (!saved) {
         // Nothing is lost: the picture stays on the clipboard as if the save
         // had been cancelled.
-        m_hooks.reportError(this, saveErrorMessage(*error));
+        m_hooks.reportError(this, saved.message());
         if (!picture.isNull())
             m_hooks.publish(picture);
     } else {
