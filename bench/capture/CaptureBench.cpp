@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     const QImage frozen = source.grab();
     const double grabbed = double(sinceStart.nsecsElapsed()) / 1e6;
     capture::CaptureHooks hooks;
-    hooks.publish = [](const QImage &) {};
+    hooks.publish = [](const QImage &) { return common::Outcome::success(); };
     auto window = std::make_unique<capture::CaptureWindow>(frozen, hooks);
     window->setGeometry(QRect(QPoint(0, 0), frozen.size()));
     window->showFullScreen();

@@ -117,10 +117,10 @@ protected:
             ::kill(pid_t(pid), SIGTERM);
     }
 
-    void startSnipsy()
+    void startSnipsy(const QString &tempFolder = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        env.insert(QStringLiteral("TMPDIR"), tempFolder.isEmpty() ? temp.path() : tempFolder);
         snipsy.setProcessEnvironment(env);
         snipsy.start(qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy"), {});
         ASSERT_TRUE(snipsy.waitForStarted());
@@ -233,6 +233,19 @@ TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
     taker.waitForFinished(5000);
     // The hand-over file is gone too.
     EXPECT_TRUE(QDir(temp.path()).entryList({QStringLiteral("Snipsy-clip-*")}, QDir::Files).isEmpty());
+}
+
+TEST_F(SessionX11Test, ACopyThatCannotOutliveTheToolKeepsItOpenAndSaysWhy)
+{
+    // The temporary folder is a file: no hand-over file can be written.
+    const QString notAFolder = temp.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(QFile(notAFolder).open(QIODevice::WriteOnly));
+    startSnipsy(notAFolder);
+    drag({100, 100}, {300, 250});
+    xdotool({"mousemove", "150", "150", "click", "--repeat", "2", "--delay", "80", "1"});
+    EXPECT_FALSE(testing_support::waitForWindowTitled(QStringLiteral("错误")).isEmpty());
+    EXPECT_EQ(snipsy.state(), QProcess::Running);
+    EXPECT_TRUE(keepersOf(temp.path()).isEmpty());
 }
 
 TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)

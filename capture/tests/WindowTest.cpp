@@ -51,6 +51,8 @@ protected:
             if (duringPublish)
                 duringPublish();
             helpersShownAtCopy = window->toolbar()->isVisible() || window->stylePanel()->isVisible();
+            return publishFailure.isEmpty() ? common::Outcome::success()
+                                            : common::Outcome::failure(publishFailure);
         };
         hooks.clearClipboard = [this] { ++clears; };
         window = std::make_unique<CaptureWindow>(checkerScreen(), hooks);
@@ -79,6 +81,7 @@ protected:
     QList<QImage> published;
     int clears = 0;
     bool helpersShownAtCopy = false;
+    QString publishFailure;
     std::function<void()> duringPublish;
     std::unique_ptr<CaptureWindow> window;
 };
@@ -220,6 +223,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveFlowTest,
         SaveCase {"unsupported", "shot.xyz", false, true, true},
         SaveCase {"missingFolder", "nowhere/shot.png", false, true, true}),
     [](const auto &info) { return info.param.name; });
+
+class PublishFailureTest : public WindowTest, public ::testing::WithParamInterface<ToolbarButton> { };
+
+TEST_P(PublishFailureTest, KeepsTheWindowOpenAndSaysWhy)
+{
+    publishFailure = QStringLiteral("无法把图片留在剪贴板上");
+    fileName.clear(); // a save is cancelled, which leaves the picture on the clipboard
+    QSignalSpy closed(window.get(), &CaptureWindow::closed);
+    drag({100, 100}, {300, 250});
+    clickToolbar(ToolbarButton::Ellipse);
+    clickToolbar(GetParam());
+    EXPECT_EQ(published.size(), 1);
+    EXPECT_EQ(errors, QStringList {publishFailure});
+    EXPECT_TRUE(closed.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->toolbar()->isVisible());
+    EXPECT_TRUE(window->stylePanel()->isVisible());
+    // Still in use: the next copy that works closes as usual.
+    publishFailure.clear();
+    clickToolbar(ToolbarButton::CopyAndClose);
+    EXPECT_EQ(closed.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PublishFailureTest, ::testing::Values(ToolbarButton::CopyAndClose, ToolbarButton::SaveAndClose));
 
 TEST_F(WindowTest, EscapeAndRightClickClose)
 {

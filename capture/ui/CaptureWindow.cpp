@@ -56,7 +56,10 @@ CaptureHooks withDefaults(CaptureHooks hooks)
         };
     }
     if (!hooks.publish) {
-        hooks.publish = [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); };
+        hooks.publish = [](const QImage &picture) {
+            QGuiApplication::clipboard()->setImage(picture);
+            return common::Outcome::success();
+        };
     }
     if (!hooks.clearClipboard)
         hooks.clearClipboard = [] { QGuiApplication::clipboard()->clear(); };
@@ -316,21 +319,35 @@ void CaptureWindow::copyAndClose()
     // toolbar and the panel go first, and the window takes no more input
     // (the release of a double-click would otherwise show the toolbar again).
     m_closing = true;
+    const bool panelShown = m_session.panelVisible();
     m_session.setHelpersShown(false, false);
     syncWidgets();
     const QImage picture = selectionPicture();
-    if (!picture.isNull())
-        m_hooks.publish(picture);
+    if (!picture.isNull() && !publish(picture)) {
+        // The picture would be lost: stay, so the user can save it instead.
+        m_closing = false;
+        m_session.setHelpersShown(true, panelShown);
+        syncWidgets();
+        return;
+    }
     close();
 }
 
 void CaptureWindow::saveAndClose()
 {
-    saveWithDialog(selectionPicture());
-    closeTool();
+    if (saveWithDialog(selectionPicture()))
+        closeTool();
 }
 
-void CaptureWindow::saveWithDialog(const QImage &picture)
+bool CaptureWindow::publish(const QImage &picture)
+{
+    const common::Outcome published = m_hooks.publish(picture);
+    if (!published)
+        m_hooks.reportError(this, published.message());
+    return published.ok();
+}
+
+bool CaptureWindow::saveWithDialog(const QImage &picture)
 {
     const QString fileName = m_hooks.chooseFileName(this);
     common::Outcome saved = common::Outcome::success();
@@ -341,17 +358,16 @@ void CaptureWindow::saveWithDialog(const QImage &picture)
     }
     if (fileName.isEmpty()) {
         // Cancelled: the picture stays on the clipboard.
-        if (!picture.isNull())
-            m_hooks.publish(picture);
-    } else if (!saved) {
+        return picture.isNull() || publish(picture);
+    }
+    if (!saved) {
         // Nothing is lost: the picture stays on the clipboard as if the save
         // had been cancelled.
         m_hooks.reportError(this, saved.message());
-        if (!picture.isNull())
-            m_hooks.publish(picture);
-    } else {
-        m_hooks.clearClipboard();
+        return picture.isNull() || publish(picture);
     }
+    m_hooks.clearClipboard();
+    return true;
 }
 
 void CaptureWindow::closeTool()

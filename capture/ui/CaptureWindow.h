@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/core/CaptureSession.h"
+#include "common/Outcome.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,8 +21,9 @@ struct CaptureHooks {
     std::function<QString(QWidget *parent)> chooseFileName;
     // Shows a failed save's message.
     std::function<void(QWidget *parent, const QString &message)> reportError;
-    // The copied picture goes to the clipboard, where it must outlive us.
-    std::function<void(const QImage &picture)> publish;
+    // The copied picture goes to the clipboard, where it must outlive us; a
+    // failure says why it would not.
+    std::function<common::Outcome(const QImage &picture)> publish;
     // A picture that was saved leaves the clipboard empty.
     std::function<void()> clearClipboard;
 };
@@ -65,8 +67,11 @@ private:
     void commit();
     void copyAndClose();
     void saveAndClose();
-    // CutdSave: asks for a file name and writes the picture.
-    void saveWithDialog(const QImage &picture);
+    // CutdSave: asks for a file name and writes the picture. False when the
+    // picture could be neither saved nor left on the clipboard.
+    bool saveWithDialog(const QImage &picture);
+    // Leaves the picture on the clipboard or says why it cannot.
+    bool publish(const QImage &picture);
     void closeTool();
     void syncWidgets();
     void growTextBox();

@@ -37,20 +37,24 @@ bool clipboardNeedsKeeper()
     return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
 }
 
-void publishLasting(const QImage &picture)
+common::Outcome publishLasting(const QImage &picture)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     const QByteArray png = encodePng(picture);
     clipboard->setMimeData(pictureData(picture, png));
     if (!clipboardNeedsKeeper())
-        return;
+        return common::Outcome::success();
 
+    const auto failed = [](const QString &why) {
+        return common::Outcome::failure(QStringLiteral("无法把图片留在剪贴板上: ") + why);
+    };
     QTemporaryFile file(
         QDir::tempPath() + QLatin1Char('/') + QLatin1String(kFilePrefix) + QStringLiteral("XXXXXX.png"));
     file.setAutoRemove(false);
     if (!file.open() || file.write(png) != png.size() || !file.flush()) {
+        const QString reason = file.errorString();
         file.remove();
-        return;
+        return failed(QStringLiteral("无法写入临时文件“%1”: %2").arg(file.fileName(), reason));
     }
     file.close();
     QProcess keeper;
@@ -64,7 +68,7 @@ void publishLasting(const QImage &picture)
     keeper.setWorkingDirectory(QDir::rootPath());
     if (!keeper.startDetached()) {
         file.remove();
-        return;
+        return failed(QStringLiteral("无法启动“%1”: %2").arg(keeper.program(), keeper.errorString()));
     }
     // Stay until the keeper owns the clipboard, so that a paste right after
     // we are gone still finds the picture.
@@ -76,6 +80,9 @@ void publishLasting(const QImage &picture)
     QTimer::singleShot(kHandOverWaitMs, &loop, &QEventLoop::quit);
     if (clipboard->ownsClipboard())
         loop.exec();
+    if (clipboard->ownsClipboard())
+        return failed(QStringLiteral("接管剪贴板的进程没有响应"));
+    return common::Outcome::success();
 }
 
 int serveClipboard(const QString &pngFile)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QImage>
 #include <QString>
 
@@ -19,8 +21,9 @@ inline const char *const kServeClipboardSwitch = "--serve-clipboard";
 bool clipboardNeedsKeeper();
 
 // Puts the picture on the clipboard; where needed starts the keeper and waits
-// (a few seconds at most) until it has taken the clipboard over.
-void publishLasting(const QImage &picture);
+// (a few seconds at most) until it has taken the clipboard over. Fails, with
+// the reason, when the picture would not outlive this program.
+common::Outcome publishLasting(const QImage &picture);
 
 // The keeper: serves the PNG file's picture until the clipboard changes
 // hands. Removes the file once read. Returns the process exit status.
