@@ -1,4 +1,5 @@
 #include "capture/core/CaptureSession.h"
+#include "common/Units.h"
 
 #include <charconv>
 
@@ -67,7 +68,7 @@ bool CaptureSession::press(Qt::MouseButton button, QPointF p)
     }
     m_pointer = Pointer::Cross;
     m_pressedSelection = pixelRect(m_selection);
-    if (pointInRect(m_pressedSelection, roundHalfEven(p.x()), roundHalfEven(p.y()))) {
+    if (pointInRect(m_pressedSelection, common::roundHalfEven(p.x()), common::roundHalfEven(p.y()))) {
         m_grabX = p.x();
         m_grabY = p.y();
         if (button == Qt::RightButton)
@@ -133,7 +134,7 @@ bool CaptureSession::release(Qt::MouseButton button)
 
 std::optional<QRect> CaptureSession::doubleClick() const
 {
-    if (!pointInRect(m_pressedSelection, roundHalfEven(m_grabX), roundHalfEven(m_grabY)))
+    if (!pointInRect(m_pressedSelection, common::roundHalfEven(m_grabX), common::roundHalfEven(m_grabY)))
         return std::nullopt;
     return pixelRect(m_selection);
 }

@@ -3,6 +3,7 @@
 #include "capture/core/Geometry.h"
 #include "capture/core/SnapshotHistory.h"
 #include "capture/core/ToolbarButton.h"
+#include "common/Units.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -30,7 +31,7 @@ public:
     static constexpr QSizeF kHandleSize {4, 4};
     static constexpr QSizeF kToolbarSize {241, 26};
     static constexpr double kPanelHeight = 37;
-    static constexpr double kPanelWideWidth = 3620.0 / 15;
+    static constexpr double kPanelWideWidth = common::pixelsFromUnitsExact(3620);
     static constexpr double kFontSectionWidth = 73;
     static constexpr double kLabelHeight = 17;
 

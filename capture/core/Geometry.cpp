@@ -1,27 +1,15 @@
 #include "capture/core/Geometry.h"
 
-#include <cfenv>
-#include <cmath>
+#include "common/Units.h"
 
 namespace capture {
 
-int roundHalfEven(double value)
-{
-    // The default rounding mode already sends halves to the even neighbour;
-    // set it anyway so a library that changed it cannot shift selections.
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value);
-    std::fesetround(saved);
-    return static_cast<int>(rounded);
-}
-
 QRect pixelRect(const Selection &s)
 {
-    const int l = roundHalfEven(s.left);
-    const int t = roundHalfEven(s.top);
-    const int r = roundHalfEven(s.right());
-    const int b = roundHalfEven(s.bottom());
+    const int l = common::roundHalfEven(s.left);
+    const int t = common::roundHalfEven(s.top);
+    const int r = common::roundHalfEven(s.right());
+    const int b = common::roundHalfEven(s.bottom());
     return QRect(QPoint(l, t), QSize(r - l, b - t));
 }
 

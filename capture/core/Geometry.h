@@ -26,9 +26,6 @@ struct Selection {
     bool operator==(const Selection &) const = default;
 };
 
-// Rounds to the nearest integer, halves to the even neighbour.
-int roundHalfEven(double value);
-
 // The selection rounded to whole pixels: left, top, right, bottom (right and
 // bottom exclusive), the rectangle that a copy takes.
 QRect pixelRect(const Selection &selection);

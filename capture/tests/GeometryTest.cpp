@@ -142,13 +142,8 @@ TEST(StrokeClamp, EndsOnTheSelectionBorderCoordinateByCoordinate)
     EXPECT_EQ(clampToSelection(s, {-5, 999}), QPointF(100, 150));
 }
 
-TEST(Rounding, HalvesGoToEven)
+TEST(PixelRect, RoundsHalvesToEvenAndExcludesTheFarEdges)
 {
-    EXPECT_EQ(roundHalfEven(0.5), 0);
-    EXPECT_EQ(roundHalfEven(1.5), 2);
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(-0.5), 0);
-    EXPECT_EQ(roundHalfEven(2.6), 3);
     EXPECT_EQ(pixelRect(Selection {10.5, 11.5, 20, 20}), QRect(10, 12, 20, 20));
     EXPECT_FALSE(pointInRect(QRect(10, 10, 0, 0), 10, 10));
     EXPECT_TRUE(pointInRect(QRect(10, 10, 5, 5), 10, 10));

@@ -167,12 +167,12 @@ TEST_F(SessionTest, ToolButtonsToggleThePanelAndLayItOut)
     EXPECT_TRUE(session.panelVisible());
     EXPECT_TRUE(session.toolActive());
     EXPECT_EQ(session.tool(), Tool::Text);
-    EXPECT_DOUBLE_EQ(session.panelRect().width(), 3620.0 / 15);
+    EXPECT_DOUBLE_EQ(session.panelRect().width(), common::pixelsFromUnitsExact(3620));
     // Toolbar below the selection at 1044; the panel has no room below it.
     EXPECT_EQ(session.panelRect().top(), 1044 - 37 - 3);
     session.toolbarButton(ToolbarButton::Arrow); // stays open, narrower
     EXPECT_TRUE(session.panelVisible());
-    EXPECT_DOUBLE_EQ(session.panelRect().width(), 3620.0 / 15 - 75);
+    EXPECT_DOUBLE_EQ(session.panelRect().width(), common::pixelsFromUnitsExact(3620) - 75);
     session.toolbarButton(ToolbarButton::Arrow);
     EXPECT_FALSE(session.panelVisible());
     EXPECT_EQ(session.tool(), Tool::Arrow);

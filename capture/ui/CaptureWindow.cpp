@@ -6,6 +6,7 @@
 #include "capture/ui/SaveDialog.h"
 #include "capture/ui/StylePanel.h"
 #include "capture/ui/Toolbar.h"
+#include "common/Units.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ namespace {
 const QSizeF kSizeLabelSize(185, 17);
 const QSizeF kColourLabelSize(175, 17);
 const double kLabelPoints = 10.5;
-const int kTextBoxStartWidth = 375 / 15;
+const int kTextBoxStartWidth = common::pixelsFromUnits(375);
 
 Qt::CursorShape cursorOf(Pointer pointer)
 {
@@ -127,7 +128,8 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
     }
     if (m_session.handlesVisible()) {
         for (const QPointF &place : m_session.handles())
-            p.fillRect(QRect(QPoint(roundHalfEven(place.x()), roundHalfEven(place.y())), QSize(4, 4)),
+            p.fillRect(QRect(QPoint(common::roundHalfEven(place.x()), common::roundHalfEven(place.y())),
+                           QSize(4, 4)),
                 colours::kSelection);
     }
     if (m_session.labelsVisible()) {
@@ -280,8 +282,8 @@ void CaptureWindow::finishText(QPointF release)
     m_textBox->setFont(font);
     if (!m_textBox->isVisible()) {
         // The first click opens the box where the mouse let go.
-        m_textBox->setGeometry(roundHalfEven(release.x()), roundHalfEven(release.y()), kTextBoxStartWidth,
-            m_textBox->sizeHint().height());
+        m_textBox->setGeometry(common::roundHalfEven(release.x()), common::roundHalfEven(release.y()),
+            kTextBoxStartWidth, m_textBox->sizeHint().height());
         m_textBox->show();
         m_textBox->setFocus();
         return;
@@ -381,17 +383,17 @@ void CaptureWindow::syncWidgets()
 {
     setCursor(cursorOf(m_session.pointer()));
     const QRectF bar = m_session.toolbarRect();
-    m_toolbar->move(roundHalfEven(bar.x()), roundHalfEven(bar.y()));
+    m_toolbar->move(common::roundHalfEven(bar.x()), common::roundHalfEven(bar.y()));
     m_toolbar->setVisible(m_session.toolbarVisible());
     const QRectF panel = m_session.panelRect();
     m_stylePanel->layOut(m_session.panelShowsFontSize(), panel.width());
-    m_stylePanel->move(roundHalfEven(panel.x()), roundHalfEven(panel.y()));
+    m_stylePanel->move(common::roundHalfEven(panel.x()), common::roundHalfEven(panel.y()));
     m_stylePanel->setVisible(m_session.panelVisible());
 }
 
 qint64 CaptureWindow::pixelAt(QPointF p) const
 {
-    const int x = roundHalfEven(p.x()), y = roundHalfEven(p.y());
+    const int x = common::roundHalfEven(p.x()), y = common::roundHalfEven(p.y());
     if (!m_canvas.valid(x, y))
         return -1;
     const QRgb c = m_canvas.pixel(x, y);

@@ -2,6 +2,7 @@
 
 #include "capture/ui/Colours.h"
 #include "capture/ui/ToolIcons.h"
+#include "common/NumberText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -24,25 +25,6 @@ const double kDefaultSize = 11;
 // Beyond this a single letter outgrows any screen.
 const double kLargestSize = 500;
 } // namespace
-
-double leadingNumber(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    bool dot = false;
-    while (end < trimmed.size()) {
-        const QChar c = trimmed.at(end);
-        if (c.isDigit() && c.unicode() < 128) {
-            ++end;
-        } else if (c == QLatin1Char('.') && !dot) {
-            dot = true;
-            ++end;
-        } else {
-            break;
-        }
-    }
-    return trimmed.left(end).toDouble();
-}
 
 SizeBox::SizeBox(QWidget *parent)
     : QWidget(parent)
@@ -76,7 +58,7 @@ SizeBox::SizeBox(QWidget *parent)
 
 double SizeBox::fontSize() const
 {
-    const double size = leadingNumber(m_sizeText->text());
+    const double size = common::leadingNumber(m_sizeText->text().trimmed());
     if (size <= 0)
         return kDefaultSize;
     return size > kLargestSize ? kLargestSize : size;

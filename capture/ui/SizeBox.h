@@ -40,7 +40,4 @@ private:
     int m_face = 0;
 };
 
-// Reads the leading decimal number of a text ("12abc" gives 12, "abc" 0).
-double leadingNumber(const QString &text);
-
 } // namespace capture

@@ -2,6 +2,7 @@
 
 #include "capture/ui/Colours.h"
 #include "capture/ui/ToolIcons.h"
+#include "common/Units.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ const char *const kToolTips[9]
 
 int px(double value)
 {
-    return int(value + 0.5);
+    return common::roundHalfEven(value);
 }
 } // namespace
 
