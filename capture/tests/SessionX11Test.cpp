@@ -3,11 +3,11 @@
 
 #include "capture/ui/Toolbar.h"
 
+#include "testing/WaitFor.h"
 #include "testing/X11Programs.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -42,10 +42,13 @@ QImage checker(QSize size)
 
 using testing_support::runProgram;
 
+using testing_support::waitFor;
+
+// xdotool returns once the server has the events; the program under test
+// takes them in order, so no pause is needed between two commands.
 void xdotool(const QStringList &args)
 {
     runProgram(QStringLiteral("xdotool"), args);
-    QTest::qWait(150);
 }
 
 void drag(QPoint from, QPoint to)
@@ -61,14 +64,24 @@ void click(QPoint at)
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
-// Polls for a top-level window by exact title.
+// Waits for a top-level window by exact title and until it has the
+// keyboard, so that typed keys reach it.
 bool waitForWindow(const QString &title)
 {
-    if (testing_support::waitForWindowTitled(title).isEmpty())
+    const QString id = testing_support::waitForWindowTitled(title);
+    if (id.isEmpty())
         return false;
-    // Give the window a moment to take the pointer and keyboard.
-    QTest::qWait(300);
-    return true;
+    return waitFor([&id] {
+        return QString::fromUtf8(runProgram(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}))
+                   .trimmed()
+            == id;
+    });
+}
+
+const QString &snipsyProgram()
+{
+    static const QString program = QStringLiteral(SUITE_DIST_DIR "/ruzidar/Snipsy");
+    return program;
 }
 
 // Clipboard keepers started from a Snipsy that ran with this temporary folder.
@@ -104,7 +117,12 @@ protected:
         background->setGeometry(QRect(QPoint(0, 0), size));
         background->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(background.get()));
-        QTest::qWait(200);
+        // Until the picture is on the screen, not just the window mapped.
+        ASSERT_TRUE(waitFor([] {
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return screen.pixel(4, 4) == screenGrey(4, 4) && screen.pixel(12, 4) == screenGrey(12, 4)
+                && screen.pixel(900, 700) == screenGrey(900, 700);
+        }));
     }
 
     void TearDown() override
@@ -122,7 +140,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), tempFolder.isEmpty() ? temp.path() : tempFolder);
         snipsy.setProcessEnvironment(env);
-        snipsy.start(qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy"), {});
+        snipsy.start(snipsyProgram(), {});
         ASSERT_TRUE(snipsy.waitForStarted());
         ASSERT_TRUE(waitForWindow(QStringLiteral("Snipsy2.0")));
     }
@@ -166,7 +184,7 @@ TEST_F(SessionX11Test, ScriptedSessionSavesAPngWithTheAnnotationsAndNoHelpers)
     click(button(ToolbarButton::SaveAndClose, corner));
     ASSERT_TRUE(waitForWindow(QStringLiteral("保存为")));
     const QString file = temp.filePath(QStringLiteral("shot.png"));
-    xdotool({"search", "--name", "^保存为$", "windowfocus"});
+    xdotool({"search", "--name", "^保存为$", "windowfocus", "--sync"});
     xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "20", file});
     xdotool({"key", "Return"});
@@ -224,11 +242,7 @@ TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
     ASSERT_TRUE(taker.waitForStarted());
     taker.write("taken");
     taker.closeWriteChannel();
-    QElapsedTimer timer;
-    timer.start();
-    while (!keepersOf(temp.path()).isEmpty() && timer.elapsed() < 5000)
-        QTest::qWait(100);
-    EXPECT_TRUE(keepersOf(temp.path()).isEmpty());
+    EXPECT_TRUE(waitFor([this] { return keepersOf(temp.path()).isEmpty(); }));
     EXPECT_EQ(runProgram(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"}), QByteArray("taken"));
     taker.waitForFinished(5000);
     // The hand-over file is gone too.
@@ -250,7 +264,7 @@ TEST_F(SessionX11Test, ACopyThatCannotOutliveTheToolKeepsItOpenAndSaysWhy)
 
 TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
 {
-    const QString program = qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy");
+    const QString &program = snipsyProgram();
     int status = -1;
     const QString region = temp.filePath(QStringLiteral("region.bmp"));
     runProgram(program, {"--region", "16,8,40,30", region}, &status);

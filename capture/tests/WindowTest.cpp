@@ -5,6 +5,7 @@
 #include "capture/ui/SizeBox.h"
 #include "capture/ui/StylePanel.h"
 #include "capture/ui/Toolbar.h"
+#include "testing/WaitFor.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -342,15 +343,15 @@ TEST(SaveDialog, EachFilterListsTheFilesItsTextNames)
         dialog.selectNameFilter(texts[i]);
         QStringList shown;
         // The folder is read on another thread; wait until it settles.
-        for (int tries = 0; tries < 50; ++tries) {
-            QTest::qWait(50);
-            shown.clear();
-            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
-                shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
-            shown.sort(Qt::CaseInsensitive);
-            if (shown == expected[i])
-                break;
-        }
+        testing_support::waitFor(
+            [&] {
+                shown.clear();
+                for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                    shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
+                shown.sort(Qt::CaseInsensitive);
+                return shown == expected[i];
+            },
+            2500);
         EXPECT_EQ(shown, expected[i]) << texts[i].toStdString();
     }
 }
@@ -367,7 +368,8 @@ TEST(SaveDialog, PickingAllFilesKeepsTheTypedExtension)
     const auto pick = [choice](int i) {
         choice->setCurrentIndex(i);
         emit choice->activated(i);
-        QTest::qWait(20);
+        // The filter is applied by a queued call.
+        QCoreApplication::processEvents();
     };
     pick(5); // all files
     EXPECT_EQ(name->text(), QStringLiteral("shot.png"));
