@@ -1,6 +1,7 @@
 // Drives the real program on an X server: a scripted pointer session, the
 // save dialog, and the clipboard after the program has ended.
 
+#include "capture/ui/ClipboardKeeper.h"
 #include "capture/ui/Toolbar.h"
 
 #include "testing/WaitFor.h"
@@ -8,6 +9,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -159,6 +161,26 @@ protected:
         return toolbar + Toolbar().buttonRect(which).center();
     }
 
+    // Types the file name into the save dialog and accepts it.
+    void answerSaveDialog(const QString &file)
+    {
+        ASSERT_TRUE(waitForWindow(QStringLiteral("保存为")));
+        xdotool({"search", "--name", "^保存为$", "windowfocus", "--sync"});
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", "--delay", "20", file});
+        xdotool({"key", "Return"});
+    }
+
+    // Copies a selection with a double-click; a keeper then holds it.
+    void copyWithDoubleClick()
+    {
+        startSnipsy();
+        drag({100, 100}, {300, 250});
+        xdotool({"mousemove", "150", "150", "click", "--repeat", "2", "--delay", "80", "1"});
+        ASSERT_TRUE(snipsyEnded());
+        ASSERT_EQ(snipsy.exitCode(), 0);
+    }
+
     QTemporaryDir temp;
     QProcess snipsy;
     std::unique_ptr<QLabel> background;
@@ -182,12 +204,8 @@ TEST_F(SessionX11Test, ScriptedSessionSavesAPngWithTheAnnotationsAndNoHelpers)
     click(button(ToolbarButton::Undo, corner)); // takes the text away
     click(button(ToolbarButton::Redo, corner)); // brings it back
     click(button(ToolbarButton::SaveAndClose, corner));
-    ASSERT_TRUE(waitForWindow(QStringLiteral("保存为")));
     const QString file = temp.filePath(QStringLiteral("shot.png"));
-    xdotool({"search", "--name", "^保存为$", "windowfocus", "--sync"});
-    xdotool({"key", "ctrl+a"});
-    xdotool({"type", "--delay", "20", file});
-    xdotool({"key", "Return"});
+    answerSaveDialog(file);
     ASSERT_TRUE(snipsyEnded());
     EXPECT_EQ(snipsy.exitCode(), 0);
 
@@ -218,11 +236,7 @@ TEST_F(SessionX11Test, ScriptedSessionSavesAPngWithTheAnnotationsAndNoHelpers)
 
 TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
 {
-    startSnipsy();
-    drag({100, 100}, {300, 250});
-    xdotool({"mousemove", "150", "150", "click", "--repeat", "2", "--delay", "80", "1"});
-    ASSERT_TRUE(snipsyEnded());
-    EXPECT_EQ(snipsy.exitCode(), 0);
+    copyWithDoubleClick();
 
     int status = -1;
     const QByteArray png
@@ -247,6 +261,20 @@ TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
     taker.waitForFinished(5000);
     // The hand-over file is gone too.
     EXPECT_TRUE(QDir(temp.path()).entryList({QStringLiteral("Snipsy-clip-*")}, QDir::Files).isEmpty());
+}
+
+TEST_F(SessionX11Test, AKeeperEndsWhenALaterRunSavesAndSoClearsTheClipboard)
+{
+    copyWithDoubleClick();
+    ASSERT_EQ(keepersOf(temp.path()).size(), 1);
+    startSnipsy();
+    const QPoint corner(400, 300);
+    drag({200, 150}, corner);
+    click(button(ToolbarButton::SaveAndClose, corner));
+    answerSaveDialog(temp.filePath(QStringLiteral("later.png")));
+    ASSERT_TRUE(snipsyEnded());
+    ASSERT_TRUE(QFile::exists(temp.filePath(QStringLiteral("later.png"))));
+    EXPECT_TRUE(waitFor([this] { return keepersOf(temp.path()).isEmpty(); }, 2000));
 }
 
 TEST_F(SessionX11Test, ACopyThatCannotOutliveTheToolKeepsItOpenAndSaysWhy)
@@ -294,4 +322,17 @@ TEST_F(SessionX11Test, EscapeRightAfterStartCloses)
     xdotool({"key", "Escape"});
     ASSERT_TRUE(snipsyEnded());
     EXPECT_EQ(snipsy.exitCode(), 0);
+}
+
+TEST(ClipboardKeeper, EndsAfterTheIdleLimitWhenNobodyPastes)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(checker({40, 30}).save(file));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(serveClipboard(file, 300), 0);
+    EXPECT_LT(clock.elapsed(), 5000);
+    // Not at once: it did serve (coarse timers may fire a little early).
+    EXPECT_GE(clock.elapsed(), 250);
 }

@@ -14,21 +14,34 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <functional>
+
 namespace capture {
 
 namespace {
 const char *const kFilePrefix = "Snipsy-clip-";
 const int kHandOverWaitMs = 5000;
 
-QMimeData *pictureData(const QImage &picture, const QByteArray &png)
-{
-    auto *data = new QMimeData;
-    data->setImageData(picture);
-    // Offer the PNG bytes as they are, so a paste gets them without a second
-    // encoding.
-    data->setData(QStringLiteral("image/png"), png);
-    return data;
-}
+// The picture as the clipboard offers it. The PNG bytes go out as they are,
+// so a paste gets them without a second encoding.
+class ServedPicture : public QMimeData {
+public:
+    ServedPicture(const QImage &picture, const QByteArray &png)
+    {
+        setImageData(picture);
+        setData(QStringLiteral("image/png"), png);
+    }
+    // Told of every read (a paste, or a program looking at the types).
+    std::function<void()> onRead;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (onRead)
+            onRead();
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
 } // namespace
 
 bool clipboardNeedsKeeper()
@@ -41,7 +54,7 @@ common::Outcome publishLasting(const QImage &picture)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     const QByteArray png = encodePng(picture);
-    clipboard->setMimeData(pictureData(picture, png));
+    clipboard->setMimeData(new ServedPicture(picture, png));
     if (!clipboardNeedsKeeper())
         return common::Outcome::success();
 
@@ -85,7 +98,7 @@ common::Outcome publishLasting(const QImage &picture)
     return common::Outcome::success();
 }
 
-int serveClipboard(const QString &pngFile)
+int serveClipboard(const QString &pngFile, int idleLimitMs)
 {
     QFile file(pngFile);
     QByteArray png;
@@ -100,13 +113,21 @@ int serveClipboard(const QString &pngFile)
         return 1;
 
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setMimeData(pictureData(picture, png));
-    QObject::connect(clipboard, &QClipboard::dataChanged, qApp, [clipboard] {
-        if (!clipboard->ownsClipboard())
-            QCoreApplication::quit();
-    });
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(idleLimitMs);
+    QObject::connect(&idle, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    auto *data = new ServedPicture(picture, png);
+    // Every paste starts the idle time over.
+    data->onRead = [&idle] { idle.start(); };
+    clipboard->setMimeData(data);
     if (!clipboard->ownsClipboard())
         return 0;
+    // From here on any change is someone else's: another owner, or a
+    // program that cleared the clipboard. Asking ownsClipboard() would not
+    // do, as Qt still reports ownership after another program cleared it.
+    QObject::connect(clipboard, &QClipboard::dataChanged, qApp, &QCoreApplication::quit);
+    idle.start();
     return QCoreApplication::exec();
 }
 
