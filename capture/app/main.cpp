@@ -70,13 +70,23 @@ int saveGrab(const QStringList &args)
     return 0;
 }
 
+// Positions are screen pixels throughout, one window pixel per screen
+// pixel: whatever scale the user's settings or the screen's resolution ask
+// of Qt, the frozen screen, the selection, its read-outs and the copy stay
+// 1:1 with the screen. Also for the keeper, which this program starts.
+void workInDevicePixels()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    for (const char *name :
+        {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_USE_PHYSICAL_DPI"})
+        qunsetenv(name);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Positions are screen pixels throughout; no scaling between the two.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    workInDevicePixels();
 
     if (argc == 3 && qstrcmp(argv[1], capture::kServeClipboardSwitch) == 0) {
         QGuiApplication app(argc, argv);

@@ -137,10 +137,12 @@ protected:
             ::kill(pid_t(pid), SIGTERM);
     }
 
-    void startSnipsy(const QString &tempFolder = {})
+    void startSnipsy(const QString &tempFolder = {}, const QStringList &settings = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), tempFolder.isEmpty() ? temp.path() : tempFolder);
+        for (const QString &setting : settings)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         snipsy.setProcessEnvironment(env);
         snipsy.start(snipsyProgram(), {});
         ASSERT_TRUE(snipsy.waitForStarted());
@@ -172,9 +174,9 @@ protected:
     }
 
     // Copies a selection with a double-click; a keeper then holds it.
-    void copyWithDoubleClick()
+    void copyWithDoubleClick(const QStringList &settings = {})
     {
-        startSnipsy();
+        startSnipsy({}, settings);
         drag({100, 100}, {300, 250});
         xdotool({"mousemove", "150", "150", "click", "--repeat", "2", "--delay", "80", "1"});
         ASSERT_TRUE(snipsyEnded());
@@ -262,6 +264,68 @@ TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
     // The hand-over file is gone too.
     EXPECT_TRUE(QDir(temp.path()).entryList({QStringLiteral("Snipsy-clip-*")}, QDir::Files).isEmpty());
 }
+
+// The picture on the clipboard, as a paste would get it.
+QImage pastedPicture()
+{
+    QImage pasted;
+    pasted.loadFromData(
+        runProgram(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
+    return pasted.convertToFormat(QImage::Format_RGB32);
+}
+
+struct ScaleCase {
+    const char *name;
+    QStringList settings;
+    const char *dpi; // the X server's font resolution, or nothing
+};
+
+void PrintTo(const ScaleCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ScaledScreenTest : public SessionX11Test, public ::testing::WithParamInterface<ScaleCase> {
+protected:
+    void SetUp() override
+    {
+        if (*GetParam().dpi) {
+            resources = runProgram(QStringLiteral("xrdb"), {QStringLiteral("-query")});
+            QProcess xrdb;
+            xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-merge")});
+            xrdb.write(QByteArray("Xft.dpi: ") + GetParam().dpi + '\n');
+            xrdb.closeWriteChannel();
+            ASSERT_TRUE(xrdb.waitForFinished());
+        }
+        SessionX11Test::SetUp();
+    }
+    void TearDown() override
+    {
+        SessionX11Test::TearDown();
+        if (*GetParam().dpi) {
+            QProcess xrdb;
+            xrdb.start(
+                QStringLiteral("xrdb"), {QString::fromLatin1(resources.isEmpty() ? "-remove" : "-load")});
+            xrdb.write(resources);
+            xrdb.closeWriteChannel();
+            xrdb.waitForFinished();
+        }
+    }
+    QByteArray resources;
+};
+
+TEST_P(ScaledScreenTest, SelectionAndCopyAreInScreenPixels)
+{
+    copyWithDoubleClick(GetParam().settings);
+    EXPECT_EQ(pastedPicture(), checker({1000, 1000}).copy(100, 100, 200, 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ScaledScreenTest,
+    ::testing::Values(ScaleCase {"scaleFactor", {"QT_SCALE_FACTOR=2"}, ""},
+        ScaleCase {"screenFactors", {"QT_SCREEN_SCALE_FACTORS=2"}, ""},
+        ScaleCase {"scalingAskedFor", {"QT_ENABLE_HIGHDPI_SCALING=1", "QT_SCALE_FACTOR=1.5"}, ""},
+        ScaleCase {"screenDpi", {"QT_ENABLE_HIGHDPI_SCALING=1"}, "192"}),
+    [](const auto &info) { return info.param.name; });
 
 TEST_F(SessionX11Test, AKeeperEndsWhenALaterRunSavesAndSoClearsTheClipboard)
 {
