@@ -2,6 +2,8 @@
 
 #include "common/Units.h"
 
+#include <algorithm>
+
 namespace capture {
 
 QRect pixelRect(const Selection &s)
@@ -133,15 +135,19 @@ float panelTop(const QRectF &toolbar, float panelHeight, float screenHeight)
 
 QPointF clampToSelection(const Selection &s, QPointF p)
 {
+    // The right and bottom edges lie just outside the selection's pixels:
+    // the last ones inside are one pixel before them.
+    const double right = std::max(double(s.left), double(s.right()) - 1);
+    const double bottom = std::max(double(s.top), double(s.bottom()) - 1);
     double x = p.x(), y = p.y();
     if (x < s.left)
         x = s.left;
-    else if (x > s.right())
-        x = s.right();
+    else if (x > right)
+        x = right;
     if (y < s.top)
         y = s.top;
-    else if (y > s.bottom())
-        y = s.bottom();
+    else if (y > bottom)
+        y = bottom;
     return {x, y};
 }
 

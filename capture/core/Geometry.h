@@ -69,7 +69,8 @@ QPointF toolbarPosition(const Selection &selection, QSizeF toolbar, float screen
 // leave the screen. Returns the panel's top.
 float panelTop(const QRectF &toolbar, float panelHeight, float screenHeight);
 
-// Moves a stroke's end point onto the selection when it lies outside.
+// Moves a stroke's end point onto the selection's outermost pixels when it
+// lies beyond them.
 QPointF clampToSelection(const Selection &selection, QPointF point);
 
 // The selection moved by the pointer: kept on the screen, size unchanged.

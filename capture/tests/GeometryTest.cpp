@@ -131,15 +131,17 @@ TEST(PanelPlacement, GoesBelowTheToolbarOrAboveWhenThereIsNoRoom)
     EXPECT_EQ(panelTop(QRectF(100, 1014, 241, 26), 37, 1080), 1043);
 }
 
-TEST(StrokeClamp, EndsOnTheSelectionBorderCoordinateByCoordinate)
+TEST(StrokeClamp, EndsOnTheSelectionsOutermostPixelsCoordinateByCoordinate)
 {
+    // Pixels 100..299 by 50..149.
     const Selection s {100, 50, 200, 100};
-    EXPECT_EQ(clampToSelection(s, {150, 80}), QPointF(150, 80));
-    EXPECT_EQ(clampToSelection(s, {10, 80}), QPointF(100, 80));
-    EXPECT_EQ(clampToSelection(s, {500, 80}), QPointF(300, 80));
-    EXPECT_EQ(clampToSelection(s, {150, 0}), QPointF(150, 50));
-    EXPECT_EQ(clampToSelection(s, {150, 999}), QPointF(150, 150));
-    EXPECT_EQ(clampToSelection(s, {-5, 999}), QPointF(100, 150));
+    const std::pair<QPointF, QPointF> cases[] = {{{150, 80}, {150, 80}}, {{10, 80}, {100, 80}},
+        {{500, 80}, {299, 80}}, {{300, 80}, {299, 80}}, {{299, 149}, {299, 149}}, {{150, 0}, {150, 50}},
+        {{150, 999}, {150, 149}}, {{-5, 999}, {100, 149}}};
+    for (const auto &[point, expected] : cases)
+        EXPECT_EQ(clampToSelection(s, point), expected) << point.x() << "," << point.y();
+    // A selection without width or height keeps strokes on its one line.
+    EXPECT_EQ(clampToSelection(Selection {10, 10, 0, 0}, {50, 50}), QPointF(10, 10));
 }
 
 TEST(PixelRect, RoundsHalvesToEvenAndExcludesTheFarEdges)

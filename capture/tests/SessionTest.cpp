@@ -186,7 +186,7 @@ TEST_F(SessionTest, StrokesStartOnlyStrictlyInsideAndEndClamped)
     session.toolbarButton(ToolbarButton::Ellipse);
     EXPECT_FALSE(session.press(Qt::LeftButton, {100, 150}));
     EXPECT_TRUE(session.press(Qt::RightButton, {101, 150}));
-    EXPECT_EQ(session.strokeEnd({900, 0}), QPointF(300, 100));
+    EXPECT_EQ(session.strokeEnd({900, 0}), QPointF(299, 100));
     // The selection does not follow the mouse while a tool is chosen.
     session.move(Qt::LeftButton, {500, 500});
     EXPECT_EQ(session.selection(), (Selection {100, 100, 200, 100}));

@@ -94,11 +94,12 @@ TEST_F(WindowTest, DrawsClampedRectangleUndoesAndRedoes)
     drag({100, 100}, {300, 250});
     clickToolbar(ToolbarButton::Rectangle);
     EXPECT_TRUE(window->stylePanel()->isVisible());
-    // Released outside the selection: the far corner lands on its border.
+    // Released outside the selection: the far corner lands on its last
+    // pixels, so the copy holds the whole rectangle.
     drag({150, 150}, {500, 500});
     EXPECT_EQ(window->picture().pixel(150, 150), red());
-    EXPECT_EQ(window->picture().pixel(300, 250), red());
-    EXPECT_EQ(window->picture().pixel(301, 251), checkerScreen().pixel(301, 251));
+    EXPECT_EQ(window->picture().pixel(299, 249), red());
+    EXPECT_EQ(window->picture().pixel(300, 250), checkerScreen().pixel(300, 250));
     const QImage drawn = window->picture();
 
     clickToolbar(ToolbarButton::Undo);
@@ -249,6 +250,91 @@ TEST_P(PublishFailureTest, KeepsTheWindowOpenAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PublishFailureTest, ::testing::Values(ToolbarButton::CopyAndClose, ToolbarButton::SaveAndClose));
+
+struct EmptySelectionCase {
+    ToolbarButton button;
+    const char *message;
+};
+
+class EmptySelectionTest : public WindowTest, public ::testing::WithParamInterface<EmptySelectionCase> { };
+
+TEST_P(EmptySelectionTest, SaysThereIsNothingAndStaysOpen)
+{
+    QTemporaryDir dir;
+    fileName = dir.filePath(QStringLiteral("empty.png"));
+    QSignalSpy closed(window.get(), &CaptureWindow::closed);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(400, 300)); // a click, no drag
+    clickToolbar(GetParam().button);
+    EXPECT_EQ(errors, QStringList {QString::fromUtf8(GetParam().message)});
+    EXPECT_TRUE(published.isEmpty());
+    EXPECT_FALSE(QFile::exists(fileName));
+    EXPECT_TRUE(closed.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EmptySelectionTest,
+    ::testing::Values(EmptySelectionCase {ToolbarButton::CopyAndClose, "选区是空的，没有可复制的图片"},
+        EmptySelectionCase {ToolbarButton::SaveAndClose, "没有可保存的图片"}));
+
+namespace {
+// The bounding box of the fully inked red pixels inside an area (what the
+// edges' blending with the background cannot move).
+QRect redInk(const QImage &image, const QRect &area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) > 240 && qGreen(c) < 6 && qBlue(c) < 6)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+} // namespace
+
+TEST_F(WindowTest, EnterCommitsTheTextOnThePixelsTheBoxShowedIt)
+{
+    drag({100, 100}, {700, 500});
+    clickToolbar(ToolbarButton::Text);
+    for (const char *size : {"11", "20"}) {
+        window->stylePanel()->sizeBox()->sizeText()->setText(QString::fromLatin1(size));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(150, 150));
+        ASSERT_TRUE(window->textBox()->isVisible());
+        QTest::keyClicks(window->textBox(), QStringLiteral("WWW"));
+        const QRect box = window->textBox()->geometry();
+        const QRect shown = redInk(window->grab().toImage(), box);
+        ASSERT_FALSE(shown.isEmpty());
+        const int before = window->session().history().position();
+        QTest::keyClick(window->textBox(), Qt::Key_Return);
+        EXPECT_FALSE(window->textBox()->isVisible());
+        EXPECT_EQ(window->session().history().position(), before + 1);
+        // Edge pixels blend differently over the box's white and over the
+        // screen, which may widen the ink by a pixel on both sides alike;
+        // a text that moved shifts its centre.
+        const QRect committed = redInk(window->picture(), box);
+        EXPECT_EQ(QRectF(committed).center(), QRectF(shown).center()) << size;
+        EXPECT_LE(std::abs(committed.width() - shown.width()), 2) << size;
+        clickToolbar(ToolbarButton::Undo);
+    }
+}
+
+TEST_F(WindowTest, EscapeWhileTypingDropsTheTextOnly)
+{
+    QSignalSpy closed(window.get(), &CaptureWindow::closed);
+    drag({100, 100}, {300, 250});
+    clickToolbar(ToolbarButton::Text);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(130, 150));
+    QTest::keyClicks(window->textBox(), QStringLiteral("abc"));
+    QTest::keyClick(window->textBox(), Qt::Key_Escape);
+    EXPECT_TRUE(closed.isEmpty());
+    EXPECT_FALSE(window->textBox()->isVisible());
+    EXPECT_TRUE(window->textBox()->text().isEmpty());
+    EXPECT_EQ(window->session().history().position(), 1);
+    EXPECT_EQ(window->picture(), checkerScreen());
+    // The next click opens a fresh box; Escape on the window still closes.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(closed.size(), 1);
+}
 
 TEST_F(WindowTest, EscapeAndRightClickClose)
 {

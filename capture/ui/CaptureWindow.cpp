@@ -92,6 +92,13 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
     m_textBox->hide();
     connect(m_toolbar, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
     connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
+    connect(m_textBox, &QLineEdit::returnPressed, this, [this] {
+        if (m_textBox->isVisible()) {
+            commitText();
+            update();
+        }
+    });
+    m_textBox->installEventFilter(this);
 
     m_session.start(m_canvas);
     syncWidgets();
@@ -102,6 +109,9 @@ CaptureWindow::~CaptureWindow() = default;
 QImage CaptureWindow::selectionPicture() const
 {
     const QRect area = pixelRect(m_session.selection());
+    // An empty rectangle would copy the whole picture.
+    if (area.isEmpty())
+        return {};
     QImage out = m_canvas.copy(area);
     if (!out.isNull() && m_textBox->isVisible()) {
         QPainter painter(&out);
@@ -288,16 +298,45 @@ void CaptureWindow::finishText(QPointF release)
         m_textBox->setFocus();
         return;
     }
+    commitText();
+}
+
+void CaptureWindow::commitText()
+{
+    // The box draws its own text into the picture, without its background,
+    // caret or selection: the text lands on exactly the pixels it was shown
+    // on, whatever margins the box keeps inside.
+    const QPalette shown = m_textBox->palette();
+    QPalette clear = shown;
+    clear.setColor(QPalette::Base, Qt::transparent);
+    m_textBox->setPalette(clear);
+    m_textBox->deselect();
+    setFocus();
     QPainter painter(&m_canvas);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRect(m_textBox->pos(), QSize(m_canvas.width(), m_canvas.height())),
-        Qt::AlignLeft | Qt::AlignTop, m_textBox->text());
+    m_textBox->render(&painter, m_textBox->pos(), QRegion(), QWidget::DrawChildren);
     painter.end();
+    m_textBox->setPalette(shown);
+    m_textBox->hide();
+    m_textBox->clear();
+    commit();
+}
+
+void CaptureWindow::cancelText()
+{
     m_textBox->hide();
     m_textBox->clear();
     setFocus();
-    commit();
+}
+
+bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape while typing drops the text only, not the whole capture.
+    if (watched == m_textBox && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        cancelText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CaptureWindow::growTextBox()
@@ -320,12 +359,16 @@ void CaptureWindow::copyAndClose()
     // The hand-over to the clipboard can take a moment and runs events: the
     // toolbar and the panel go first, and the window takes no more input
     // (the release of a double-click would otherwise show the toolbar again).
+    const QImage picture = selectionPicture();
+    if (picture.isNull()) {
+        m_hooks.reportError(this, QStringLiteral("选区是空的，没有可复制的图片"));
+        return;
+    }
     m_closing = true;
     const bool panelShown = m_session.panelVisible();
     m_session.setHelpersShown(false, false);
     syncWidgets();
-    const QImage picture = selectionPicture();
-    if (!picture.isNull() && !publish(picture)) {
+    if (!publish(picture)) {
         // The picture would be lost: stay, so the user can save it instead.
         m_closing = false;
         m_session.setHelpersShown(true, panelShown);
@@ -337,7 +380,12 @@ void CaptureWindow::copyAndClose()
 
 void CaptureWindow::saveAndClose()
 {
-    if (saveWithDialog(selectionPicture()))
+    const QImage picture = selectionPicture();
+    if (picture.isNull()) {
+        m_hooks.reportError(this, QStringLiteral("没有可保存的图片"));
+        return;
+    }
+    if (saveWithDialog(picture))
         closeTool();
 }
 

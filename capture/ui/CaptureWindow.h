@@ -40,7 +40,7 @@ public:
     const QImage &picture() const { return m_canvas; }
     // What a copy takes: the selection's pixels, an open text box included,
     // never the frame, labels, handles, toolbar or panel.
-    // (ScrnCap.)
+    // (ScrnCap.) Null for an empty selection.
     QImage selectionPicture() const;
 
     const CaptureSession &session() const { return m_session; }
@@ -59,11 +59,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void runToolbarButton(ToolbarButton button);
     void finishStroke(QPointF release);
     void finishText(QPointF release);
+    // Draws the text box's text into the picture as one annotation.
+    void commitText();
+    void cancelText();
     void commit();
     void copyAndClose();
     void saveAndClose();
