@@ -4,12 +4,31 @@
 #include "common/AtomicFile.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageWriter>
 
 namespace capture {
 
 namespace {
 const int kJpegQuality = 80;
+
+// The file to write: a link is written through to what it names (a link
+// that names nothing yet gets its target created), not replaced.
+QString fileBehindLinks(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return fileName;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// A file nobody may write: not even its owner, or not this user.
+bool isReadOnly(const QFileInfo &file)
+{
+    const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return file.exists() && (!file.isWritable() || !(file.permissions() & writable));
+}
 
 common::Outcome encodeWithQt(const QImage &picture, const char *format, QByteArray *bytes)
 {
@@ -62,9 +81,17 @@ common::Outcome SavePic(const QImage &picture, const QString &fileName)
     QByteArray bytes;
     if (const common::Outcome encoded = encodeImage(picture, format, &bytes); !encoded)
         return failed(EncoderFailed, QStringLiteral("图片编码失败: %1").arg(encoded.message()));
+    const QString target = fileBehindLinks(fileName);
+    const QFileInfo existing(target);
+    if (isReadOnly(existing))
+        return failed(WriteFailed, QStringLiteral("文件“%1”是只读的，不能覆盖").arg(target));
     QString reason;
-    if (!common::writeFileAtomically(fileName, bytes, &reason))
-        return failed(WriteFailed, QStringLiteral("无法写入文件“%1”: %2").arg(fileName, reason));
+    if (!common::writeFileAtomically(target, bytes, &reason))
+        return failed(WriteFailed, QStringLiteral("无法写入文件“%1”: %2").arg(target, reason));
+    // The replaced file's permissions carry over (a private file stays
+    // private).
+    if (existing.exists())
+        QFile::setPermissions(target, existing.permissions());
     return common::Outcome::success();
 }
 

@@ -19,7 +19,8 @@ enum SaveErrorNumber {
 
 // Writes the picture in the format its extension names: PNG, JPEG at
 // quality 80, BMP, GIF (256 colours) or uncompressed 24-bit TIFF. The file is
-// written whole or not at all. A failure carries the error message's whole
+// written whole or not at all; a link is written through, a read-only file
+// is refused. A failure carries the error message's whole
 // text (saveErrorMessage).
 common::Outcome SavePic(const QImage &picture, const QString &fileName);
 

@@ -155,3 +155,43 @@ TEST(SaveErrors, MessageNamesTheNumberAndTheDescription)
     EXPECT_EQ(saveErrorMessage(1, QStringLiteral("x")),
         QStringLiteral("在保存图片的过程中发生错误:\r\n\r\n错误号: 1\r\n错误描述: x"));
 }
+
+TEST(SaveTargets, ALinkIsWrittenThroughAndStaysALink)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("link.png"));
+    // To an existing file, and to a file not there yet.
+    for (const QString &target :
+        {dir.filePath(QStringLiteral("old.png")), dir.filePath(QStringLiteral("new.png"))}) {
+        QFile::remove(link);
+        if (target.endsWith(QLatin1String("old.png")))
+            ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(target));
+        ASSERT_TRUE(QFile::link(target, link));
+        ASSERT_TRUE(SavePic(gradient(), link));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), gradient()) << target.toStdString();
+    }
+}
+
+TEST(SaveTargets, AReadOnlyFileIsRefusedAndAPrivateOneStaysPrivate)
+{
+    QTemporaryDir dir;
+    const QString readOnly = dir.filePath(QStringLiteral("ro.png"));
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(readOnly));
+    const auto readable = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(readOnly, readable));
+    const common::Outcome refused = SavePic(gradient(), readOnly);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.message().contains(QStringLiteral("只读"))) << refused.message().toStdString();
+    EXPECT_EQ(QImage(readOnly).size(), QSize(4, 4));
+    EXPECT_FALSE(QFile::permissions(readOnly) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+
+    const QString privateFile = dir.filePath(QStringLiteral("private.png"));
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(privateFile));
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(privateFile, ownerOnly));
+    ASSERT_TRUE(SavePic(gradient(), privateFile));
+    EXPECT_EQ(QImage(privateFile).size(), gradient().size());
+    EXPECT_EQ(QFile::permissions(privateFile) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+        QFile::ReadOwner | QFile::WriteOwner);
+}

@@ -45,7 +45,11 @@ protected:
     void SetUp() override
     {
         CaptureHooks hooks;
-        hooks.chooseFileName = [this](QWidget *) { return fileName; };
+        // Each dialog takes the next name; an empty one, or none left, cancels.
+        hooks.chooseFileName = [this](QWidget *) {
+            ++dialogs;
+            return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+        };
         hooks.reportError = [this](QWidget *, const QString &message) { errors << message; };
         hooks.publish = [this](const QImage &picture) {
             published << picture;
@@ -77,7 +81,8 @@ protected:
     }
     QRgb red() const { return qRgb(255, 0, 0); }
 
-    QString fileName;
+    QStringList fileNames;
+    int dialogs = 0;
     QStringList errors;
     QList<QImage> published;
     int clears = 0;
@@ -187,43 +192,50 @@ TEST_F(WindowTest, TextIsDrawnInTheSizeSetBeforeTheSecondClick)
 
 struct SaveCase {
     const char *name;
-    const char *file; // empty: the dialog was cancelled
-    bool written;
-    bool errorShown;
+    QStringList answers; // the names given to the dialogs in turn; then cancel
+    const char *written; // the file written, or nothing
+    int errorsShown;
     bool keptOnClipboard;
 };
 
+void PrintTo(const SaveCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class SaveFlowTest : public WindowTest, public ::testing::WithParamInterface<SaveCase> { };
 
-TEST_P(SaveFlowTest, SavesOrKeepsThePictureOnTheClipboard)
+TEST_P(SaveFlowTest, SavesOrAsksAgainOrKeepsThePictureOnTheClipboard)
 {
     QTemporaryDir dir;
     const SaveCase &c = GetParam();
-    fileName = *c.file ? dir.filePath(QString::fromUtf8(c.file)) : QString();
+    for (const QString &answer : c.answers)
+        fileNames << dir.filePath(answer);
     drag({100, 100}, {300, 250});
     clickToolbar(ToolbarButton::SaveAndClose);
-    EXPECT_EQ(QFile::exists(fileName), c.written);
-    EXPECT_EQ(errors.size(), c.errorShown ? 1 : 0);
+    // After a failure the dialog comes back; the last one is cancelled
+    // unless a save succeeded.
+    EXPECT_EQ(dialogs, c.answers.size() + (*c.written ? 0 : 1));
+    EXPECT_EQ(errors.size(), c.errorsShown);
     EXPECT_EQ(published.size(), c.keptOnClipboard ? 1 : 0);
-    EXPECT_EQ(clears, c.written ? 1 : 0);
+    EXPECT_EQ(clears, *c.written ? 1 : 0);
     EXPECT_FALSE(window->isVisible());
-    if (c.written) {
-        const QImage saved(fileName);
+    for (const QString &error : std::as_const(errors))
+        EXPECT_TRUE(error.startsWith(QStringLiteral("在保存图片的过程中发生错误:\r\n\r\n错误号: ")));
+    if (*c.written) {
+        const QString file = dir.filePath(QString::fromUtf8(c.written));
+        const QImage saved(file);
         EXPECT_EQ(saved.size(), QSize(200, 150));
-        if (fileName.endsWith(QLatin1String(".png"))) {
+        if (file.endsWith(QLatin1String(".png")))
             EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), checkerScreen().copy(100, 100, 200, 150));
-        }
-    }
-    if (c.errorShown) {
-        EXPECT_TRUE(errors.first().startsWith(QStringLiteral("在保存图片的过程中发生错误:\r\n\r\n错误号: ")));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFlowTest,
-    ::testing::Values(SaveCase {"png", "shot.png", true, false, false},
-        SaveCase {"jpeg", "shot.jpeg", true, false, false}, SaveCase {"cancelled", "", false, false, true},
-        SaveCase {"unsupported", "shot.xyz", false, true, true},
-        SaveCase {"missingFolder", "nowhere/shot.png", false, true, true}),
+    ::testing::Values(SaveCase {"png", {"shot.png"}, "shot.png", 0, false},
+        SaveCase {"jpeg", {"shot.jpeg"}, "shot.jpeg", 0, false}, SaveCase {"cancelled", {}, "", 0, true},
+        SaveCase {"unsupportedThenCancelled", {"shot.xyz"}, "", 1, true},
+        SaveCase {"missingFolderThenElsewhere", {"nowhere/shot.png", "shot.png"}, "shot.png", 1, false}),
     [](const auto &info) { return info.param.name; });
 
 class PublishFailureTest : public WindowTest, public ::testing::WithParamInterface<ToolbarButton> { };
@@ -231,7 +243,7 @@ class PublishFailureTest : public WindowTest, public ::testing::WithParamInterfa
 TEST_P(PublishFailureTest, KeepsTheWindowOpenAndSaysWhy)
 {
     publishFailure = QStringLiteral("无法把图片留在剪贴板上");
-    fileName.clear(); // a save is cancelled, which leaves the picture on the clipboard
+    // A save is cancelled, which leaves the picture on the clipboard.
     QSignalSpy closed(window.get(), &CaptureWindow::closed);
     drag({100, 100}, {300, 250});
     clickToolbar(ToolbarButton::Ellipse);
@@ -261,13 +273,14 @@ class EmptySelectionTest : public WindowTest, public ::testing::WithParamInterfa
 TEST_P(EmptySelectionTest, SaysThereIsNothingAndStaysOpen)
 {
     QTemporaryDir dir;
-    fileName = dir.filePath(QStringLiteral("empty.png"));
+    fileNames = {dir.filePath(QStringLiteral("empty.png"))};
     QSignalSpy closed(window.get(), &CaptureWindow::closed);
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(400, 300)); // a click, no drag
     clickToolbar(GetParam().button);
     EXPECT_EQ(errors, QStringList {QString::fromUtf8(GetParam().message)});
     EXPECT_TRUE(published.isEmpty());
-    EXPECT_FALSE(QFile::exists(fileName));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.png"))));
     EXPECT_TRUE(closed.isEmpty());
     EXPECT_TRUE(window->isVisible());
 }
@@ -414,6 +427,7 @@ TEST(SaveDialog, EachFilterListsTheFilesItsTextNames)
     setUpSaveDialog(dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("保存为"));
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("PNG"));
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     dialog.setDirectory(dir.path());
     dialog.show();
     auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
@@ -463,4 +477,13 @@ TEST(SaveDialog, PickingAllFilesKeepsTheTypedExtension)
     EXPECT_EQ(formatForExtension(extensionOf(name->text())), SaveFormat::Jpeg);
     pick(5);
     EXPECT_EQ(formatForExtension(extensionOf(name->text())), SaveFormat::Jpeg);
+}
+
+TEST(SaveDialog, StartsInTheProgramsFolderOnlyWhenItCanBeWritten)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(initialSaveFolder(dir.path()), dir.path());
+    const QString elsewhere = initialSaveFolder(dir.filePath(QStringLiteral("not-there")));
+    EXPECT_NE(elsewhere, dir.filePath(QStringLiteral("not-there")));
+    EXPECT_TRUE(QFileInfo(elsewhere).isDir());
 }

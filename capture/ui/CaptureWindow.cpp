@@ -399,25 +399,22 @@ bool CaptureWindow::publish(const QImage &picture)
 
 bool CaptureWindow::saveWithDialog(const QImage &picture)
 {
-    const QString fileName = m_hooks.chooseFileName(this);
-    common::Outcome saved = common::Outcome::success();
-    if (!fileName.isEmpty()) {
+    // A save that failed (a folder without write access, say) offers the
+    // dialog again; only a cancel gives up, and then the picture stays on
+    // the clipboard.
+    for (;;) {
+        const QString fileName = m_hooks.chooseFileName(this);
+        if (fileName.isEmpty())
+            return publish(picture);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        saved = SavePic(picture, fileName);
+        const common::Outcome saved = SavePic(picture, fileName);
         QGuiApplication::restoreOverrideCursor();
-    }
-    if (fileName.isEmpty()) {
-        // Cancelled: the picture stays on the clipboard.
-        return picture.isNull() || publish(picture);
-    }
-    if (!saved) {
-        // Nothing is lost: the picture stays on the clipboard as if the save
-        // had been cancelled.
+        if (saved) {
+            m_hooks.clearClipboard();
+            return true;
+        }
         m_hooks.reportError(this, saved.message());
-        return picture.isNull() || publish(picture);
     }
-    m_hooks.clearClipboard();
-    return true;
 }
 
 void CaptureWindow::closeTool()
