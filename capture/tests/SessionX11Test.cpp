@@ -368,14 +368,44 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(QImage(full).size(), QGuiApplication::primaryScreen()->geometry().size());
 
-    QProcess failing;
-    for (const QStringList &args : {QStringList {"--full", temp.filePath(QStringLiteral("a.xyz"))},
-             QStringList {"--region", "-5,0,10,10", temp.filePath(QStringLiteral("b.png"))},
-             QStringList {"--full", temp.filePath(QStringLiteral("no/such/c.png"))}}) {
-        failing.start(program, args);
+    struct Failing {
+        QStringList args;
+        QStringList settings; // environment changes; "NAME=" removes NAME
+        const char *said; // what the message must contain
+    };
+    const QString file = temp.filePath(QStringLiteral("f.png"));
+    const Failing cases[] = {
+        {{"--full", temp.filePath(QStringLiteral("a.xyz"))}, {}, "不支持的文件扩展名"},
+        {{"--region", "-5,0,10,10", file}, {}, "不在屏幕"},
+        {{"--full", temp.filePath(QStringLiteral("no/such/c.png"))}, {}, "无法写入文件"},
+        {{"--region", "a,b,c,d", file}, {}, "格式不对"},
+        {{"--region", "10,10,100", file}, {}, "格式不对"},
+        {{"--full", temp.filePath(QStringLiteral("f"))}, {}, "缺少扩展名"},
+        {{"--full", file}, {"QT_QPA_PLATFORM=offscreen"}, "无法截取屏幕"},
+        {{"--full", file}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}, "无法连接到显示"},
+        {{}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}, "无法连接到显示"},
+        {{"--full", file}, {"QT_QPA_PLATFORM=", "DISPLAY=:97", "WAYLAND_DISPLAY="}, "无法截取屏幕"},
+    };
+    for (const Failing &c : cases) {
+        QProcess failing;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : c.settings) {
+            const QString name = setting.section(QLatin1Char('='), 0, 0);
+            const QString value = setting.section(QLatin1Char('='), 1);
+            if (value.isEmpty())
+                env.remove(name);
+            else
+                env.insert(name, value);
+        }
+        failing.setProcessEnvironment(env);
+        failing.start(program, c.args);
         ASSERT_TRUE(failing.waitForFinished(10000));
-        EXPECT_NE(failing.exitCode(), 0) << args.join(' ').toStdString();
-        EXPECT_FALSE(failing.readAllStandardError().trimmed().isEmpty());
+        const QString context = (c.args + c.settings).join(QLatin1Char(' '));
+        EXPECT_EQ(failing.exitStatus(), QProcess::NormalExit) << context.toStdString();
+        EXPECT_NE(failing.exitCode(), 0) << context.toStdString();
+        const QString said = QString::fromUtf8(failing.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said)))
+            << context.toStdString() << ": " << said.toStdString();
     }
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 2);
 }
