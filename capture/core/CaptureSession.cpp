@@ -139,6 +139,18 @@ std::optional<QRect> CaptureSession::doubleClick() const
     return pixelRect(m_selection);
 }
 
+bool CaptureSession::nudgeSelection(QPointF delta)
+{
+    if (m_selMode != SelMode::Move || m_toolActive || m_handleDrag == HandleDrag::Start)
+        return false;
+    const QPointF at(m_selection.left, m_selection.top);
+    m_selection = movedSelection(m_selection, at, QPointF(), delta, m_screen);
+    m_anchorX = m_selection.left;
+    m_anchorY = m_selection.top;
+    placeToolbar();
+    return true;
+}
+
 void CaptureSession::handlePress(int)
 {
     if (m_history.position() == 1)

@@ -51,6 +51,10 @@ public:
     // The pixel read-out under the pointer; -1 for a point off the picture.
     void setPixelUnderPointer(qint64 colour);
 
+    // Moves a finished selection by whole pixels (the arrow keys), kept on
+    // the screen; false when there is none to move or a tool holds it.
+    bool nudgeSelection(QPointF delta);
+
     // Resize handles.
     void handlePress(int i);
     void handleMove(int i, QPointF at);

@@ -245,3 +245,19 @@ TEST_F(SessionTest, PointerIsTheMoveCrossStrictlyInsideOnlyAndTheArrowAfterADisc
     session.press(Qt::LeftButton, {900, 900});
     EXPECT_EQ(session.pointer(), Pointer::Default);
 }
+
+TEST_F(SessionTest, ArrowKeysNudgeAFinishedSelectionOnly)
+{
+    EXPECT_FALSE(session.nudgeSelection({1, 0})); // nothing selected yet
+    drag({100, 100}, {300, 200});
+    const std::pair<QPointF, Selection> steps[] = {{{1, 0}, {101, 100, 200, 100}},
+        {{0, -10}, {101, 90, 200, 100}}, {{-500, 0}, {0, 90, 200, 100}}, {{0, 5000}, {0, 980, 200, 100}}};
+    for (const auto &[delta, expected] : steps) {
+        EXPECT_TRUE(session.nudgeSelection(delta));
+        EXPECT_EQ(session.selection(), expected) << delta.x() << "," << delta.y();
+    }
+    // The toolbar follows; with no room below it sits inside.
+    EXPECT_EQ(session.toolbarRect().topLeft(), QPointF(0, 1050));
+    session.toolbarButton(ToolbarButton::Rectangle);
+    EXPECT_FALSE(session.nudgeSelection({1, 0}));
+}

@@ -349,6 +349,74 @@ TEST_F(WindowTest, EscapeWhileTypingDropsTheTextOnly)
     EXPECT_EQ(closed.size(), 1);
 }
 
+TEST_F(WindowTest, KeysMoveUndoRedoAndCopyAndTheToolShowsPressed)
+{
+    QSignalSpy closed(window.get(), &CaptureWindow::closed);
+    drag({100, 100}, {300, 250});
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QTest::keyClick(window.get(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window->session().selection(), (Selection {101, 110, 200, 150}));
+    EXPECT_EQ(window->toolbar()->pos(), QPoint(301 - 241, 260 + 4));
+
+    EXPECT_FALSE(window->toolbar()->activeButton());
+    clickToolbar(ToolbarButton::Rectangle);
+    EXPECT_EQ(window->toolbar()->activeButton(), ToolbarButton::Rectangle);
+    drag({150, 150}, {200, 200});
+    const QImage drawn = window->picture();
+    const std::pair<QKeyCombination, int> steps[]
+        = {{Qt::ControlModifier | Qt::Key_Z, 1}, {Qt::ControlModifier | Qt::Key_Y, 2},
+            {Qt::ControlModifier | Qt::Key_Z, 1}, {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, 2}};
+    for (const auto &[keys, position] : steps) {
+        QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(window->session().history().position(), position);
+    }
+    EXPECT_EQ(window->picture(), drawn);
+
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(published.size(), 1);
+    EXPECT_EQ(published.first(), drawn.copy(101, 110, 200, 150));
+    EXPECT_EQ(closed.size(), 1);
+}
+
+struct KeyCommandCase {
+    const char *name;
+    QKeyCombination keys;
+    int published;
+    int dialogs;
+};
+
+void PrintTo(const KeyCommandCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class KeyCommandTest : public WindowTest, public ::testing::WithParamInterface<KeyCommandCase> { };
+
+TEST_P(KeyCommandTest, CopiesOrSaves)
+{
+    drag({100, 100}, {300, 250});
+    QTest::keyClick(window.get(), GetParam().keys.key(), GetParam().keys.keyboardModifiers());
+    EXPECT_EQ(published.size(), GetParam().published);
+    EXPECT_EQ(dialogs, GetParam().dialogs);
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyCommandTest,
+    ::testing::Values(KeyCommandCase {"enter", QKeyCombination(Qt::Key_Return), 1, 0},
+        KeyCommandCase {"ctrlS", Qt::ControlModifier | Qt::Key_S, 1, 1}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(WindowTest, EnterInTheFontSizeBoxDoesNotCopy)
+{
+    drag({100, 100}, {300, 250});
+    clickToolbar(ToolbarButton::Text);
+    QLineEdit *size = window->stylePanel()->sizeBox()->sizeText();
+    size->setFocus();
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_TRUE(published.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(WindowTest, EscapeAndRightClickClose)
 {
     QSignalSpy closed(window.get(), &CaptureWindow::closed);

@@ -45,6 +45,31 @@ Qt::CursorShape cursorOf(Pointer pointer)
     }
 }
 
+std::optional<ToolbarButton> toolButton(Tool tool)
+{
+    switch (tool) {
+    case Tool::Rectangle:
+        return ToolbarButton::Rectangle;
+    case Tool::Ellipse:
+        return ToolbarButton::Ellipse;
+    case Tool::Text:
+        return ToolbarButton::Text;
+    case Tool::Arrow:
+        return ToolbarButton::Arrow;
+    case Tool::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The read-outs get a light backing so they stay readable over any screen.
+void drawReadOut(QPainter &p, const QRectF &box, const QString &text)
+{
+    const QRectF used = p.boundingRect(box, Qt::AlignLeft | Qt::AlignTop, text).adjusted(-2, 0, 2, 0);
+    p.fillRect(used, colours::kReadOutBacking);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
 CaptureHooks withDefaults(CaptureHooks hooks)
 {
     if (!hooks.chooseFileName)
@@ -92,12 +117,6 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
     m_textBox->hide();
     connect(m_toolbar, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
     connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
-    connect(m_textBox, &QLineEdit::returnPressed, this, [this] {
-        if (m_textBox->isVisible()) {
-            commitText();
-            update();
-        }
-    });
     m_textBox->installEventFilter(this);
 
     m_session.start(m_canvas);
@@ -150,10 +169,8 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
         font.setPointSizeF(kLabelPoints);
         p.setFont(font);
         p.setPen(colours::kSelection);
-        p.drawText(QRectF(m_session.sizeLabelPos(), kSizeLabelSize), Qt::AlignLeft | Qt::AlignTop,
-            m_session.sizeText());
-        p.drawText(QRectF(m_session.colourLabelPos(), kColourLabelSize), Qt::AlignLeft | Qt::AlignTop,
-            m_session.colourText());
+        drawReadOut(p, QRectF(m_session.sizeLabelPos(), kSizeLabelSize), m_session.sizeText());
+        drawReadOut(p, QRectF(m_session.colourLabelPos(), kColourLabelSize), m_session.colourText());
     }
 }
 
@@ -228,8 +245,45 @@ void CaptureWindow::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CaptureWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    // Keys a child's box passed on (the font size's, say) are not commands.
+    if (m_closing || (focusWidget() && focusWidget() != this && event->key() != Qt::Key_Escape))
+        return;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool ctrl = mods == Qt::ControlModifier;
+    const int step = mods == Qt::ShiftModifier ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Escape:
         closeTool();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        copyAndClose();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
+            const int dx = event->key() == Qt::Key_Left ? -step : event->key() == Qt::Key_Right ? step : 0;
+            const int dy = event->key() == Qt::Key_Up ? -step : event->key() == Qt::Key_Down ? step : 0;
+            if (m_session.nudgeSelection(QPointF(dx, dy))) {
+                syncWidgets();
+                update();
+            }
+        }
+        return;
+    default:
+        break;
+    }
+    if (ctrl && event->key() == Qt::Key_C)
+        copyAndClose();
+    else if (ctrl && event->key() == Qt::Key_S)
+        runToolbarButton(ToolbarButton::SaveAndClose);
+    else if (ctrl && event->key() == Qt::Key_Z)
+        runToolbarButton(ToolbarButton::Undo);
+    else if ((ctrl && event->key() == Qt::Key_Y)
+        || (mods == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z))
+        runToolbarButton(ToolbarButton::Redo);
 }
 
 void CaptureWindow::closeEvent(QCloseEvent *event)
@@ -330,13 +384,23 @@ void CaptureWindow::cancelText()
 
 bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Escape while typing drops the text only, not the whole capture.
-    if (watched == m_textBox && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (watched != m_textBox || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Escape:
+        // Drops the text being typed only, not the whole capture.
         cancelText();
-        return true;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Taken here: the box would pass it on to the window, which copies.
+        commitText();
+        update();
+        break;
+    default:
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
+    return true;
 }
 
 void CaptureWindow::growTextBox()
@@ -430,6 +494,7 @@ void CaptureWindow::syncWidgets()
     const QRectF bar = m_session.toolbarRect();
     m_toolbar->move(common::roundHalfEven(bar.x()), common::roundHalfEven(bar.y()));
     m_toolbar->setVisible(m_session.toolbarVisible());
+    m_toolbar->setActiveButton(m_session.toolActive() ? toolButton(m_session.tool()) : std::nullopt);
     const QRectF panel = m_session.panelRect();
     m_stylePanel->layOut(m_session.panelShowsFontSize(), panel.width());
     m_stylePanel->move(common::roundHalfEven(panel.x()), common::roundHalfEven(panel.y()));

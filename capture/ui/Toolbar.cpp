@@ -68,7 +68,13 @@ void Toolbar::paintEvent(QPaintEvent *)
     p.setPen(colours::kSeparator);
     for (double x : kSeparatorX)
         p.drawLine(QPointF(x, kSeparatorTop), QPointF(x, kSeparatorBottom));
-    if (m_hover) {
+    if (m_active) {
+        // Pressed: the hover frame's border round a darker fill.
+        p.setPen(colours::kHoverBorder);
+        p.setBrush(colours::kHoverFill.darker(115));
+        p.drawRect(px(kHoverLeft[indexOf(*m_active)]), px(kHoverTop), 19, 19);
+    }
+    if (m_hover && m_hover != m_active) {
         p.setPen(colours::kHoverBorder);
         p.setBrush(colours::kHoverFill);
         p.drawRect(px(kHoverLeft[indexOf(*m_hover)]), px(kHoverTop), 19, 19);
@@ -78,6 +84,14 @@ void Toolbar::paintEvent(QPaintEvent *)
     p.setPen(colours::kToolbarFrame);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Toolbar::setActiveButton(std::optional<ToolbarButton> button)
+{
+    if (button != m_active) {
+        m_active = button;
+        update();
+    }
 }
 
 void Toolbar::mouseMoveEvent(QMouseEvent *event)

@@ -23,6 +23,9 @@ public:
     // Where a button sits inside the toolbar.
     QRect buttonRect(ToolbarButton button) const;
     static QString toolTipOf(ToolbarButton button);
+    // The drawing tool in use shows pressed; none when no tool is chosen.
+    void setActiveButton(std::optional<ToolbarButton> button);
+    std::optional<ToolbarButton> activeButton() const { return m_active; }
 
 signals:
     void buttonClicked(capture::ToolbarButton button);
@@ -38,6 +41,7 @@ private:
     std::array<QPixmap, 9> m_icons;
     std::optional<ToolbarButton> m_hover;
     std::optional<ToolbarButton> m_pressed;
+    std::optional<ToolbarButton> m_active;
 };
 
 } // namespace capture
