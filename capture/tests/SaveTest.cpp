@@ -164,8 +164,9 @@ TEST(SaveTargets, ALinkIsWrittenThroughAndStaysALink)
     for (const QString &target :
         {dir.filePath(QStringLiteral("old.png")), dir.filePath(QStringLiteral("new.png"))}) {
         QFile::remove(link);
-        if (target.endsWith(QLatin1String("old.png")))
+        if (target.endsWith(QLatin1String("old.png"))) {
             ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(target));
+        }
         ASSERT_TRUE(QFile::link(target, link));
         ASSERT_TRUE(SavePic(gradient(), link));
         EXPECT_TRUE(QFileInfo(link).isSymLink());

@@ -226,8 +226,9 @@ TEST_P(SaveFlowTest, SavesOrAsksAgainOrKeepsThePictureOnTheClipboard)
         const QString file = dir.filePath(QString::fromUtf8(c.written));
         const QImage saved(file);
         EXPECT_EQ(saved.size(), QSize(200, 150));
-        if (file.endsWith(QLatin1String(".png")))
+        if (file.endsWith(QLatin1String(".png"))) {
             EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), checkerScreen().copy(100, 100, 200, 150));
+        }
     }
 }
 
