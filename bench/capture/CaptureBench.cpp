@@ -57,10 +57,10 @@ Stats stats(std::vector<double> v)
     return s;
 }
 
-void clickButton(capture::CaptureWindow &window, int i)
+void clickButton(capture::CaptureWindow &window, capture::ToolbarButton button)
 {
     capture::Toolbar *bar = window.toolbar();
-    const QPoint at = bar->buttonRect(i).center();
+    const QPoint at = bar->buttonRect(button).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
 }
@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     const QImage frozen = source.grab();
     const double grabbed = double(sinceStart.nsecsElapsed()) / 1e6;
     capture::CaptureHooks hooks;
-    hooks.publish = [](const QImage &) {};
+    hooks.publish = [](const QImage &) { return common::Outcome::success(); };
     auto window = std::make_unique<capture::CaptureWindow>(frozen, hooks);
     window->setGeometry(QRect(QPoint(0, 0), frozen.size()));
     window->showFullScreen();
@@ -110,7 +110,8 @@ int main(int argc, char *argv[])
         return 1;
     const int w = desktop.width(), h = desktop.height();
     drag(window.get(), {w / 10, h / 10}, {w * 8 / 10, h * 8 / 10});
-    const int tools[3] = {7, 6, 4};
+    using capture::ToolbarButton;
+    const ToolbarButton tools[3] = {ToolbarButton::Rectangle, ToolbarButton::Ellipse, ToolbarButton::Arrow};
     QElapsedTimer timer;
     std::vector<double> commits;
     for (int i = 0; i < kAnnotations; ++i) {
@@ -128,7 +129,7 @@ int main(int argc, char *argv[])
         "history after %d annotations: %.2f MB stored against %.1f MB for %d raw screen images (%.2f %%)\n",
         kAnnotations, stored / 1e6, raw / 1e6, kAnnotations, 100.0 * stored / raw);
     std::printf("  for comparison, one PNG snapshot of this screen: %.2f MB\n",
-        double(capture::WriteP(window->picture()).size()) / 1e6);
+        double(capture::encodePng(window->picture()).size()) / 1e6);
     const Stats commit = stats(commits);
     std::printf("annotation stroke incl. snapshot: mean %.1f ms, max %.1f ms\n", commit.mean, commit.max);
 
@@ -136,13 +137,13 @@ int main(int argc, char *argv[])
     std::vector<double> undos, redos;
     for (int i = 0; i < kAnnotations; ++i) {
         timer.start();
-        clickButton(*window, 0);
+        clickButton(*window, ToolbarButton::Undo);
         window->repaint();
         undos.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     for (int i = 0; i < kAnnotations; ++i) {
         timer.start();
-        clickButton(*window, 8);
+        clickButton(*window, ToolbarButton::Redo);
         window->repaint();
         redos.push_back(double(timer.nsecsElapsed()) / 1e6);
     }

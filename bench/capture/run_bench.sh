@@ -1,22 +1,67 @@
 #!/bin/sh
 # Runs the capture benchmark on virtual screens of 1920x1080 and 3840x2160.
+# When flameshot is installed, its interactive start and full-screen save run
+# beside ours in the same session, and the ratios are printed.
 # Usage: run_bench.sh [capture_bench] [Snipsy]
 here=$(dirname "$0")
 bench=${1:-$here/capture_bench}
 snipsy=${2:-$here/../../dist/ruzidar/Snipsy}
 for size in 1920x1080 3840x2160; do
     echo "== $size"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24" "$bench" 2>/dev/null
-    # The whole program, from exec to its window on the screen (polled).
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24" sh -c '
-        start=$(date +%s%N)
-        "$0" 2>/dev/null & pid=$!
-        tries=0
-        until xdotool search --onlyvisible --name "^Snipsy2.0\$" >/dev/null 2>&1; do
-            tries=$((tries + 1))
-            [ $tries -lt 2000 ] || { echo "the window never appeared"; break; }
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$bench" 2>/dev/null
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24 -noreset" dbus-run-session sh -c '
+        snipsy=$0
+        out=$(mktemp -d)
+        now() { date +%s%N; }
+        # Start to a visible window whose name or class matches, polled.
+        mapped() {
+            tries=0
+            until xdotool search --onlyvisible "$1" "$2" >/dev/null 2>&1; do
+                tries=$((tries + 1))
+                [ $tries -lt 4000 ] || return 1
+            done
+        }
+        ms() { echo $(( ($2 - $1) / 1000000 )); }
+
+        start=$(now); "$snipsy" 2>/dev/null & pid=$!
+        mapped --name "^Snipsy2.0\$" || echo "our window never appeared"
+        ours_start=$(ms $start $(now)); kill $pid; wait $pid 2>/dev/null
+        echo "Snipsy: program start to window mapped (polled): $ours_start ms"
+        start=$(now); "$snipsy" --full "$out/ours.png" 2>/dev/null
+        ours_full=$(ms $start $(now))
+        echo "Snipsy: full-screen save: $ours_full ms"
+
+        # A copy, then another program takes the clipboard: the keeper must go.
+        TMPDIR=$out "$snipsy" 2>/dev/null & pid=$!
+        mapped --name "^Snipsy2.0\$"
+        xdotool mousemove 100 100 mousedown 1 mousemove 200 200 mousemove 300 250 mouseup 1
+        xdotool mousemove 150 150 click --repeat 2 --delay 80 1
+        wait $pid
+        echo taken | xclip -selection clipboard -i -loops 1 2>/dev/null &
+        changed=$(now); gone=""
+        while [ $(ms $changed $(now)) -lt 2000 ]; do
+            if ! grep -qs -- "$out" /proc/[0-9]*/cmdline; then gone=$(ms $changed $(now)); break; fi
         done
-        end=$(date +%s%N)
-        kill $pid; wait $pid 2>/dev/null
-        echo "program start to window mapped (external, polled): $(( (end - start) / 1000000 )) ms"' "$snipsy"
+        if [ -n "$gone" ]; then
+            echo "Snipsy: keeper gone $gone ms after the clipboard changed owner"
+        else
+            echo "Snipsy: a keeper still runs 2 s after the clipboard changed owner"
+        fi
+        xclip -selection clipboard -o >/dev/null 2>&1
+
+        if command -v flameshot >/dev/null 2>&1; then
+            start=$(now); flameshot gui >/dev/null 2>&1 & pid=$!
+            mapped --class "flameshot" || echo "the peer window never appeared"
+            peer_start=$(ms $start $(now)); xdotool key Escape; kill $pid 2>/dev/null; wait $pid 2>/dev/null
+            start=$(now); flameshot full -p "$out" >/dev/null 2>&1
+            peer_full=$(ms $start $(now))
+            echo "flameshot: gui start to window mapped (polled): $peer_start ms"
+            echo "flameshot: full-screen save: $peer_full ms"
+            awk -v a=$ours_start -v b=$peer_start -v c=$ours_full -v d=$peer_full "BEGIN {
+                if (b > 0) printf \"interactive start ratio (ours/peer): %.2f (goal <= 0.5)\\n\", a / b;
+                if (d > 0) printf \"full-screen save ratio (ours/peer): %.2f (goal <= 0.7)\\n\", c / d }"
+        else
+            echo "flameshot is not installed: no peer figures"
+        fi
+        rm -rf "$out"' "$snipsy"
 done

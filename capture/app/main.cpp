@@ -8,6 +8,7 @@
 #include "common/WaylandDesktop.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -20,6 +21,35 @@ void printError(const QString &message)
 {
     std::fputs(message.toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
+}
+
+// Where no display can be reached Qt would abort with advice to reinstall;
+// one clear line instead. The grab also needs a real screen: the offscreen
+// and minimal platforms would give a black picture.
+bool canReachDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        printError(QStringLiteral("无法连接到显示: 没有设置 DISPLAY 或 WAYLAND_DISPLAY"));
+        return false;
+    }
+    // An X display that does not answer falls through to a platform we can
+    // recognise and refuse, rather than ending the program.
+    if (x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+    return true;
+}
+
+bool hasRealScreen()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        printError(QStringLiteral("无法截取屏幕: 没有可用的显示（%1）").arg(qEnvironmentVariable("DISPLAY")));
+        return false;
+    }
+    return true;
 }
 
 // Parses "X,Y,W,H".
@@ -48,6 +78,17 @@ int saveGrab(const QStringList &args)
         printError(QStringLiteral("用法: Snipsy --full 文件名 或 Snipsy --region X,Y,宽,高 文件名"));
         return 2;
     }
+    QRect area;
+    if (!full && !parseRect(args.value(2), &area)) {
+        printError(QStringLiteral("区域“%1”的格式不对，应为 X,Y,宽,高（四个整数）").arg(args.value(2)));
+        return 2;
+    }
+    if (QFileInfo(file).suffix().isEmpty()) {
+        printError(QStringLiteral("文件名“%1”缺少扩展名（png、jpg、bmp、gif 或 tiff）").arg(file));
+        return 2;
+    }
+    if (!hasRealScreen())
+        return 1;
     const auto source = capture::desktopScreenSource();
     QImage picture = source->grab();
     if (picture.isNull()) {
@@ -55,9 +96,7 @@ int saveGrab(const QStringList &args)
         return 1;
     }
     if (!full) {
-        QRect area;
-        if (!parseRect(args.value(2), &area) || area.width() <= 0 || area.height() <= 0
-            || !picture.rect().contains(area)) {
+        if (area.width() <= 0 || area.height() <= 0 || !picture.rect().contains(area)) {
             printError(QStringLiteral("区域“%1”不在屏幕 %2x%3 之内")
                            .arg(args.value(2))
                            .arg(picture.width())
@@ -66,31 +105,45 @@ int saveGrab(const QStringList &args)
         }
         picture = picture.copy(area);
     }
-    if (const auto error = capture::SavePic(picture, file)) {
-        printError(capture::saveErrorMessage(*error));
+    if (const common::Outcome saved = capture::SavePic(picture, file); !saved) {
+        printError(saved.message());
         return 1;
     }
     return 0;
+}
+
+// Positions are screen pixels throughout, one window pixel per screen
+// pixel: whatever scale the user's settings or the screen's resolution ask
+// of Qt, the frozen screen, the selection, its read-outs and the copy stay
+// 1:1 with the screen. Also for the keeper, which this program starts.
+void workInDevicePixels()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    for (const char *name :
+        {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_USE_PHYSICAL_DPI"})
+        qunsetenv(name);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Positions are screen pixels throughout; no scaling between the two.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    workInDevicePixels();
 
     if (argc == 3 && qstrcmp(argv[1], capture::kServeClipboardSwitch) == 0) {
         QGuiApplication app(argc, argv);
         return capture::serveClipboard(QString::fromLocal8Bit(argv[2]));
     }
 
+    if (!canReachDisplay())
+        return 1;
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("Snipsy"), QStringLiteral("Snipsy2.0"));
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
         return saveGrab(args);
+    if (!hasRealScreen())
+        return 1;
     common::restartInDevicePixels(argv);
 
     // The screen is frozen before anything of ours appears on it.

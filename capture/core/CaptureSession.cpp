@@ -1,23 +1,11 @@
 #include "capture/core/CaptureSession.h"
+#include "common/Units.h"
 
 #include <charconv>
 
 namespace capture {
 
 namespace {
-// Toolbar button indices (the tool tip names the tool).
-enum Button {
-    Undo = 0,
-    CopyClose = 1,
-    SaveClose = 2,
-    Exit = 3,
-    ArrowTool = 4,
-    TextTool = 5,
-    EllipseTool = 6,
-    RectangleTool = 7,
-    Redo = 8
-};
-
 Pointer handlePointer(int i)
 {
     switch (i) {
@@ -53,36 +41,36 @@ CaptureSession::CaptureSession(QSizeF screen)
 void CaptureSession::start(const QImage &capture)
 {
     m_history.takeFirst(capture);
-    m_SelMode = SelMode::Draw;
-    m_ToolActive = false;
+    m_selMode = SelMode::Draw;
+    m_toolActive = false;
     m_pointer = Pointer::Cross;
 }
 
 bool CaptureSession::press(Qt::MouseButton button, QPointF p)
 {
-    if (m_ToolActive) {
+    if (m_toolActive) {
         if (!m_selection.containsStrictly(float(p.x()), float(p.y())))
             return false;
-        m_PenDown = true;
-        m_PenX = float(p.x());
-        m_PenY = float(p.y());
+        m_penDown = true;
+        m_penX = float(p.x());
+        m_penY = float(p.y());
         return true;
     }
     m_toolbarVisible = false;
-    if (m_SelMode == SelMode::Draw) {
+    if (m_selMode == SelMode::Draw) {
         m_selection = Selection {float(p.x()), float(p.y()), 0, 0};
         m_frameVisible = true;
-        m_AnchorX = p.x();
-        m_AnchorY = p.y();
+        m_anchorX = p.x();
+        m_anchorY = p.y();
         if (button == Qt::RightButton)
-            m_KeepOpen = 0;
+            m_keepOpen = 0;
         return false;
     }
     m_pointer = Pointer::Cross;
-    m_SelRect = pixelRect(m_selection);
-    if (pointInRect(m_SelRect, roundHalfEven(p.x()), roundHalfEven(p.y()))) {
-        m_GrabX = p.x();
-        m_GrabY = p.y();
+    m_pressedSelection = pixelRect(m_selection);
+    if (pointInRect(m_pressedSelection, common::roundHalfEven(p.x()), common::roundHalfEven(p.y()))) {
+        m_grabX = p.x();
+        m_grabY = p.y();
         if (button == Qt::RightButton)
             discardSelection(p);
     } else {
@@ -94,14 +82,14 @@ bool CaptureSession::press(Qt::MouseButton button, QPointF p)
 void CaptureSession::discardSelection(QPointF p)
 {
     m_selection = Selection {float(p.x()), float(p.y()), 0, 0};
-    m_AnchorX = p.x();
-    m_AnchorY = p.y();
+    m_anchorX = p.x();
+    m_anchorY = p.y();
     m_frameVisible = false;
     m_labelsVisible = false;
     m_handlesVisible = false;
     m_pointer = Pointer::Default;
-    m_SelMode = SelMode::Draw;
-    m_KeepOpen = 1;
+    m_selMode = SelMode::Draw;
+    m_keepOpen = 1;
 }
 
 void CaptureSession::setPixelUnderPointer(qint64 colour)
@@ -113,17 +101,17 @@ void CaptureSession::setPixelUnderPointer(qint64 colour)
 
 void CaptureSession::move(Qt::MouseButtons held, QPointF p)
 {
-    if (m_ToolActive)
+    if (m_toolActive)
         return;
     m_pointer = m_selection.containsStrictly(float(p.x()), float(p.y())) ? Pointer::Move : Pointer::Cross;
     if (held != Qt::MouseButtons(Qt::LeftButton))
         return;
-    if (m_SelMode == SelMode::Move) {
+    if (m_selMode == SelMode::Move) {
         m_pointer = Pointer::Move;
         m_selection = movedSelection(
-            m_selection, QPointF(m_AnchorX, m_AnchorY), QPointF(m_GrabX, m_GrabY), p, m_screen);
+            m_selection, QPointF(m_anchorX, m_anchorY), QPointF(m_grabX, m_grabY), p, m_screen);
     } else {
-        m_selection = spannedSelection(m_selection, QPointF(m_AnchorX, m_AnchorY), p);
+        m_selection = spannedSelection(m_selection, QPointF(m_anchorX, m_anchorY), p);
         updateSizeText();
         m_pointer = Pointer::Cross;
     }
@@ -135,10 +123,10 @@ void CaptureSession::move(Qt::MouseButtons held, QPointF p)
 bool CaptureSession::release(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
-        return m_KeepOpen == 0;
-    m_SelMode = SelMode::Move;
-    m_AnchorX = m_selection.left;
-    m_AnchorY = m_selection.top;
+        return m_keepOpen == 0;
+    m_selMode = SelMode::Move;
+    m_anchorX = m_selection.left;
+    m_anchorY = m_selection.top;
     placeToolbar();
     m_toolbarVisible = true;
     return false;
@@ -146,38 +134,50 @@ bool CaptureSession::release(Qt::MouseButton button)
 
 std::optional<QRect> CaptureSession::doubleClick() const
 {
-    if (!pointInRect(m_SelRect, roundHalfEven(m_GrabX), roundHalfEven(m_GrabY)))
+    if (!pointInRect(m_pressedSelection, common::roundHalfEven(m_grabX), common::roundHalfEven(m_grabY)))
         return std::nullopt;
     return pixelRect(m_selection);
+}
+
+bool CaptureSession::nudgeSelection(QPointF delta)
+{
+    if (m_selMode != SelMode::Move || m_toolActive || m_handleDrag == HandleDrag::Start)
+        return false;
+    const QPointF at(m_selection.left, m_selection.top);
+    m_selection = movedSelection(m_selection, at, QPointF(), delta, m_screen);
+    m_anchorX = m_selection.left;
+    m_anchorY = m_selection.top;
+    placeToolbar();
+    return true;
 }
 
 void CaptureSession::handlePress(int)
 {
     if (m_history.position() == 1)
-        m_ToolActive = false;
-    if (m_ToolActive || m_SelMode != SelMode::Move)
+        m_toolActive = false;
+    if (m_toolActive || m_selMode != SelMode::Move)
         return;
-    m_HandleDrag = HandleDrag::Start;
+    m_handleDrag = HandleDrag::Start;
     m_edges = Edges {m_selection.left, m_selection.top, m_selection.right(), m_selection.bottom()};
     m_toolbarVisible = false;
     m_panelVisible = false;
     m_history.truncate();
 }
 
-void CaptureSession::handleMove(int i, QPointF HandlePt)
+void CaptureSession::handleMove(int i, QPointF at)
 {
     m_pointer = handlePointer(i);
-    if (m_HandleDrag != HandleDrag::Start)
+    if (m_handleDrag != HandleDrag::Start)
         return;
-    m_selection = dragHandle(i, m_edges, m_selection, HandlePt, kHandleSize);
+    m_selection = dragHandle(i, m_edges, m_selection, at, kHandleSize);
     updateSizeText();
-    m_AnchorX = m_selection.left;
-    m_AnchorY = m_selection.top;
+    m_anchorX = m_selection.left;
+    m_anchorY = m_selection.top;
 }
 
 void CaptureSession::handleRelease()
 {
-    m_HandleDrag = HandleDrag::Stop;
+    m_handleDrag = HandleDrag::Stop;
     placeToolbar();
     m_toolbarVisible = true;
 }
@@ -195,23 +195,23 @@ std::optional<int> CaptureSession::handleAt(QPointF p) const
     return std::nullopt;
 }
 
-Command CaptureSession::toolbarButton(int i)
+Command CaptureSession::toolbarButton(ToolbarButton button)
 {
     Command command = Command::None;
-    switch (i) {
-    case RectangleTool:
-    case EllipseTool:
-    case TextTool:
-    case ArrowTool:
-        chooseTool(i);
+    switch (button) {
+    case ToolbarButton::Rectangle:
+    case ToolbarButton::Ellipse:
+    case ToolbarButton::Text:
+    case ToolbarButton::Arrow:
+        chooseTool(button);
         break;
-    case Undo:
+    case ToolbarButton::Undo:
         if (auto picture = m_history.undo()) {
             m_shownPicture = *picture;
             command = Command::ShowPicture;
         } else {
             // Undo on the clean capture gives the selection up.
-            m_SelMode = SelMode::Draw;
+            m_selMode = SelMode::Draw;
             m_frameVisible = false;
             m_toolbarVisible = false;
             m_panelVisible = false;
@@ -219,52 +219,50 @@ Command CaptureSession::toolbarButton(int i)
             m_handlesVisible = false;
             m_selection.width = 0;
             m_selection.height = 0;
-            m_ToolActive = false;
+            m_toolActive = false;
         }
         break;
-    case Redo:
+    case ToolbarButton::Redo:
         if (auto picture = m_history.redo()) {
             m_shownPicture = *picture;
             command = Command::ShowPicture;
         }
         break;
-    case SaveClose:
+    case ToolbarButton::SaveAndClose:
         command = Command::Save;
         break;
-    case Exit:
+    case ToolbarButton::Exit:
         command = Command::Close;
         break;
-    case CopyClose:
+    case ToolbarButton::CopyAndClose:
         command = Command::Copy;
         break;
-    default:
-        break;
     }
-    m_LastButton = i;
+    m_lastButton = button;
     return command;
 }
 
-void CaptureSession::chooseTool(int button)
+void CaptureSession::chooseTool(ToolbarButton button)
 {
     m_panelPos.setX(m_toolbarPos.x());
     m_panelPos.setY(panelTop(toolbarRect(), float(kPanelHeight), float(m_screen.height())));
     if (!m_panelVisible)
         m_panelVisible = true;
-    else if (m_LastButton == button)
+    else if (m_lastButton == button)
         m_panelVisible = false;
-    m_ToolActive = true;
+    m_toolActive = true;
     switch (button) {
-    case RectangleTool:
-        m_CurTool = Tool::Rectangle;
+    case ToolbarButton::Rectangle:
+        m_tool = Tool::Rectangle;
         break;
-    case EllipseTool:
-        m_CurTool = Tool::Ellipse;
+    case ToolbarButton::Ellipse:
+        m_tool = Tool::Ellipse;
         break;
-    case TextTool:
-        m_CurTool = Tool::Text;
+    case ToolbarButton::Text:
+        m_tool = Tool::Text;
         break;
     default:
-        m_CurTool = Tool::Arrow;
+        m_tool = Tool::Arrow;
         break;
     }
 }
@@ -277,7 +275,7 @@ QRectF CaptureSession::panelRect() const
 
 void CaptureSession::commit(const QImage &picture)
 {
-    m_PenDown = false;
+    m_penDown = false;
     m_history.commit(picture);
 }
 

@@ -2,6 +2,8 @@
 
 #include "capture/core/Geometry.h"
 #include "capture/core/SnapshotHistory.h"
+#include "capture/core/ToolbarButton.h"
+#include "common/Units.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -29,7 +31,7 @@ public:
     static constexpr QSizeF kHandleSize {4, 4};
     static constexpr QSizeF kToolbarSize {241, 26};
     static constexpr double kPanelHeight = 37;
-    static constexpr double kPanelWideWidth = 3620.0 / 15;
+    static constexpr double kPanelWideWidth = common::pixelsFromUnitsExact(3620);
     static constexpr double kFontSectionWidth = 73;
     static constexpr double kLabelHeight = 17;
 
@@ -49,15 +51,18 @@ public:
     // The pixel read-out under the pointer; -1 for a point off the picture.
     void setPixelUnderPointer(qint64 colour);
 
+    // Moves a finished selection by whole pixels (the arrow keys), kept on
+    // the screen; false when there is none to move or a tool holds it.
+    bool nudgeSelection(QPointF delta);
+
     // Resize handles.
     void handlePress(int i);
-    void handleMove(int i, QPointF HandlePt);
+    void handleMove(int i, QPointF at);
     void handleRelease();
     // Which handle, if any, lies under the point (only while shown).
     std::optional<int> handleAt(QPointF p) const;
 
-    // Toolbar button i (the design's indices 0..8).
-    Command toolbarButton(int i);
+    Command toolbarButton(ToolbarButton button);
     // The picture to show after ShowPicture.
     const QImage &pictureToShow() const { return m_shownPicture; }
 
@@ -67,14 +72,14 @@ public:
     void commit(const QImage &picture);
 
     const Selection &selection() const { return m_selection; }
-    SelMode selMode() const { return m_SelMode; }
-    bool moveMode() const { return m_SelMode == SelMode::Move; }
-    bool toolActive() const { return m_ToolActive; }
-    bool penDown() const { return m_PenDown; }
-    QPointF penStart() const { return QPointF(m_PenX, m_PenY); }
-    Tool tool() const { return m_CurTool; }
-    int keepOpen() const { return m_KeepOpen; }
-    bool handleDragging() const { return m_HandleDrag == HandleDrag::Start; }
+    SelMode selMode() const { return m_selMode; }
+    bool moveMode() const { return m_selMode == SelMode::Move; }
+    bool toolActive() const { return m_toolActive; }
+    bool penDown() const { return m_penDown; }
+    QPointF penStart() const { return QPointF(m_penX, m_penY); }
+    Tool tool() const { return m_tool; }
+    int keepOpen() const { return m_keepOpen; }
+    bool handleDragging() const { return m_handleDrag == HandleDrag::Start; }
     Pointer pointer() const { return m_pointer; }
     bool frameVisible() const { return m_frameVisible; }
     bool labelsVisible() const { return m_labelsVisible; }
@@ -84,12 +89,12 @@ public:
     QRectF toolbarRect() const { return QRectF(m_toolbarPos, kToolbarSize); }
     QRectF panelRect() const;
     // The text tool's panel shows the font-size section.
-    bool panelShowsFontSize() const { return m_CurTool == Tool::Text; }
+    bool panelShowsFontSize() const { return m_tool == Tool::Text; }
     QString sizeText() const { return m_sizeText; }
     QString colourText() const { return m_colourText; }
     QPointF sizeLabelPos() const;
     QPointF colourLabelPos() const;
-    std::array<QPointF, 8> handles() const { return ImageMove(m_selection, kHandleSize); }
+    std::array<QPointF, 8> handles() const { return handlePlaces(m_selection, kHandleSize); }
     const SnapshotHistory &history() const { return m_history; }
     // Hides the toolbar and panel (before a copy), and shows them again.
     void setHelpersShown(bool toolbar, bool panel);
@@ -99,31 +104,33 @@ private:
 
     void discardSelection(QPointF p);
     void placeToolbar();
-    void chooseTool(int button);
+    void chooseTool(ToolbarButton button);
     void updateSizeText();
 
     QSizeF m_screen;
     Selection m_selection;
-    SelMode m_SelMode = SelMode::Draw;
-    HandleDrag m_HandleDrag = HandleDrag::None;
-    bool m_ToolActive = false;
-    bool m_PenDown = false;
+    SelMode m_selMode = SelMode::Draw;
+    HandleDrag m_handleDrag = HandleDrag::None;
+    bool m_toolActive = false;
+    bool m_penDown = false;
     // 0: the next right-button release closes the tool.
-    int m_KeepOpen = 0;
+    int m_keepOpen = 0;
     // The fixed corner while a selection is drawn; its left and top when a
     // move starts.
-    double m_AnchorX = 0;
-    double m_AnchorY = 0;
+    double m_anchorX = 0;
+    double m_anchorY = 0;
     // The pointer at the press that starts a move.
-    double m_GrabX = 0;
-    double m_GrabY = 0;
-    // The selection taken at a press on it; the double-click tests it.
-    QRect m_SelRect;
+    double m_grabX = 0;
+    double m_grabY = 0;
+    // SelRect: the selection taken at a press on it; the double-click tests it.
+    QRect m_pressedSelection;
     Edges m_edges;
-    float m_PenX = 0;
-    float m_PenY = 0;
-    Tool m_CurTool = Tool::None;
-    int m_LastButton = 0;
+    // Where the stroke in progress started.
+    float m_penX = 0;
+    float m_penY = 0;
+    // CurTool, and LastButton: the toolbar button clicked last.
+    Tool m_tool = Tool::None;
+    ToolbarButton m_lastButton = ToolbarButton::Undo;
 
     Pointer m_pointer = Pointer::Cross;
     bool m_frameVisible = false;

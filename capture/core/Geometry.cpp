@@ -1,27 +1,17 @@
 #include "capture/core/Geometry.h"
 
-#include <cfenv>
-#include <cmath>
+#include "common/Units.h"
+
+#include <algorithm>
 
 namespace capture {
 
-int roundHalfEven(double value)
-{
-    // The default rounding mode already sends halves to the even neighbour;
-    // set it anyway so a library that changed it cannot shift selections.
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value);
-    std::fesetround(saved);
-    return static_cast<int>(rounded);
-}
-
 QRect pixelRect(const Selection &s)
 {
-    const int l = roundHalfEven(s.left);
-    const int t = roundHalfEven(s.top);
-    const int r = roundHalfEven(s.right());
-    const int b = roundHalfEven(s.bottom());
+    const int l = common::roundHalfEven(s.left);
+    const int t = common::roundHalfEven(s.top);
+    const int r = common::roundHalfEven(s.right());
+    const int b = common::roundHalfEven(s.bottom());
     return QRect(QPoint(l, t), QSize(r - l, b - t));
 }
 
@@ -38,7 +28,7 @@ bool pointInRect(const QRect &rect, int x, int y)
         && y < rect.top() + rect.height();
 }
 
-std::array<QPointF, 8> ImageMove(const Selection &s, QSizeF size)
+std::array<QPointF, 8> handlePlaces(const Selection &s, QSizeF size)
 {
     const double w = size.width();
     const double h = size.height();
@@ -49,11 +39,10 @@ std::array<QPointF, 8> ImageMove(const Selection &s, QSizeF size)
         QPointF(l + sw - w / 2, t + sh - h / 2), QPointF(l + sw - w / 2, t + sh / 2 - h / 2)};
 }
 
-Selection dragHandle(
-    int handle, const Edges &e, const Selection &current, QPointF HandlePt, QSizeF handleSize)
+Selection dragHandle(int handle, const Edges &e, const Selection &current, QPointF pointer, QSizeF handleSize)
 {
-    const float px = static_cast<float>(HandlePt.x());
-    const float py = static_cast<float>(HandlePt.y());
+    const float px = static_cast<float>(pointer.x());
+    const float py = static_cast<float>(pointer.y());
     const float hw = static_cast<float>(handleSize.width()) / 2;
     const float hh = static_cast<float>(handleSize.height()) / 2;
     float left = 0, top = 0, width = 0, height = 0;
@@ -61,50 +50,50 @@ Selection dragHandle(
     case 0:
         left = px + hw;
         top = py + hh;
-        width = e.EdgeRight - px;
-        height = e.EdgeBottom - py;
+        width = e.right - px;
+        height = e.bottom - py;
         break;
     case 1:
-        left = e.EdgeLeft;
+        left = e.left;
         top = py + hh;
-        width = e.EdgeRight - e.EdgeLeft;
-        height = e.EdgeBottom - py;
+        width = e.right - e.left;
+        height = e.bottom - py;
         break;
     case 2:
-        left = e.EdgeLeft;
+        left = e.left;
         top = py + hh;
-        width = px - e.EdgeLeft + hw;
-        height = e.EdgeBottom - py;
+        width = px - e.left + hw;
+        height = e.bottom - py;
         break;
     case 3:
         left = px + hw;
-        top = e.EdgeTop;
-        width = e.EdgeRight - px;
-        height = e.EdgeBottom - e.EdgeTop;
+        top = e.top;
+        width = e.right - px;
+        height = e.bottom - e.top;
         break;
     case 4:
         left = px + hw;
-        top = e.EdgeTop;
-        width = e.EdgeRight - px;
-        height = py - e.EdgeTop;
+        top = e.top;
+        width = e.right - px;
+        height = py - e.top;
         break;
     case 5:
-        left = e.EdgeLeft;
-        top = e.EdgeTop;
-        width = e.EdgeRight - e.EdgeLeft;
-        height = py - e.EdgeTop;
+        left = e.left;
+        top = e.top;
+        width = e.right - e.left;
+        height = py - e.top;
         break;
     case 6:
-        left = e.EdgeLeft;
-        top = e.EdgeTop;
-        width = px - e.EdgeLeft;
-        height = py - e.EdgeTop;
+        left = e.left;
+        top = e.top;
+        width = px - e.left;
+        height = py - e.top;
         break;
     case 7:
-        left = e.EdgeLeft;
-        top = e.EdgeTop;
-        width = px - e.EdgeLeft;
-        height = e.EdgeBottom - e.EdgeTop;
+        left = e.left;
+        top = e.top;
+        width = px - e.left;
+        height = e.bottom - e.top;
         break;
     default:
         return current;
@@ -146,15 +135,19 @@ float panelTop(const QRectF &toolbar, float panelHeight, float screenHeight)
 
 QPointF clampToSelection(const Selection &s, QPointF p)
 {
+    // The right and bottom edges lie just outside the selection's pixels:
+    // the last ones inside are one pixel before them.
+    const double right = std::max(double(s.left), double(s.right()) - 1);
+    const double bottom = std::max(double(s.top), double(s.bottom()) - 1);
     double x = p.x(), y = p.y();
     if (x < s.left)
         x = s.left;
-    else if (x > s.right())
-        x = s.right();
+    else if (x > right)
+        x = right;
     if (y < s.top)
         y = s.top;
-    else if (y > s.bottom())
-        y = s.bottom();
+    else if (y > bottom)
+        y = bottom;
     return {x, y};
 }
 

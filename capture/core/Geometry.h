@@ -26,9 +26,6 @@ struct Selection {
     bool operator==(const Selection &) const = default;
 };
 
-// Rounds to the nearest integer, halves to the even neighbour.
-int roundHalfEven(double value);
-
 // The selection rounded to whole pixels: left, top, right, bottom (right and
 // bottom exclusive), the rectangle that a copy takes.
 QRect pixelRect(const Selection &selection);
@@ -45,21 +42,23 @@ bool pointInRect(const QRect &rect, int x, int y);
 // pairs: 1 top middle, 2 top-right, 3 left middle, 4 bottom-left, 5 bottom
 // middle, 6 bottom-right, 7 right middle). Returns each handle's top-left.
 // Handle 2 is pulled in by w/1.5 rather than w/2, as it always has been.
-std::array<QPointF, 8> ImageMove(const Selection &selection, QSizeF handleSize);
+// (ImageMove placed the handle controls by these.)
+std::array<QPointF, 8> handlePlaces(const Selection &selection, QSizeF handleSize);
 
-// The selection's edges frozen when a handle drag starts.
+// The selection's edges frozen when a handle drag starts (EdgeLeft ...
+// EdgeBottom).
 struct Edges {
-    float EdgeLeft = 0;
-    float EdgeTop = 0;
-    float EdgeRight = 0;
-    float EdgeBottom = 0;
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
 };
 
-// The selection while handle i is dragged with the pointer at HandlePt.
+// The selection while handle i is dragged with the pointer at `pointer`.
 // A step that would give a negative width or height is skipped, so the
 // selection keeps its last valid size.
 Selection dragHandle(
-    int handle, const Edges &edges, const Selection &current, QPointF HandlePt, QSizeF handleSize);
+    int handle, const Edges &edges, const Selection &current, QPointF pointer, QSizeF handleSize);
 
 // Where the toolbar goes: right-aligned to the selection, 4 pixels below it,
 // or 4 pixels inside its bottom edge when there is no room below; never left
@@ -70,7 +69,8 @@ QPointF toolbarPosition(const Selection &selection, QSizeF toolbar, float screen
 // leave the screen. Returns the panel's top.
 float panelTop(const QRectF &toolbar, float panelHeight, float screenHeight);
 
-// Moves a stroke's end point onto the selection when it lies outside.
+// Moves a stroke's end point onto the selection's outermost pixels when it
+// lies beyond them.
 QPointF clampToSelection(const Selection &selection, QPointF point);
 
 // The selection moved by the pointer: kept on the screen, size unchanged.

@@ -24,13 +24,11 @@ QString gifError(int code)
 
 } // namespace
 
-QByteArray encodeGif(const QImage &picture, QString *error)
+common::Outcome encodeGif(const QImage &picture, QByteArray *out)
 {
-    if (picture.isNull() || picture.width() > 65535 || picture.height() > 65535) {
-        if (error)
-            *error = QStringLiteral("图片尺寸无效");
-        return {};
-    }
+    out->clear();
+    if (picture.isNull() || picture.width() > 65535 || picture.height() > 65535)
+        return common::Outcome::failure(QStringLiteral("图片尺寸无效"));
     const IndexedPicture indexed = quantize(picture);
     // giflib wants a power-of-two colour table.
     int tableSize = 2;
@@ -47,11 +45,8 @@ QByteArray encodeGif(const QImage &picture, QString *error)
     QByteArray bytes;
     int code = 0;
     GifFileType *gif = EGifOpen(&bytes, appendToBuffer, &code);
-    if (!gif) {
-        if (error)
-            *error = gifError(code);
-        return {};
-    }
+    if (!gif)
+        return common::Outcome::failure(gifError(code));
     ColorMapObject *map = GifMakeMapObject(tableSize, colors.data());
     bool ok = map && EGifPutScreenDesc(gif, picture.width(), picture.height(), bits, 0, map) == GIF_OK
         && EGifPutImageDesc(gif, 0, 0, picture.width(), picture.height(), false, nullptr) == GIF_OK;
@@ -69,12 +64,10 @@ QByteArray encodeGif(const QImage &picture, QString *error)
         ok = false;
         code = closeCode;
     }
-    if (!ok) {
-        if (error)
-            *error = gifError(code);
-        return {};
-    }
-    return bytes;
+    if (!ok)
+        return common::Outcome::failure(gifError(code));
+    *out = bytes;
+    return common::Outcome::success();
 }
 
 } // namespace capture

@@ -22,7 +22,7 @@ QImage toSnapshotFormat(const QImage &picture)
     return picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray WriteP(const QImage &picture)
+QByteArray encodePng(const QImage &picture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -34,7 +34,7 @@ QByteArray WriteP(const QImage &picture)
     return bytes;
 }
 
-QImage ReadP(const QByteArray &snapshot)
+QImage decodePng(const QByteArray &snapshot)
 {
     QBuffer buffer;
     buffer.setData(snapshot);
@@ -46,7 +46,7 @@ QImage ReadP(const QByteArray &snapshot)
 QByteArray encodeDelta(const QImage &base, const QImage &picture)
 {
     if (base.size() != picture.size() || base.format() != picture.format() || picture.depth() != 32)
-        return kWholeTag + WriteP(picture);
+        return kWholeTag + encodePng(picture);
     QByteArray runs;
     QDataStream out(&runs, QIODevice::WriteOnly);
     const int width = picture.width();
@@ -81,7 +81,7 @@ QImage decodeDelta(const QImage &base, const QByteArray &delta)
     if (delta.isEmpty())
         return {};
     if (delta.front() == kWholeTag)
-        return ReadP(delta.mid(1));
+        return decodePng(delta.mid(1));
     QImage picture = base.copy();
     const QByteArray runs = qUncompress(delta.mid(1));
     QDataStream in(runs);

@@ -7,13 +7,14 @@ namespace capture {
 
 // Lossless snapshots of the capture picture.
 //
-// WriteP/ReadP hold a whole picture on their own (PNG bytes). The history
+// encodePng/decodePng (WriteP/ReadP) hold a whole picture on their own (PNG
+// bytes): the clipboard hand-over and whole-picture snapshots. The history
 // stores annotations as deltas against the clean capture instead: an
 // annotation touches a few thousand pixels of a screen of millions, so the
 // delta is a few kilobytes where PNG would be a megabyte and, above all, takes
 // tens of milliseconds to decode, which undo cannot afford on a large screen.
-QByteArray WriteP(const QImage &picture);
-QImage ReadP(const QByteArray &snapshot);
+QByteArray encodePng(const QImage &picture);
+QImage decodePng(const QByteArray &snapshot);
 
 // The pixels of `picture` that differ from `base`, compressed. Falls back to
 // a whole-picture snapshot when the two are not the same size and format.

@@ -35,9 +35,9 @@ public:
     // Back to the clean capture alone (a resize starts over).
     void truncate();
 
-    int position() const { return m_HistPos; }
-    int top() const { return m_HistTop; }
-    int lastIndex() const { return static_cast<int>(m_History.size()) - 1; }
+    int position() const { return m_position; }
+    int top() const { return m_top; }
+    int lastIndex() const { return static_cast<int>(m_entries.size()) - 1; }
     // The picture of entry i (1 <= i <= lastIndex()).
     QImage picture(int index) const;
     // Memory held: the clean capture's pixels plus every stored entry.
@@ -45,9 +45,10 @@ public:
 
 private:
     QImage m_base;
-    std::vector<QByteArray> m_History = std::vector<QByteArray>(1);
-    int m_HistPos = 0;
-    int m_HistTop = 0;
+    // History, HistPos and HistTop.
+    std::vector<QByteArray> m_entries = std::vector<QByteArray>(1);
+    int m_position = 0;
+    int m_top = 0;
 };
 
 } // namespace capture

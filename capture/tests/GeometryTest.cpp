@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, MoveTest,
 
 TEST(HandlePositions, SitAroundTheSelectionWithHandleTwoPulledIn)
 {
-    const auto p = ImageMove(Selection {100, 50, 40, 20}, kHandle);
+    const auto p = handlePlaces(Selection {100, 50, 40, 20}, kHandle);
     const QPointF expected[8]
         = {{98, 48}, {118, 48}, {140 - 4 / 1.5, 48}, {98, 58}, {98, 68}, {118, 68}, {138, 68}, {138, 58}};
     for (int i = 0; i < 8; ++i) {
@@ -131,24 +131,21 @@ TEST(PanelPlacement, GoesBelowTheToolbarOrAboveWhenThereIsNoRoom)
     EXPECT_EQ(panelTop(QRectF(100, 1014, 241, 26), 37, 1080), 1043);
 }
 
-TEST(StrokeClamp, EndsOnTheSelectionBorderCoordinateByCoordinate)
+TEST(StrokeClamp, EndsOnTheSelectionsOutermostPixelsCoordinateByCoordinate)
 {
+    // Pixels 100..299 by 50..149.
     const Selection s {100, 50, 200, 100};
-    EXPECT_EQ(clampToSelection(s, {150, 80}), QPointF(150, 80));
-    EXPECT_EQ(clampToSelection(s, {10, 80}), QPointF(100, 80));
-    EXPECT_EQ(clampToSelection(s, {500, 80}), QPointF(300, 80));
-    EXPECT_EQ(clampToSelection(s, {150, 0}), QPointF(150, 50));
-    EXPECT_EQ(clampToSelection(s, {150, 999}), QPointF(150, 150));
-    EXPECT_EQ(clampToSelection(s, {-5, 999}), QPointF(100, 150));
+    const std::pair<QPointF, QPointF> cases[] = {{{150, 80}, {150, 80}}, {{10, 80}, {100, 80}},
+        {{500, 80}, {299, 80}}, {{300, 80}, {299, 80}}, {{299, 149}, {299, 149}}, {{150, 0}, {150, 50}},
+        {{150, 999}, {150, 149}}, {{-5, 999}, {100, 149}}};
+    for (const auto &[point, expected] : cases)
+        EXPECT_EQ(clampToSelection(s, point), expected) << point.x() << "," << point.y();
+    // A selection without width or height keeps strokes on its one line.
+    EXPECT_EQ(clampToSelection(Selection {10, 10, 0, 0}, {50, 50}), QPointF(10, 10));
 }
 
-TEST(Rounding, HalvesGoToEven)
+TEST(PixelRect, RoundsHalvesToEvenAndExcludesTheFarEdges)
 {
-    EXPECT_EQ(roundHalfEven(0.5), 0);
-    EXPECT_EQ(roundHalfEven(1.5), 2);
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(-0.5), 0);
-    EXPECT_EQ(roundHalfEven(2.6), 3);
     EXPECT_EQ(pixelRect(Selection {10.5, 11.5, 20, 20}), QRect(10, 12, 20, 20));
     EXPECT_FALSE(pointInRect(QRect(10, 10, 0, 0), 10, 10));
     EXPECT_TRUE(pointInRect(QRect(10, 10, 5, 5), 10, 10));

@@ -46,7 +46,7 @@ protected:
 TEST(SnapshotCodec, GivesBackExactlyThePicture)
 {
     const QImage picture = noise(131, 77, 3);
-    EXPECT_EQ(ReadP(WriteP(picture)).convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_EQ(decodePng(encodePng(picture)).convertToFormat(QImage::Format_RGB32), picture);
     const QImage edited = marked(picture, 9);
     EXPECT_EQ(decodeDelta(picture, encodeDelta(picture, edited)), edited);
     // A different size cannot be a delta; it is kept whole.

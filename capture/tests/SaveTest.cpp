@@ -79,7 +79,7 @@ TEST_P(WriterTest, WritesAFileARealDecoderReads)
     QTemporaryDir dir;
     const QString file = dir.filePath(QString::fromUtf8(GetParam().file));
     const QImage picture = gradient();
-    ASSERT_FALSE(SavePic(picture, file));
+    ASSERT_TRUE(SavePic(picture, file));
     EXPECT_EQ(identify(file).toStdString(), GetParam().identified);
     const QImage back = QImageReader(file).read();
     ASSERT_EQ(back.size(), picture.size());
@@ -105,11 +105,11 @@ TEST(GifWriter, KeepsFewColoursExactlyAndApproximatesManyClosely)
     for (int x = 0; x < 64; ++x)
         for (int y = 0; y < 32; ++y)
             few.setPixel(x, y, qRgb(x * 4, 255 - x * 4, (y % 4) * 60)); // 256 colours
-    ASSERT_FALSE(SavePic(few, dir.filePath(QStringLiteral("few.gif"))));
+    ASSERT_TRUE(SavePic(few, dir.filePath(QStringLiteral("few.gif"))));
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("few.gif"))).convertToFormat(QImage::Format_RGB32), few);
 
     const QImage many = gradient();
-    ASSERT_FALSE(SavePic(many, dir.filePath(QStringLiteral("many.gif"))));
+    ASSERT_TRUE(SavePic(many, dir.filePath(QStringLiteral("many.gif"))));
     const QImage back
         = QImage(dir.filePath(QStringLiteral("many.gif"))).convertToFormat(QImage::Format_RGB32);
     double error = 0;
@@ -123,24 +123,76 @@ TEST(GifWriter, KeepsFewColoursExactlyAndApproximatesManyClosely)
     EXPECT_LT(error / (3.0 * many.width() * many.height()), 6.0);
 }
 
-TEST(SaveErrors, ReportTheFailureAndWriteNothing)
+struct SaveErrorCase {
+    const char *name;
+    const char *file;
+    bool withPicture;
+    int number;
+};
+
+class SaveErrorTest : public ::testing::TestWithParam<SaveErrorCase> { };
+
+TEST_P(SaveErrorTest, ReportsTheFailureAndWritesNothing)
 {
     QTemporaryDir dir;
-    const QImage picture = gradient();
-    const auto unsupported = SavePic(picture, dir.filePath(QStringLiteral("a.webp")));
-    ASSERT_TRUE(unsupported);
-    EXPECT_EQ(unsupported->number, UnsupportedExtension);
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a.webp"))));
-
-    const auto missingFolder = SavePic(picture, dir.filePath(QStringLiteral("no/such/a.png")));
-    ASSERT_TRUE(missingFolder);
-    EXPECT_EQ(missingFolder->number, WriteFailed);
-
-    const auto empty = SavePic(QImage(), dir.filePath(QStringLiteral("a.png")));
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->number, EncoderFailed);
+    const SaveErrorCase &c = GetParam();
+    const common::Outcome saved
+        = SavePic(c.withPicture ? gradient() : QImage(), dir.filePath(QString::fromUtf8(c.file)));
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.message().startsWith(saveErrorMessage(c.number, QString())))
+        << saved.message().toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
 
-    EXPECT_EQ(saveErrorMessage(SaveError {1, QStringLiteral("x")}),
+INSTANTIATE_TEST_SUITE_P(Cases, SaveErrorTest,
+    ::testing::Values(SaveErrorCase {"unsupported", "a.webp", true, UnsupportedExtension},
+        SaveErrorCase {"missingFolder", "no/such/a.png", true, WriteFailed},
+        SaveErrorCase {"noPicture", "a.png", false, EncoderFailed}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(SaveErrors, MessageNamesTheNumberAndTheDescription)
+{
+    EXPECT_EQ(saveErrorMessage(1, QStringLiteral("x")),
         QStringLiteral("在保存图片的过程中发生错误:\r\n\r\n错误号: 1\r\n错误描述: x"));
+}
+
+TEST(SaveTargets, ALinkIsWrittenThroughAndStaysALink)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("link.png"));
+    // To an existing file, and to a file not there yet.
+    for (const QString &target :
+        {dir.filePath(QStringLiteral("old.png")), dir.filePath(QStringLiteral("new.png"))}) {
+        QFile::remove(link);
+        if (target.endsWith(QLatin1String("old.png"))) {
+            ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(target));
+        }
+        ASSERT_TRUE(QFile::link(target, link));
+        ASSERT_TRUE(SavePic(gradient(), link));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), gradient()) << target.toStdString();
+    }
+}
+
+TEST(SaveTargets, AReadOnlyFileIsRefusedAndAPrivateOneStaysPrivate)
+{
+    QTemporaryDir dir;
+    const QString readOnly = dir.filePath(QStringLiteral("ro.png"));
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(readOnly));
+    const auto readable = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(readOnly, readable));
+    const common::Outcome refused = SavePic(gradient(), readOnly);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.message().contains(QStringLiteral("只读"))) << refused.message().toStdString();
+    EXPECT_EQ(QImage(readOnly).size(), QSize(4, 4));
+    EXPECT_FALSE(QFile::permissions(readOnly) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+
+    const QString privateFile = dir.filePath(QStringLiteral("private.png"));
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(privateFile));
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(privateFile, ownerOnly));
+    ASSERT_TRUE(SavePic(gradient(), privateFile));
+    EXPECT_EQ(QImage(privateFile).size(), gradient().size());
+    EXPECT_EQ(QFile::permissions(privateFile) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+        QFile::ReadOwner | QFile::WriteOwner);
 }

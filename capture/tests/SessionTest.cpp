@@ -75,7 +75,7 @@ TEST_F(SessionTest, AStrokeWithAnotherButtonClosesUnlessASelectionWasDiscardedBe
     QImage drawn(1920, 1080, QImage::Format_RGB32);
     drawn.fill(Qt::red);
     drag({100, 100}, {300, 200});
-    session.toolbarButton(7);
+    session.toolbarButton(ToolbarButton::Rectangle);
     ASSERT_TRUE(session.press(Qt::RightButton, {150, 150}));
     session.commit(drawn);
     // The drawing is kept, then the release closes: KeepOpen is still 0.
@@ -92,7 +92,7 @@ TEST_F(SessionTest, AStrokeWithAnotherButtonClosesUnlessASelectionWasDiscardedBe
     again.press(Qt::LeftButton, {100, 100});
     again.move(Qt::LeftButton, {300, 200});
     again.release(Qt::LeftButton);
-    again.toolbarButton(6);
+    again.toolbarButton(ToolbarButton::Ellipse);
     ASSERT_TRUE(again.press(Qt::MiddleButton, {150, 150}));
     again.commit(drawn);
     EXPECT_FALSE(again.release(Qt::MiddleButton));
@@ -139,7 +139,7 @@ TEST_F(SessionTest, HandlesResizeOnlyBeforeAnAnnotation)
     EXPECT_EQ(session.selection(), (Selection {100, 100, 300, 150}));
     EXPECT_EQ(session.sizeText(), QStringLiteral("300x150"));
 
-    session.toolbarButton(7); // rectangle tool
+    session.toolbarButton(ToolbarButton::Rectangle);
     session.press(Qt::LeftButton, {150, 150});
     QImage drawn(1920, 1080, QImage::Format_RGB32);
     drawn.fill(Qt::red);
@@ -151,42 +151,42 @@ TEST_F(SessionTest, HandlesResizeOnlyBeforeAnAnnotation)
     EXPECT_EQ(session.history().position(), 2);
 
     // Back at the first snapshot the handles work again and cut the history.
-    EXPECT_EQ(session.toolbarButton(0), Command::ShowPicture);
+    EXPECT_EQ(session.toolbarButton(ToolbarButton::Undo), Command::ShowPicture);
     session.handlePress(6);
     EXPECT_FALSE(session.toolActive());
     session.handleMove(6, {500, 500});
     EXPECT_EQ(session.selection(), (Selection {100, 100, 400, 400}));
     EXPECT_EQ(session.history().lastIndex(), 1);
-    EXPECT_EQ(session.toolbarButton(8), Command::None);
+    EXPECT_EQ(session.toolbarButton(ToolbarButton::Redo), Command::None);
 }
 
 TEST_F(SessionTest, ToolButtonsToggleThePanelAndLayItOut)
 {
     drag({100, 100}, {800, 1040});
-    session.toolbarButton(5); // text
+    session.toolbarButton(ToolbarButton::Text);
     EXPECT_TRUE(session.panelVisible());
     EXPECT_TRUE(session.toolActive());
     EXPECT_EQ(session.tool(), Tool::Text);
-    EXPECT_DOUBLE_EQ(session.panelRect().width(), 3620.0 / 15);
+    EXPECT_DOUBLE_EQ(session.panelRect().width(), common::pixelsFromUnitsExact(3620));
     // Toolbar below the selection at 1044; the panel has no room below it.
     EXPECT_EQ(session.panelRect().top(), 1044 - 37 - 3);
-    session.toolbarButton(4); // arrow: stays open, narrower
+    session.toolbarButton(ToolbarButton::Arrow); // stays open, narrower
     EXPECT_TRUE(session.panelVisible());
-    EXPECT_DOUBLE_EQ(session.panelRect().width(), 3620.0 / 15 - 75);
-    session.toolbarButton(4);
+    EXPECT_DOUBLE_EQ(session.panelRect().width(), common::pixelsFromUnitsExact(3620) - 75);
+    session.toolbarButton(ToolbarButton::Arrow);
     EXPECT_FALSE(session.panelVisible());
     EXPECT_EQ(session.tool(), Tool::Arrow);
-    session.toolbarButton(4);
+    session.toolbarButton(ToolbarButton::Arrow);
     EXPECT_TRUE(session.panelVisible());
 }
 
 TEST_F(SessionTest, StrokesStartOnlyStrictlyInsideAndEndClamped)
 {
     drag({100, 100}, {300, 200});
-    session.toolbarButton(6);
+    session.toolbarButton(ToolbarButton::Ellipse);
     EXPECT_FALSE(session.press(Qt::LeftButton, {100, 150}));
     EXPECT_TRUE(session.press(Qt::RightButton, {101, 150}));
-    EXPECT_EQ(session.strokeEnd({900, 0}), QPointF(300, 100));
+    EXPECT_EQ(session.strokeEnd({900, 0}), QPointF(299, 100));
     // The selection does not follow the mouse while a tool is chosen.
     session.move(Qt::LeftButton, {500, 500});
     EXPECT_EQ(session.selection(), (Selection {100, 100, 200, 100}));
@@ -195,8 +195,8 @@ TEST_F(SessionTest, StrokesStartOnlyStrictlyInsideAndEndClamped)
 TEST_F(SessionTest, UndoOnTheCleanCaptureGivesTheSelectionUp)
 {
     drag({100, 100}, {300, 200});
-    session.toolbarButton(7);
-    EXPECT_EQ(session.toolbarButton(0), Command::None);
+    session.toolbarButton(ToolbarButton::Rectangle);
+    EXPECT_EQ(session.toolbarButton(ToolbarButton::Undo), Command::None);
     EXPECT_FALSE(session.moveMode());
     EXPECT_FALSE(session.toolActive());
     EXPECT_FALSE(session.frameVisible() || session.toolbarVisible() || session.panelVisible());
@@ -244,4 +244,20 @@ TEST_F(SessionTest, PointerIsTheMoveCrossStrictlyInsideOnlyAndTheArrowAfterADisc
     session.release(Qt::LeftButton);
     session.press(Qt::LeftButton, {900, 900});
     EXPECT_EQ(session.pointer(), Pointer::Default);
+}
+
+TEST_F(SessionTest, ArrowKeysNudgeAFinishedSelectionOnly)
+{
+    EXPECT_FALSE(session.nudgeSelection({1, 0})); // nothing selected yet
+    drag({100, 100}, {300, 200});
+    const std::pair<QPointF, Selection> steps[] = {{{1, 0}, {101, 100, 200, 100}},
+        {{0, -10}, {101, 90, 200, 100}}, {{-500, 0}, {0, 90, 200, 100}}, {{0, 5000}, {0, 980, 200, 100}}};
+    for (const auto &[delta, expected] : steps) {
+        EXPECT_TRUE(session.nudgeSelection(delta));
+        EXPECT_EQ(session.selection(), expected) << delta.x() << "," << delta.y();
+    }
+    // The toolbar follows; with no room below it sits inside.
+    EXPECT_EQ(session.toolbarRect().topLeft(), QPointF(0, 1050));
+    session.toolbarButton(ToolbarButton::Rectangle);
+    EXPECT_FALSE(session.nudgeSelection({1, 0}));
 }

@@ -1,8 +1,10 @@
 // Drives the real program on an X server: a scripted pointer session, the
 // save dialog, and the clipboard after the program has ended.
 
+#include "capture/ui/ClipboardKeeper.h"
 #include "capture/ui/Toolbar.h"
 
+#include "testing/WaitFor.h"
 #include "testing/X11Programs.h"
 
 #include <QClipboard>
@@ -42,10 +44,13 @@ QImage checker(QSize size)
 
 using testing_support::runProgram;
 
+using testing_support::waitFor;
+
+// xdotool returns once the server has the events; the program under test
+// takes them in order, so no pause is needed between two commands.
 void xdotool(const QStringList &args)
 {
     runProgram(QStringLiteral("xdotool"), args);
-    QTest::qWait(150);
 }
 
 void drag(QPoint from, QPoint to)
@@ -61,14 +66,24 @@ void click(QPoint at)
     xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
-// Polls for a top-level window by exact title.
+// Waits for a top-level window by exact title and until it has the
+// keyboard, so that typed keys reach it.
 bool waitForWindow(const QString &title)
 {
-    if (testing_support::waitForWindowTitled(title).isEmpty())
+    const QString id = testing_support::waitForWindowTitled(title);
+    if (id.isEmpty())
         return false;
-    // Give the window a moment to take the pointer and keyboard.
-    QTest::qWait(300);
-    return true;
+    return waitFor([&id] {
+        return QString::fromUtf8(runProgram(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}))
+                   .trimmed()
+            == id;
+    });
+}
+
+const QString &snipsyProgram()
+{
+    static const QString program = QStringLiteral(SUITE_DIST_DIR "/ruzidar/Snipsy");
+    return program;
 }
 
 // Clipboard keepers started from a Snipsy that ran with this temporary folder.
@@ -104,7 +119,12 @@ protected:
         background->setGeometry(QRect(QPoint(0, 0), size));
         background->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(background.get()));
-        QTest::qWait(200);
+        // Until the picture is on the screen, not just the window mapped.
+        ASSERT_TRUE(waitFor([] {
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return screen.pixel(4, 4) == screenGrey(4, 4) && screen.pixel(12, 4) == screenGrey(12, 4)
+                && screen.pixel(900, 700) == screenGrey(900, 700);
+        }));
     }
 
     void TearDown() override
@@ -117,12 +137,14 @@ protected:
             ::kill(pid_t(pid), SIGTERM);
     }
 
-    void startSnipsy()
+    void startSnipsy(const QString &tempFolder = {}, const QStringList &settings = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        env.insert(QStringLiteral("TMPDIR"), tempFolder.isEmpty() ? temp.path() : tempFolder);
+        for (const QString &setting : settings)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         snipsy.setProcessEnvironment(env);
-        snipsy.start(qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy"), {});
+        snipsy.start(snipsyProgram(), {});
         ASSERT_TRUE(snipsy.waitForStarted());
         ASSERT_TRUE(waitForWindow(QStringLiteral("Snipsy2.0")));
     }
@@ -133,12 +155,32 @@ protected:
         return snipsy.state() == QProcess::NotRunning || snipsy.waitForFinished(10000);
     }
 
-    // The centre of toolbar button i for a selection whose right and bottom
+    // The centre of a toolbar button for a selection whose right and bottom
     // edges are given (room below it).
-    QPoint button(int i, QPoint bottomRight) const
+    QPoint button(ToolbarButton which, QPoint bottomRight) const
     {
         const QPoint toolbar(bottomRight.x() - 241, bottomRight.y() + 4);
-        return toolbar + Toolbar().buttonRect(i).center();
+        return toolbar + Toolbar().buttonRect(which).center();
+    }
+
+    // Types the file name into the save dialog and accepts it.
+    void answerSaveDialog(const QString &file)
+    {
+        ASSERT_TRUE(waitForWindow(QStringLiteral("保存为")));
+        xdotool({"search", "--name", "^保存为$", "windowfocus", "--sync"});
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", "--delay", "20", file});
+        xdotool({"key", "Return"});
+    }
+
+    // Copies a selection with a double-click; a keeper then holds it.
+    void copyWithDoubleClick(const QStringList &settings = {})
+    {
+        startSnipsy({}, settings);
+        drag({100, 100}, {300, 250});
+        xdotool({"mousemove", "150", "150", "click", "--repeat", "2", "--delay", "80", "1"});
+        ASSERT_TRUE(snipsyEnded());
+        ASSERT_EQ(snipsy.exitCode(), 0);
     }
 
     QTemporaryDir temp;
@@ -153,23 +195,19 @@ TEST_F(SessionX11Test, ScriptedSessionSavesAPngWithTheAnnotationsAndNoHelpers)
     startSnipsy();
     const QPoint corner(600, 450);
     drag({200, 150}, corner);
-    click(button(7, corner)); // rectangle
+    click(button(ToolbarButton::Rectangle, corner));
     drag({250, 200}, {350, 300});
-    click(button(4, corner)); // arrow
+    click(button(ToolbarButton::Arrow, corner));
     drag({400, 420}, {520, 250});
-    click(button(5, corner)); // text
+    click(button(ToolbarButton::Text, corner));
     click({260, 380});
     xdotool({"type", "--delay", "50", "HiHi"});
     click({450, 440});
-    click(button(0, corner)); // undo takes the text away
-    click(button(8, corner)); // redo brings it back
-    click(button(2, corner)); // save
-    ASSERT_TRUE(waitForWindow(QStringLiteral("保存为")));
+    click(button(ToolbarButton::Undo, corner)); // takes the text away
+    click(button(ToolbarButton::Redo, corner)); // brings it back
+    click(button(ToolbarButton::SaveAndClose, corner));
     const QString file = temp.filePath(QStringLiteral("shot.png"));
-    xdotool({"search", "--name", "^保存为$", "windowfocus"});
-    xdotool({"key", "ctrl+a"});
-    xdotool({"type", "--delay", "20", file});
-    xdotool({"key", "Return"});
+    answerSaveDialog(file);
     ASSERT_TRUE(snipsyEnded());
     EXPECT_EQ(snipsy.exitCode(), 0);
 
@@ -200,11 +238,7 @@ TEST_F(SessionX11Test, ScriptedSessionSavesAPngWithTheAnnotationsAndNoHelpers)
 
 TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
 {
-    startSnipsy();
-    drag({100, 100}, {300, 250});
-    xdotool({"mousemove", "150", "150", "click", "--repeat", "2", "--delay", "80", "1"});
-    ASSERT_TRUE(snipsyEnded());
-    EXPECT_EQ(snipsy.exitCode(), 0);
+    copyWithDoubleClick();
 
     int status = -1;
     const QByteArray png
@@ -224,20 +258,105 @@ TEST_F(SessionX11Test, DoubleClickCopyIsPasteableAfterTheToolHasClosed)
     ASSERT_TRUE(taker.waitForStarted());
     taker.write("taken");
     taker.closeWriteChannel();
-    QElapsedTimer timer;
-    timer.start();
-    while (!keepersOf(temp.path()).isEmpty() && timer.elapsed() < 5000)
-        QTest::qWait(100);
-    EXPECT_TRUE(keepersOf(temp.path()).isEmpty());
+    EXPECT_TRUE(waitFor([this] { return keepersOf(temp.path()).isEmpty(); }));
     EXPECT_EQ(runProgram(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"}), QByteArray("taken"));
     taker.waitForFinished(5000);
     // The hand-over file is gone too.
     EXPECT_TRUE(QDir(temp.path()).entryList({QStringLiteral("Snipsy-clip-*")}, QDir::Files).isEmpty());
 }
 
+// The picture on the clipboard, as a paste would get it.
+QImage pastedPicture()
+{
+    QImage pasted;
+    pasted.loadFromData(
+        runProgram(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
+    return pasted.convertToFormat(QImage::Format_RGB32);
+}
+
+struct ScaleCase {
+    const char *name;
+    QStringList settings;
+    const char *dpi; // the X server's font resolution, or nothing
+};
+
+void PrintTo(const ScaleCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ScaledScreenTest : public SessionX11Test, public ::testing::WithParamInterface<ScaleCase> {
+protected:
+    void SetUp() override
+    {
+        if (*GetParam().dpi) {
+            resources = runProgram(QStringLiteral("xrdb"), {QStringLiteral("-query")});
+            QProcess xrdb;
+            xrdb.start(QStringLiteral("xrdb"), {QStringLiteral("-merge")});
+            xrdb.write(QByteArray("Xft.dpi: ") + GetParam().dpi + '\n');
+            xrdb.closeWriteChannel();
+            ASSERT_TRUE(xrdb.waitForFinished());
+        }
+        SessionX11Test::SetUp();
+    }
+    void TearDown() override
+    {
+        SessionX11Test::TearDown();
+        if (*GetParam().dpi) {
+            QProcess xrdb;
+            xrdb.start(
+                QStringLiteral("xrdb"), {QString::fromLatin1(resources.isEmpty() ? "-remove" : "-load")});
+            xrdb.write(resources);
+            xrdb.closeWriteChannel();
+            xrdb.waitForFinished();
+        }
+    }
+    QByteArray resources;
+};
+
+TEST_P(ScaledScreenTest, SelectionAndCopyAreInScreenPixels)
+{
+    copyWithDoubleClick(GetParam().settings);
+    EXPECT_EQ(pastedPicture(), checker({1000, 1000}).copy(100, 100, 200, 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ScaledScreenTest,
+    ::testing::Values(ScaleCase {"scaleFactor", {"QT_SCALE_FACTOR=2"}, ""},
+        ScaleCase {"screenFactors", {"QT_SCREEN_SCALE_FACTORS=2"}, ""},
+        ScaleCase {"scalingAskedFor", {"QT_ENABLE_HIGHDPI_SCALING=1", "QT_SCALE_FACTOR=1.5"}, ""},
+        ScaleCase {"screenDpi", {"QT_ENABLE_HIGHDPI_SCALING=1"}, "192"}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(SessionX11Test, AKeeperEndsWhenALaterRunSavesAndSoClearsTheClipboard)
+{
+    copyWithDoubleClick();
+    ASSERT_EQ(keepersOf(temp.path()).size(), 1);
+    startSnipsy();
+    const QPoint corner(400, 300);
+    drag({200, 150}, corner);
+    click(button(ToolbarButton::SaveAndClose, corner));
+    answerSaveDialog(temp.filePath(QStringLiteral("later.png")));
+    ASSERT_TRUE(snipsyEnded());
+    ASSERT_TRUE(QFile::exists(temp.filePath(QStringLiteral("later.png"))));
+    EXPECT_TRUE(waitFor([this] { return keepersOf(temp.path()).isEmpty(); }, 2000));
+}
+
+TEST_F(SessionX11Test, ACopyThatCannotOutliveTheToolKeepsItOpenAndSaysWhy)
+{
+    // The temporary folder is a file: no hand-over file can be written.
+    const QString notAFolder = temp.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(QFile(notAFolder).open(QIODevice::WriteOnly));
+    startSnipsy(notAFolder);
+    drag({100, 100}, {300, 250});
+    xdotool({"mousemove", "150", "150", "click", "--repeat", "2", "--delay", "80", "1"});
+    EXPECT_FALSE(testing_support::waitForWindowTitled(QStringLiteral("错误")).isEmpty());
+    EXPECT_EQ(snipsy.state(), QProcess::Running);
+    EXPECT_TRUE(keepersOf(temp.path()).isEmpty());
+}
+
 TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
 {
-    const QString program = qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy");
+    const QString &program = snipsyProgram();
     int status = -1;
     const QString region = temp.filePath(QStringLiteral("region.bmp"));
     runProgram(program, {"--region", "16,8,40,30", region}, &status);
@@ -249,14 +368,44 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(QImage(full).size(), QGuiApplication::primaryScreen()->geometry().size());
 
-    QProcess failing;
-    for (const QStringList &args : {QStringList {"--full", temp.filePath(QStringLiteral("a.xyz"))},
-             QStringList {"--region", "-5,0,10,10", temp.filePath(QStringLiteral("b.png"))},
-             QStringList {"--full", temp.filePath(QStringLiteral("no/such/c.png"))}}) {
-        failing.start(program, args);
+    struct Failing {
+        QStringList args;
+        QStringList settings; // environment changes; "NAME=" removes NAME
+        const char *said; // what the message must contain
+    };
+    const QString file = temp.filePath(QStringLiteral("f.png"));
+    const Failing cases[] = {
+        {{"--full", temp.filePath(QStringLiteral("a.xyz"))}, {}, "不支持的文件扩展名"},
+        {{"--region", "-5,0,10,10", file}, {}, "不在屏幕"},
+        {{"--full", temp.filePath(QStringLiteral("no/such/c.png"))}, {}, "无法写入文件"},
+        {{"--region", "a,b,c,d", file}, {}, "格式不对"},
+        {{"--region", "10,10,100", file}, {}, "格式不对"},
+        {{"--full", temp.filePath(QStringLiteral("f"))}, {}, "缺少扩展名"},
+        {{"--full", file}, {"QT_QPA_PLATFORM=offscreen"}, "无法截取屏幕"},
+        {{"--full", file}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}, "无法连接到显示"},
+        {{}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}, "无法连接到显示"},
+        {{"--full", file}, {"QT_QPA_PLATFORM=", "DISPLAY=:97", "WAYLAND_DISPLAY="}, "无法截取屏幕"},
+    };
+    for (const Failing &c : cases) {
+        QProcess failing;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : c.settings) {
+            const QString name = setting.section(QLatin1Char('='), 0, 0);
+            const QString value = setting.section(QLatin1Char('='), 1);
+            if (value.isEmpty())
+                env.remove(name);
+            else
+                env.insert(name, value);
+        }
+        failing.setProcessEnvironment(env);
+        failing.start(program, c.args);
         ASSERT_TRUE(failing.waitForFinished(10000));
-        EXPECT_NE(failing.exitCode(), 0) << args.join(' ').toStdString();
-        EXPECT_FALSE(failing.readAllStandardError().trimmed().isEmpty());
+        const QString context = (c.args + c.settings).join(QLatin1Char(' '));
+        EXPECT_EQ(failing.exitStatus(), QProcess::NormalExit) << context.toStdString();
+        EXPECT_NE(failing.exitCode(), 0) << context.toStdString();
+        const QString said = QString::fromUtf8(failing.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said)))
+            << context.toStdString() << ": " << said.toStdString();
     }
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 2);
 }
@@ -267,4 +416,17 @@ TEST_F(SessionX11Test, EscapeRightAfterStartCloses)
     xdotool({"key", "Escape"});
     ASSERT_TRUE(snipsyEnded());
     EXPECT_EQ(snipsy.exitCode(), 0);
+}
+
+TEST(ClipboardKeeper, EndsAfterTheIdleLimitWhenNobodyPastes)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(checker({40, 30}).save(file));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(serveClipboard(file, 300), 0);
+    EXPECT_LT(clock.elapsed(), 5000);
+    // Not at once: it did serve (coarse timers may fire a little early).
+    EXPECT_GE(clock.elapsed(), 250);
 }

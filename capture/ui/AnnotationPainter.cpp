@@ -2,6 +2,7 @@
 
 #include "capture/core/Arrow.h"
 #include "capture/core/Geometry.h"
+#include "common/Units.h"
 
 #include <QPainter>
 
@@ -15,8 +16,8 @@ void paintStroke(QPainter &painter, Tool tool, QPointF start, QPointF end, const
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(colour, 1));
     painter.setBrush(Qt::NoBrush);
-    const int x1 = roundHalfEven(start.x()), y1 = roundHalfEven(start.y());
-    const int x2 = roundHalfEven(end.x()), y2 = roundHalfEven(end.y());
+    const int x1 = common::roundHalfEven(start.x()), y1 = common::roundHalfEven(start.y());
+    const int x2 = common::roundHalfEven(end.x()), y2 = common::roundHalfEven(end.y());
     const int l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2), b = std::max(y1, y2);
     switch (tool) {
     case Tool::Rectangle:
@@ -34,8 +35,8 @@ void paintStroke(QPainter &painter, Tool tool, QPointF start, QPointF end, const
             = Arrow(float(start.x()), float(start.y()), float(end.x()), float(end.y()), 10)) {
             // Lines run between whole pixels, as the system's line drawing did.
             for (const QLineF &line : *lines)
-                painter.drawLine(roundHalfEven(line.x1()), roundHalfEven(line.y1()), roundHalfEven(line.x2()),
-                    roundHalfEven(line.y2()));
+                painter.drawLine(common::roundHalfEven(line.x1()), common::roundHalfEven(line.y1()),
+                    common::roundHalfEven(line.x2()), common::roundHalfEven(line.y2()));
         }
         break;
     default:

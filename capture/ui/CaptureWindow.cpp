@@ -6,6 +6,7 @@
 #include "capture/ui/SaveDialog.h"
 #include "capture/ui/StylePanel.h"
 #include "capture/ui/Toolbar.h"
+#include "common/Units.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,10 +20,10 @@ namespace capture {
 
 namespace {
 // Layout of the window's own read-outs, in pixels.
-const QSizeF kLblPosSize(185, 17);
-const QSizeF kLblInfoSize(175, 17);
+const QSizeF kSizeLabelSize(185, 17);
+const QSizeF kColourLabelSize(175, 17);
 const double kLabelPoints = 10.5;
-const int kTextBoxStartWidth = 375 / 15;
+const int kTextBoxStartWidth = common::pixelsFromUnits(375);
 
 Qt::CursorShape cursorOf(Pointer pointer)
 {
@@ -44,6 +45,31 @@ Qt::CursorShape cursorOf(Pointer pointer)
     }
 }
 
+std::optional<ToolbarButton> toolButton(Tool tool)
+{
+    switch (tool) {
+    case Tool::Rectangle:
+        return ToolbarButton::Rectangle;
+    case Tool::Ellipse:
+        return ToolbarButton::Ellipse;
+    case Tool::Text:
+        return ToolbarButton::Text;
+    case Tool::Arrow:
+        return ToolbarButton::Arrow;
+    case Tool::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The read-outs get a light backing so they stay readable over any screen.
+void drawReadOut(QPainter &p, const QRectF &box, const QString &text)
+{
+    const QRectF used = p.boundingRect(box, Qt::AlignLeft | Qt::AlignTop, text).adjusted(-2, 0, 2, 0);
+    p.fillRect(used, colours::kReadOutBacking);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
 CaptureHooks withDefaults(CaptureHooks hooks)
 {
     if (!hooks.chooseFileName)
@@ -56,7 +82,10 @@ CaptureHooks withDefaults(CaptureHooks hooks)
         };
     }
     if (!hooks.publish) {
-        hooks.publish = [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); };
+        hooks.publish = [](const QImage &picture) {
+            QGuiApplication::clipboard()->setImage(picture);
+            return common::Outcome::success();
+        };
     }
     if (!hooks.clearClipboard)
         hooks.clearClipboard = [] { QGuiApplication::clipboard()->clear(); };
@@ -76,18 +105,19 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
     setFocusPolicy(Qt::StrongFocus);
     resize(capture.size());
 
-    m_Picture1 = new Toolbar(this);
-    m_Picture1->setObjectName(QStringLiteral("Picture1"));
-    m_Picture1->hide();
-    m_Picture2 = new StylePanel(this);
-    m_Picture2->setObjectName(QStringLiteral("Picture2"));
-    m_Picture2->hide();
-    m_TextEdit = new QLineEdit(this);
-    m_TextEdit->setObjectName(QStringLiteral("TextEdit"));
-    m_TextEdit->setFrame(false);
-    m_TextEdit->hide();
-    connect(m_Picture1, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
-    connect(m_TextEdit, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
+    m_toolbar = new Toolbar(this);
+    m_toolbar->setObjectName(QStringLiteral("Picture1"));
+    m_toolbar->hide();
+    m_stylePanel = new StylePanel(this);
+    m_stylePanel->setObjectName(QStringLiteral("Picture2"));
+    m_stylePanel->hide();
+    m_textBox = new QLineEdit(this);
+    m_textBox->setObjectName(QStringLiteral("TextEdit"));
+    m_textBox->setFrame(false);
+    m_textBox->hide();
+    connect(m_toolbar, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
+    connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
+    m_textBox->installEventFilter(this);
 
     m_session.start(m_canvas);
     syncWidgets();
@@ -95,13 +125,16 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
 
 CaptureWindow::~CaptureWindow() = default;
 
-QImage CaptureWindow::ScrnCap() const
+QImage CaptureWindow::selectionPicture() const
 {
     const QRect area = pixelRect(m_session.selection());
+    // An empty rectangle would copy the whole picture.
+    if (area.isEmpty())
+        return {};
     QImage out = m_canvas.copy(area);
-    if (!out.isNull() && m_TextEdit->isVisible()) {
+    if (!out.isNull() && m_textBox->isVisible()) {
         QPainter painter(&out);
-        m_TextEdit->render(&painter, m_TextEdit->pos() - area.topLeft());
+        m_textBox->render(&painter, m_textBox->pos() - area.topLeft());
     }
     return out;
 }
@@ -111,7 +144,7 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.drawImage(event->rect(), m_canvas, event->rect());
     if (m_previewing && m_session.penDown())
-        paintStroke(p, m_session.tool(), m_session.penStart(), m_previewEnd, m_Picture2->colour());
+        paintStroke(p, m_session.tool(), m_session.penStart(), m_previewEnd, m_stylePanel->colour());
     const Selection &s = m_session.selection();
     // The frame Shape1, the handles Image1(0..7) and the read-outs LblPos and
     // lblInfo are painted over the picture, so a copy never holds them.
@@ -124,7 +157,8 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
     }
     if (m_session.handlesVisible()) {
         for (const QPointF &place : m_session.handles())
-            p.fillRect(QRect(QPoint(roundHalfEven(place.x()), roundHalfEven(place.y())), QSize(4, 4)),
+            p.fillRect(QRect(QPoint(common::roundHalfEven(place.x()), common::roundHalfEven(place.y())),
+                           QSize(4, 4)),
                 colours::kSelection);
     }
     if (m_session.labelsVisible()) {
@@ -135,10 +169,8 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
         font.setPointSizeF(kLabelPoints);
         p.setFont(font);
         p.setPen(colours::kSelection);
-        p.drawText(QRectF(m_session.sizeLabelPos(), kLblPosSize), Qt::AlignLeft | Qt::AlignTop,
-            m_session.sizeText());
-        p.drawText(QRectF(m_session.colourLabelPos(), kLblInfoSize), Qt::AlignLeft | Qt::AlignTop,
-            m_session.colourText());
+        drawReadOut(p, QRectF(m_session.sizeLabelPos(), kSizeLabelSize), m_session.sizeText());
+        drawReadOut(p, QRectF(m_session.colourLabelPos(), kColourLabelSize), m_session.colourText());
     }
 }
 
@@ -213,8 +245,45 @@ void CaptureWindow::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CaptureWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    // Keys a child's box passed on (the font size's, say) are not commands.
+    if (m_closing || (focusWidget() && focusWidget() != this && event->key() != Qt::Key_Escape))
+        return;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool ctrl = mods == Qt::ControlModifier;
+    const int step = mods == Qt::ShiftModifier ? 10 : 1;
+    switch (event->key()) {
+    case Qt::Key_Escape:
         closeTool();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        copyAndClose();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
+            const int dx = event->key() == Qt::Key_Left ? -step : event->key() == Qt::Key_Right ? step : 0;
+            const int dy = event->key() == Qt::Key_Up ? -step : event->key() == Qt::Key_Down ? step : 0;
+            if (m_session.nudgeSelection(QPointF(dx, dy))) {
+                syncWidgets();
+                update();
+            }
+        }
+        return;
+    default:
+        break;
+    }
+    if (ctrl && event->key() == Qt::Key_C)
+        copyAndClose();
+    else if (ctrl && event->key() == Qt::Key_S)
+        runToolbarButton(ToolbarButton::SaveAndClose);
+    else if (ctrl && event->key() == Qt::Key_Z)
+        runToolbarButton(ToolbarButton::Undo);
+    else if ((ctrl && event->key() == Qt::Key_Y)
+        || (mods == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z))
+        runToolbarButton(ToolbarButton::Redo);
 }
 
 void CaptureWindow::closeEvent(QCloseEvent *event)
@@ -224,9 +293,9 @@ void CaptureWindow::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
-void CaptureWindow::runToolbarButton(int index)
+void CaptureWindow::runToolbarButton(ToolbarButton button)
 {
-    switch (m_session.toolbarButton(index)) {
+    switch (m_session.toolbarButton(button)) {
     case Command::ShowPicture:
         m_canvas = m_session.pictureToShow();
         break;
@@ -255,7 +324,7 @@ void CaptureWindow::finishStroke(QPointF release)
         return;
     }
     QPainter painter(&m_canvas);
-    paintStroke(painter, m_session.tool(), m_session.penStart(), end, m_Picture2->colour());
+    paintStroke(painter, m_session.tool(), m_session.penStart(), end, m_stylePanel->colour());
     painter.end();
     commit();
 }
@@ -263,46 +332,85 @@ void CaptureWindow::finishStroke(QPointF release)
 QFont CaptureWindow::drawingFont() const
 {
     QFont font = this->font();
-    font.setPointSizeF(m_Picture2->fontSize());
+    font.setPointSizeF(m_stylePanel->fontSize());
     return font;
 }
 
 void CaptureWindow::finishText(QPointF release)
 {
-    const QColor colour = m_Picture2->colour();
+    const QColor colour = m_stylePanel->colour();
     const QFont font = drawingFont();
-    QPalette palette = m_TextEdit->palette();
+    QPalette palette = m_textBox->palette();
     palette.setColor(QPalette::Text, colour);
-    m_TextEdit->setPalette(palette);
-    m_TextEdit->setFont(font);
-    if (!m_TextEdit->isVisible()) {
+    m_textBox->setPalette(palette);
+    m_textBox->setFont(font);
+    if (!m_textBox->isVisible()) {
         // The first click opens the box where the mouse let go.
-        m_TextEdit->setGeometry(roundHalfEven(release.x()), roundHalfEven(release.y()), kTextBoxStartWidth,
-            m_TextEdit->sizeHint().height());
-        m_TextEdit->show();
-        m_TextEdit->setFocus();
+        m_textBox->setGeometry(common::roundHalfEven(release.x()), common::roundHalfEven(release.y()),
+            kTextBoxStartWidth, m_textBox->sizeHint().height());
+        m_textBox->show();
+        m_textBox->setFocus();
         return;
     }
-    QPainter painter(&m_canvas);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRect(m_TextEdit->pos(), QSize(m_canvas.width(), m_canvas.height())),
-        Qt::AlignLeft | Qt::AlignTop, m_TextEdit->text());
-    painter.end();
-    m_TextEdit->hide();
-    m_TextEdit->clear();
+    commitText();
+}
+
+void CaptureWindow::commitText()
+{
+    // The box draws its own text into the picture, without its background,
+    // caret or selection: the text lands on exactly the pixels it was shown
+    // on, whatever margins the box keeps inside.
+    const QPalette shown = m_textBox->palette();
+    QPalette clear = shown;
+    clear.setColor(QPalette::Base, Qt::transparent);
+    m_textBox->setPalette(clear);
+    m_textBox->deselect();
     setFocus();
+    QPainter painter(&m_canvas);
+    m_textBox->render(&painter, m_textBox->pos(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    m_textBox->setPalette(shown);
+    m_textBox->hide();
+    m_textBox->clear();
     commit();
+}
+
+void CaptureWindow::cancelText()
+{
+    m_textBox->hide();
+    m_textBox->clear();
+    setFocus();
+}
+
+bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_textBox || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Escape:
+        // Drops the text being typed only, not the whole capture.
+        cancelText();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Taken here: the box would pass it on to the window, which copies.
+        commitText();
+        update();
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 void CaptureWindow::growTextBox()
 {
     // Wide enough for the text in the drawing font; it never shrinks.
-    const QMargins margins = m_TextEdit->textMargins() + m_TextEdit->contentsMargins();
-    const int needed = QFontMetrics(m_TextEdit->font()).horizontalAdvance(m_TextEdit->text()) + margins.left()
+    const QMargins margins = m_textBox->textMargins() + m_textBox->contentsMargins();
+    const int needed = QFontMetrics(m_textBox->font()).horizontalAdvance(m_textBox->text()) + margins.left()
         + margins.right() + 4;
-    if (needed > m_TextEdit->width())
-        m_TextEdit->resize(needed, m_TextEdit->height());
+    if (needed > m_textBox->width())
+        m_textBox->resize(needed, m_textBox->height());
 }
 
 void CaptureWindow::commit()
@@ -315,42 +423,61 @@ void CaptureWindow::copyAndClose()
     // The hand-over to the clipboard can take a moment and runs events: the
     // toolbar and the panel go first, and the window takes no more input
     // (the release of a double-click would otherwise show the toolbar again).
+    const QImage picture = selectionPicture();
+    if (picture.isNull()) {
+        m_hooks.reportError(this, QStringLiteral("选区是空的，没有可复制的图片"));
+        return;
+    }
     m_closing = true;
+    const bool panelShown = m_session.panelVisible();
     m_session.setHelpersShown(false, false);
     syncWidgets();
-    const QImage picture = ScrnCap();
-    if (!picture.isNull())
-        m_hooks.publish(picture);
+    if (!publish(picture)) {
+        // The picture would be lost: stay, so the user can save it instead.
+        m_closing = false;
+        m_session.setHelpersShown(true, panelShown);
+        syncWidgets();
+        return;
+    }
     close();
 }
 
 void CaptureWindow::saveAndClose()
 {
-    CutdSave(ScrnCap());
-    closeTool();
+    const QImage picture = selectionPicture();
+    if (picture.isNull()) {
+        m_hooks.reportError(this, QStringLiteral("没有可保存的图片"));
+        return;
+    }
+    if (saveWithDialog(picture))
+        closeTool();
 }
 
-void CaptureWindow::CutdSave(const QImage &picture)
+bool CaptureWindow::publish(const QImage &picture)
 {
-    const QString fileName = m_hooks.chooseFileName(this);
-    std::optional<SaveError> error;
-    if (!fileName.isEmpty()) {
+    const common::Outcome published = m_hooks.publish(picture);
+    if (!published)
+        m_hooks.reportError(this, published.message());
+    return published.ok();
+}
+
+bool CaptureWindow::saveWithDialog(const QImage &picture)
+{
+    // A save that failed (a folder without write access, say) offers the
+    // dialog again; only a cancel gives up, and then the picture stays on
+    // the clipboard.
+    for (;;) {
+        const QString fileName = m_hooks.chooseFileName(this);
+        if (fileName.isEmpty())
+            return publish(picture);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        error = SavePic(picture, fileName);
+        const common::Outcome saved = SavePic(picture, fileName);
         QGuiApplication::restoreOverrideCursor();
-    }
-    if (fileName.isEmpty()) {
-        // Cancelled: the picture stays on the clipboard.
-        if (!picture.isNull())
-            m_hooks.publish(picture);
-    } else if (error) {
-        // Nothing is lost: the picture stays on the clipboard as if the save
-        // had been cancelled.
-        m_hooks.reportError(this, saveErrorMessage(*error));
-        if (!picture.isNull())
-            m_hooks.publish(picture);
-    } else {
-        m_hooks.clearClipboard();
+        if (saved) {
+            m_hooks.clearClipboard();
+            return true;
+        }
+        m_hooks.reportError(this, saved.message());
     }
 }
 
@@ -365,17 +492,18 @@ void CaptureWindow::syncWidgets()
 {
     setCursor(cursorOf(m_session.pointer()));
     const QRectF bar = m_session.toolbarRect();
-    m_Picture1->move(roundHalfEven(bar.x()), roundHalfEven(bar.y()));
-    m_Picture1->setVisible(m_session.toolbarVisible());
+    m_toolbar->move(common::roundHalfEven(bar.x()), common::roundHalfEven(bar.y()));
+    m_toolbar->setVisible(m_session.toolbarVisible());
+    m_toolbar->setActiveButton(m_session.toolActive() ? toolButton(m_session.tool()) : std::nullopt);
     const QRectF panel = m_session.panelRect();
-    m_Picture2->layOut(m_session.panelShowsFontSize(), panel.width());
-    m_Picture2->move(roundHalfEven(panel.x()), roundHalfEven(panel.y()));
-    m_Picture2->setVisible(m_session.panelVisible());
+    m_stylePanel->layOut(m_session.panelShowsFontSize(), panel.width());
+    m_stylePanel->move(common::roundHalfEven(panel.x()), common::roundHalfEven(panel.y()));
+    m_stylePanel->setVisible(m_session.panelVisible());
 }
 
 qint64 CaptureWindow::pixelAt(QPointF p) const
 {
-    const int x = roundHalfEven(p.x()), y = roundHalfEven(p.y());
+    const int x = common::roundHalfEven(p.x()), y = common::roundHalfEven(p.y());
     if (!m_canvas.valid(x, y))
         return -1;
     const QRgb c = m_canvas.pixel(x, y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/core/CaptureSession.h"
+#include "common/Outcome.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,8 +21,9 @@ struct CaptureHooks {
     std::function<QString(QWidget *parent)> chooseFileName;
     // Shows a failed save's message.
     std::function<void(QWidget *parent, const QString &message)> reportError;
-    // The copied picture goes to the clipboard, where it must outlive us.
-    std::function<void(const QImage &picture)> publish;
+    // The copied picture goes to the clipboard, where it must outlive us; a
+    // failure says why it would not.
+    std::function<common::Outcome(const QImage &picture)> publish;
     // A picture that was saved leaves the clipboard empty.
     std::function<void()> clearClipboard;
 };
@@ -38,12 +40,13 @@ public:
     const QImage &picture() const { return m_canvas; }
     // What a copy takes: the selection's pixels, an open text box included,
     // never the frame, labels, handles, toolbar or panel.
-    QImage ScrnCap() const;
+    // (ScrnCap.) Null for an empty selection.
+    QImage selectionPicture() const;
 
     const CaptureSession &session() const { return m_session; }
-    Toolbar *toolbar() const { return m_Picture1; }
-    StylePanel *stylePanel() const { return m_Picture2; }
-    QLineEdit *textBox() const { return m_TextEdit; }
+    Toolbar *toolbar() const { return m_toolbar; }
+    StylePanel *stylePanel() const { return m_stylePanel; }
+    QLineEdit *textBox() const { return m_textBox; }
 
 signals:
     void closed();
@@ -56,15 +59,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void runToolbarButton(int index);
+    void runToolbarButton(ToolbarButton button);
     void finishStroke(QPointF release);
     void finishText(QPointF release);
+    // Draws the text box's text into the picture as one annotation.
+    void commitText();
+    void cancelText();
     void commit();
     void copyAndClose();
     void saveAndClose();
-    void CutdSave(const QImage &picture);
+    // CutdSave: asks for a file name and writes the picture. False when the
+    // picture could be neither saved nor left on the clipboard.
+    bool saveWithDialog(const QImage &picture);
+    // Leaves the picture on the clipboard or says why it cannot.
+    bool publish(const QImage &picture);
     void closeTool();
     void syncWidgets();
     void growTextBox();
@@ -78,10 +89,11 @@ private:
     bool m_previewing = false;
     int m_draggedHandle = -1;
     bool m_closing = false;
-    // The toolbar, the style panel and the text tool's box.
-    Toolbar *m_Picture1 = nullptr;
-    StylePanel *m_Picture2 = nullptr;
-    QLineEdit *m_TextEdit = nullptr;
+    // The toolbar (Picture1), the style panel (Picture2) and the text tool's
+    // box (TextEdit).
+    Toolbar *m_toolbar = nullptr;
+    StylePanel *m_stylePanel = nullptr;
+    QLineEdit *m_textBox = nullptr;
 };
 
 } // namespace capture

@@ -14,21 +14,34 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <functional>
+
 namespace capture {
 
 namespace {
 const char *const kFilePrefix = "Snipsy-clip-";
 const int kHandOverWaitMs = 5000;
 
-QMimeData *pictureData(const QImage &picture, const QByteArray &png)
-{
-    auto *data = new QMimeData;
-    data->setImageData(picture);
-    // Offer the PNG bytes as they are, so a paste gets them without a second
-    // encoding.
-    data->setData(QStringLiteral("image/png"), png);
-    return data;
-}
+// The picture as the clipboard offers it. The PNG bytes go out as they are,
+// so a paste gets them without a second encoding.
+class ServedPicture : public QMimeData {
+public:
+    ServedPicture(const QImage &picture, const QByteArray &png)
+    {
+        setImageData(picture);
+        setData(QStringLiteral("image/png"), png);
+    }
+    // Told of every read (a paste, or a program looking at the types).
+    std::function<void()> onRead;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (onRead)
+            onRead();
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
 } // namespace
 
 bool clipboardNeedsKeeper()
@@ -37,20 +50,24 @@ bool clipboardNeedsKeeper()
     return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
 }
 
-void publishLasting(const QImage &picture)
+common::Outcome publishLasting(const QImage &picture)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    const QByteArray png = WriteP(picture);
-    clipboard->setMimeData(pictureData(picture, png));
+    const QByteArray png = encodePng(picture);
+    clipboard->setMimeData(new ServedPicture(picture, png));
     if (!clipboardNeedsKeeper())
-        return;
+        return common::Outcome::success();
 
+    const auto failed = [](const QString &why) {
+        return common::Outcome::failure(QStringLiteral("无法把图片留在剪贴板上: ") + why);
+    };
     QTemporaryFile file(
         QDir::tempPath() + QLatin1Char('/') + QLatin1String(kFilePrefix) + QStringLiteral("XXXXXX.png"));
     file.setAutoRemove(false);
     if (!file.open() || file.write(png) != png.size() || !file.flush()) {
+        const QString reason = file.errorString();
         file.remove();
-        return;
+        return failed(QStringLiteral("无法写入临时文件“%1”: %2").arg(file.fileName(), reason));
     }
     file.close();
     QProcess keeper;
@@ -64,7 +81,7 @@ void publishLasting(const QImage &picture)
     keeper.setWorkingDirectory(QDir::rootPath());
     if (!keeper.startDetached()) {
         file.remove();
-        return;
+        return failed(QStringLiteral("无法启动“%1”: %2").arg(keeper.program(), keeper.errorString()));
     }
     // Stay until the keeper owns the clipboard, so that a paste right after
     // we are gone still finds the picture.
@@ -76,9 +93,12 @@ void publishLasting(const QImage &picture)
     QTimer::singleShot(kHandOverWaitMs, &loop, &QEventLoop::quit);
     if (clipboard->ownsClipboard())
         loop.exec();
+    if (clipboard->ownsClipboard())
+        return failed(QStringLiteral("接管剪贴板的进程没有响应"));
+    return common::Outcome::success();
 }
 
-int serveClipboard(const QString &pngFile)
+int serveClipboard(const QString &pngFile, int idleLimitMs)
 {
     QFile file(pngFile);
     QByteArray png;
@@ -88,18 +108,26 @@ int serveClipboard(const QString &pngFile)
     // Only our own hand-over files are removed, never a file someone named.
     if (QFileInfo(pngFile).fileName().startsWith(QLatin1String(kFilePrefix)))
         QFile::remove(pngFile);
-    const QImage picture = ReadP(png);
+    const QImage picture = decodePng(png);
     if (picture.isNull())
         return 1;
 
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setMimeData(pictureData(picture, png));
-    QObject::connect(clipboard, &QClipboard::dataChanged, qApp, [clipboard] {
-        if (!clipboard->ownsClipboard())
-            QCoreApplication::quit();
-    });
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(idleLimitMs);
+    QObject::connect(&idle, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    auto *data = new ServedPicture(picture, png);
+    // Every paste starts the idle time over.
+    data->onRead = [&idle] { idle.start(); };
+    clipboard->setMimeData(data);
     if (!clipboard->ownsClipboard())
         return 0;
+    // From here on any change is someone else's: another owner, or a
+    // program that cleared the clipboard. Asking ownsClipboard() would not
+    // do, as Qt still reports ownership after another program cleared it.
+    QObject::connect(clipboard, &QClipboard::dataChanged, qApp, &QCoreApplication::quit);
+    idle.start();
     return QCoreApplication::exec();
 }
 

@@ -3,9 +3,12 @@
 #include "common/AppPaths.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <array>
@@ -38,15 +41,27 @@ const std::array<Filter, 6> &filters()
 
 } // namespace
 
+QString initialSaveFolder(const QString &programFolder)
+{
+    const QFileInfo folder(programFolder);
+    if (folder.isDir() && folder.isWritable())
+        return programFolder;
+    // An installed copy's folder is the system's: the user's pictures then.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
+
 void setUpSaveDialog(QFileDialog &dialog)
 {
     dialog.setWindowTitle(QStringLiteral("保存为"));
-    dialog.setDirectory(common::programFolder());
+    dialog.setDirectory(initialSaveFolder(common::programFolder()));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The list of files is ours to filter, so the dialog must be Qt's own.
-    // Saving over a file was never asked about.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    // It asks before a file is replaced.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
     QStringList texts;
     for (const Filter &filter : filters())
         texts << QString::fromUtf8(filter.text);

@@ -2,6 +2,7 @@
 
 #include "capture/ui/Colours.h"
 #include "capture/ui/ToolIcons.h"
+#include "common/NumberText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -25,58 +26,39 @@ const double kDefaultSize = 11;
 const double kLargestSize = 500;
 } // namespace
 
-double leadingNumber(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype end = 0;
-    bool dot = false;
-    while (end < trimmed.size()) {
-        const QChar c = trimmed.at(end);
-        if (c.isDigit() && c.unicode() < 128) {
-            ++end;
-        } else if (c == QLatin1Char('.') && !dot) {
-            dot = true;
-            ++end;
-        } else {
-            break;
-        }
-    }
-    return trimmed.left(end).toDouble();
-}
-
 SizeBox::SizeBox(QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(kSize);
     setMouseTracking(true);
     // The list lies beneath the face; only its drop-down part is ever seen.
-    m_Combo1 = new QComboBox(this);
-    m_Combo1->setObjectName(QStringLiteral("Combo1"));
-    m_Combo1->setGeometry(kListRect);
+    m_sizeList = new QComboBox(this);
+    m_sizeList->setObjectName(QStringLiteral("Combo1"));
+    m_sizeList->setGeometry(kListRect);
     for (const char *size : kSizes)
-        m_Combo1->addItem(QString::fromLatin1(size));
-    m_Combo1->setCurrentText(QStringLiteral("11"));
-    m_PicCombox = new QWidget(this);
-    m_PicCombox->setObjectName(QStringLiteral("PicCombox"));
-    m_PicCombox->setGeometry(kFaceRect);
-    m_PicCombox->setMouseTracking(true);
-    m_PicCombox->installEventFilter(this);
-    m_Text1 = new QLineEdit(QStringLiteral("11"), m_PicCombox);
-    m_Text1->setObjectName(QStringLiteral("Text1"));
-    m_Text1->setFrame(false);
-    m_Text1->setGeometry(kTextRect);
-    m_Text1->setTextMargins(0, 0, 0, 0);
-    m_Text1->setContentsMargins(0, 0, 0, 0);
-    QFont small = m_Text1->font();
+        m_sizeList->addItem(QString::fromLatin1(size));
+    m_sizeList->setCurrentText(QStringLiteral("11"));
+    m_facePicture = new QWidget(this);
+    m_facePicture->setObjectName(QStringLiteral("PicCombox"));
+    m_facePicture->setGeometry(kFaceRect);
+    m_facePicture->setMouseTracking(true);
+    m_facePicture->installEventFilter(this);
+    m_sizeText = new QLineEdit(QStringLiteral("11"), m_facePicture);
+    m_sizeText->setObjectName(QStringLiteral("Text1"));
+    m_sizeText->setFrame(false);
+    m_sizeText->setGeometry(kTextRect);
+    m_sizeText->setTextMargins(0, 0, 0, 0);
+    m_sizeText->setContentsMargins(0, 0, 0, 0);
+    QFont small = m_sizeText->font();
     small.setPixelSize(11);
-    m_Text1->setFont(small);
-    connect(
-        m_Combo1, &QComboBox::activated, this, [this](int) { m_Text1->setText(m_Combo1->currentText()); });
+    m_sizeText->setFont(small);
+    connect(m_sizeList, &QComboBox::activated, this,
+        [this](int) { m_sizeText->setText(m_sizeList->currentText()); });
 }
 
 double SizeBox::fontSize() const
 {
-    const double size = leadingNumber(m_Text1->text());
+    const double size = common::leadingNumber(m_sizeText->text().trimmed());
     if (size <= 0)
         return kDefaultSize;
     return size > kLargestSize ? kLargestSize : size;
@@ -86,31 +68,31 @@ void SizeBox::setFace(int face)
 {
     if (face != m_face) {
         m_face = face;
-        m_PicCombox->update();
+        m_facePicture->update();
     }
 }
 
-void SizeBox::OpenCombo()
+void SizeBox::toggleSizeList()
 {
-    if (m_Combo1->view()->isVisible())
-        m_Combo1->hidePopup();
+    if (m_sizeList->view()->isVisible())
+        m_sizeList->hidePopup();
     else
-        m_Combo1->showPopup();
+        m_sizeList->showPopup();
 }
 
 bool SizeBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_PicCombox)
+    if (watched != m_facePicture)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Paint: {
-        QPainter p(m_PicCombox);
+        QPainter p(m_facePicture);
         p.drawPixmap(0, 0, sizeBoxFace(m_face));
         return true;
     }
     case QEvent::MouseButtonPress:
         setFace(2);
-        OpenCombo();
+        toggleSizeList();
         return true;
     case QEvent::MouseMove:
         setFace(1);

@@ -19,8 +19,8 @@ public:
     // The number at the start of the size text; a text that does not start
     // with a positive number gives the default size.
     double fontSize() const;
-    QLineEdit *sizeText() const { return m_Text1; }
-    QComboBox *sizeList() const { return m_Combo1; }
+    QLineEdit *sizeText() const { return m_sizeText; }
+    QComboBox *sizeList() const { return m_sizeList; }
     int face() const { return m_face; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,15 +31,13 @@ protected:
 
 private:
     void setFace(int face);
-    void OpenCombo();
+    // OpenCombo: each press on the face opens or closes the list.
+    void toggleSizeList();
 
-    QWidget *m_PicCombox = nullptr;
-    QComboBox *m_Combo1 = nullptr;
-    QLineEdit *m_Text1 = nullptr;
+    QWidget *m_facePicture = nullptr; // PicCombox
+    QComboBox *m_sizeList = nullptr; // Combo1
+    QLineEdit *m_sizeText = nullptr; // Text1
     int m_face = 0;
 };
-
-// Reads the leading decimal number of a text ("12abc" gives 12, "abc" 0).
-double leadingNumber(const QString &text);
 
 } // namespace capture

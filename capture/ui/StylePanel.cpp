@@ -20,30 +20,30 @@ StylePanel::StylePanel(QWidget *parent)
     : QWidget(parent)
 {
     setCursor(Qt::ArrowCursor);
-    m_PicFont = new SizeBox(this);
-    m_PicFont->setObjectName(QStringLiteral("PicFont"));
-    m_PicFont->move(kFontPos);
-    m_PicColor = new ColourPicker(this);
-    m_PicColor->setObjectName(QStringLiteral("PicColor"));
-    m_PicColor->move(kColoursWithFont);
+    m_sizeBox = new SizeBox(this);
+    m_sizeBox->setObjectName(QStringLiteral("PicFont"));
+    m_sizeBox->move(kFontPos);
+    m_colourPicker = new ColourPicker(this);
+    m_colourPicker->setObjectName(QStringLiteral("PicColor"));
+    m_colourPicker->move(kColoursWithFont);
     resize(241, kHeight);
 }
 
 void StylePanel::layOut(bool showFontSize, double width)
 {
-    m_PicFont->setVisible(showFontSize);
-    m_PicColor->move(showFontSize ? kColoursWithFont : kColoursAlone);
+    m_sizeBox->setVisible(showFontSize);
+    m_colourPicker->move(showFontSize ? kColoursWithFont : kColoursAlone);
     resize(int(width), kHeight);
 }
 
 QColor StylePanel::colour() const
 {
-    return m_PicColor->colour();
+    return m_colourPicker->colour();
 }
 
 double StylePanel::fontSize() const
 {
-    return m_PicFont->fontSize();
+    return m_sizeBox->fontSize();
 }
 
 void StylePanel::paintEvent(QPaintEvent *)

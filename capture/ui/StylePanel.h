@@ -21,15 +21,15 @@ public:
 
     QColor colour() const;
     double fontSize() const;
-    SizeBox *sizeBox() const { return m_PicFont; }
-    ColourPicker *colourPicker() const { return m_PicColor; }
+    SizeBox *sizeBox() const { return m_sizeBox; }
+    ColourPicker *colourPicker() const { return m_colourPicker; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    SizeBox *m_PicFont = nullptr;
-    ColourPicker *m_PicColor = nullptr;
+    SizeBox *m_sizeBox = nullptr; // PicFont
+    ColourPicker *m_colourPicker = nullptr; // PicColor
 };
 
 } // namespace capture

@@ -34,26 +34,26 @@ void curvedArrow(QPainter &p, bool mirrored)
 
 } // namespace
 
-QPixmap toolIcon(int button)
+QPixmap toolIcon(ToolbarButton button)
 {
     QPixmap pixmap = blank(16, 16);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kInk, 1.5));
     switch (button) {
-    case 0:
+    case ToolbarButton::Undo:
         curvedArrow(p, false);
         break;
-    case 8:
+    case ToolbarButton::Redo:
         curvedArrow(p, true);
         break;
-    case 7:
+    case ToolbarButton::Rectangle:
         p.drawRect(QRectF(2.5, 3.5, 11, 9));
         break;
-    case 6:
+    case ToolbarButton::Ellipse:
         p.drawEllipse(QRectF(1.5, 3.5, 13, 9));
         break;
-    case 5: {
+    case ToolbarButton::Text: {
         QFont font = p.font();
         font.setPixelSize(15);
         font.setBold(true);
@@ -61,12 +61,12 @@ QPixmap toolIcon(int button)
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("A"));
         break;
     }
-    case 4:
+    case ToolbarButton::Arrow:
         p.drawLine(QPointF(3, 13), QPointF(13, 3));
         p.setBrush(kInk);
         p.drawPolygon(QPolygonF({QPointF(13.5, 2.5), QPointF(7.5, 4), QPointF(12, 8.5)}));
         break;
-    case 2:
+    case ToolbarButton::SaveAndClose:
         p.setBrush(QColor(0x4a, 0x7e, 0xc8));
         p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
         p.setBrush(Qt::white);
@@ -75,16 +75,14 @@ QPixmap toolIcon(int button)
         p.setBrush(QColor(0x22, 0x33, 0x55));
         p.drawRect(QRectF(5, 10, 6, 4));
         break;
-    case 3:
+    case ToolbarButton::Exit:
         p.setPen(QPen(QColor(0xd0, 0x30, 0x30), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
         break;
-    case 1:
+    case ToolbarButton::CopyAndClose:
         p.setPen(QPen(QColor(0x1f, 0x9a, 0x3c), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
-        break;
-    default:
         break;
     }
     return pixmap;

@@ -2,6 +2,7 @@
 
 #include "capture/ui/Colours.h"
 #include "capture/ui/ToolIcons.h"
+#include "common/Units.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ const char *const kToolTips[9]
 
 int px(double value)
 {
-    return int(value + 0.5);
+    return common::roundHalfEven(value);
 }
 } // namespace
 
@@ -37,27 +38,27 @@ Toolbar::Toolbar(QWidget *parent)
     setFixedSize(kSize);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
-    for (int i = 0; i < 9; ++i)
-        m_icons[size_t(i)] = toolIcon(i);
+    for (ToolbarButton button : kToolbarButtons)
+        m_icons[size_t(indexOf(button))] = toolIcon(button);
 }
 
-QString Toolbar::toolTipOf(int i)
+QString Toolbar::toolTipOf(ToolbarButton button)
 {
-    return i >= 0 && i < 9 ? QString::fromUtf8(kToolTips[i]) : QString();
+    return QString::fromUtf8(kToolTips[indexOf(button)]);
 }
 
-QRect Toolbar::buttonRect(int i) const
+QRect Toolbar::buttonRect(ToolbarButton button) const
 {
-    return QRect(px(kIconLeft[i]), px(kIconTop), 16, 16);
+    return QRect(px(kIconLeft[indexOf(button)]), px(kIconTop), 16, 16);
 }
 
-int Toolbar::buttonAt(QPoint p) const
+std::optional<ToolbarButton> Toolbar::buttonAt(QPoint p) const
 {
-    for (int i = 0; i < 9; ++i) {
-        if (buttonRect(i).contains(p))
-            return i;
+    for (ToolbarButton button : kToolbarButtons) {
+        if (buttonRect(button).contains(p))
+            return button;
     }
-    return -1;
+    return std::nullopt;
 }
 
 void Toolbar::paintEvent(QPaintEvent *)
@@ -67,22 +68,36 @@ void Toolbar::paintEvent(QPaintEvent *)
     p.setPen(colours::kSeparator);
     for (double x : kSeparatorX)
         p.drawLine(QPointF(x, kSeparatorTop), QPointF(x, kSeparatorBottom));
-    if (m_hover >= 0) {
+    if (m_active) {
+        // Pressed: the hover frame's border round a darker fill.
+        p.setPen(colours::kHoverBorder);
+        p.setBrush(colours::kHoverFill.darker(115));
+        p.drawRect(px(kHoverLeft[indexOf(*m_active)]), px(kHoverTop), 19, 19);
+    }
+    if (m_hover && m_hover != m_active) {
         p.setPen(colours::kHoverBorder);
         p.setBrush(colours::kHoverFill);
-        p.drawRect(px(kHoverLeft[m_hover]), px(kHoverTop), 19, 19);
+        p.drawRect(px(kHoverLeft[indexOf(*m_hover)]), px(kHoverTop), 19, 19);
     }
-    for (int i = 0; i < 9; ++i)
-        p.drawPixmap(buttonRect(i).topLeft(), m_icons[size_t(i)]);
+    for (ToolbarButton button : kToolbarButtons)
+        p.drawPixmap(buttonRect(button).topLeft(), m_icons[size_t(indexOf(button))]);
     p.setPen(colours::kToolbarFrame);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void Toolbar::setActiveButton(std::optional<ToolbarButton> button)
+{
+    if (button != m_active) {
+        m_active = button;
+        update();
+    }
+}
+
 void Toolbar::mouseMoveEvent(QMouseEvent *event)
 {
     // Moving onto a button lights its frame; the bare toolbar puts them out.
-    const int hover = buttonAt(event->position().toPoint());
+    const auto hover = buttonAt(event->position().toPoint());
     if (hover != m_hover) {
         m_hover = hover;
         update();
@@ -96,20 +111,19 @@ void Toolbar::mousePressEvent(QMouseEvent *event)
 
 void Toolbar::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int released = buttonAt(event->position().toPoint());
-    const int pressed = m_pressed;
-    m_pressed = -1;
-    if (released >= 0 && released == pressed)
-        emit buttonClicked(released);
+    const auto released = buttonAt(event->position().toPoint());
+    const auto pressed = m_pressed;
+    m_pressed.reset();
+    if (released && released == pressed)
+        emit buttonClicked(*released);
 }
 
 bool Toolbar::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const int i = buttonAt(help->pos());
-        if (i >= 0)
-            QToolTip::showText(help->globalPos(), toolTipOf(i), this, buttonRect(i));
+        if (const auto button = buttonAt(help->pos()))
+            QToolTip::showText(help->globalPos(), toolTipOf(*button), this, buttonRect(*button));
         else
             QToolTip::hideText();
         return true;

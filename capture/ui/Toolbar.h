@@ -1,9 +1,12 @@
 #pragma once
 
+#include "capture/core/ToolbarButton.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace capture {
 
@@ -15,14 +18,17 @@ class Toolbar : public QWidget {
 public:
     explicit Toolbar(QWidget *parent = nullptr);
 
-    // The button under a point of the toolbar, or -1.
-    int buttonAt(QPoint p) const;
-    // Where button i sits inside the toolbar.
-    QRect buttonRect(int i) const;
-    static QString toolTipOf(int i);
+    // The button under a point of the toolbar, if any.
+    std::optional<ToolbarButton> buttonAt(QPoint p) const;
+    // Where a button sits inside the toolbar.
+    QRect buttonRect(ToolbarButton button) const;
+    static QString toolTipOf(ToolbarButton button);
+    // The drawing tool in use shows pressed; none when no tool is chosen.
+    void setActiveButton(std::optional<ToolbarButton> button);
+    std::optional<ToolbarButton> activeButton() const { return m_active; }
 
 signals:
-    void buttonClicked(int index);
+    void buttonClicked(capture::ToolbarButton button);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -33,8 +39,9 @@ protected:
 
 private:
     std::array<QPixmap, 9> m_icons;
-    int m_hover = -1;
-    int m_pressed = -1;
+    std::optional<ToolbarButton> m_hover;
+    std::optional<ToolbarButton> m_pressed;
+    std::optional<ToolbarButton> m_active;
 };
 
 } // namespace capture
