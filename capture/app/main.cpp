@@ -112,12 +112,28 @@ int saveGrab(const QStringList &args)
     return 0;
 }
 
+// Whether Qt will pick its Wayland plugin: asked for by name, or left to
+// choose on a Wayland session.
+bool willRunOnWayland()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return platform.startsWith("wayland");
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
 // Positions are screen pixels throughout, one window pixel per screen
 // pixel: whatever scale the user's settings or the screen's resolution ask
 // of Qt, the frozen screen, the selection, its read-outs and the copy stay
 // 1:1 with the screen. Also for the keeper, which this program starts.
 void workInDevicePixels()
 {
+    // On Wayland the output's own scale reaches Qt as the window's buffer
+    // scale and cannot be switched off here; the program instead restarts
+    // with a scale that cancels it (restartInDevicePixels), which needs
+    // these variables left alone.
+    if (willRunOnWayland())
+        return;
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     for (const char *name :
         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_USE_PHYSICAL_DPI"})

@@ -23,12 +23,12 @@ QString shortLivedCopyText(const QString &reason)
 }
 } // namespace
 
-void publishOnWayland(const QImage &picture)
+common::Outcome publishOnWayland(const QImage &picture)
 {
-    const QByteArray png = WriteP(picture);
+    const QByteArray png = encodePng(picture);
     const common::Outcome handedOver = common::copyPngThroughWaylandCopy(png);
     if (handedOver)
-        return;
+        return handedOver;
 
     auto *data = new QMimeData;
     data->setImageData(picture);
@@ -44,6 +44,9 @@ void publishOnWayland(const QImage &picture)
     std::fputc('\n', stderr);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Snipsy2.0"), text, QMessageBox::Ok);
     box.exec();
+    // The copy was there while the message was open; the window is gone, so
+    // the tool ends either way.
+    return common::Outcome::success();
 }
 
 } // namespace capture

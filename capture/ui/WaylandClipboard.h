@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include <QImage>
 
 namespace capture {
@@ -10,6 +12,6 @@ namespace capture {
 // have ended. Without the helper the picture is put on the clipboard by this
 // program, and the user is told that it lasts only while the tool runs: the
 // message keeps the tool, and so the copy, alive until it is closed.
-void publishOnWayland(const QImage &picture);
+common::Outcome publishOnWayland(const QImage &picture);
 
 } // namespace capture
