@@ -103,9 +103,9 @@ int main(int argc, char **argv)
     images.render({QSize(85, 25), QStringLiteral("确定"), button->font(), false},
         skin::SkinEngine::instance().bitmaps().ButtonStrip);
     std::printf("full fade, blends only (86 steps): %9.1f us\n", timeEach(200, [&] {
-        images.blend(0, 255);
+        images.blend(skin::VisualState::Normal, 255);
         for (int a = 0; a <= 255; a += skin::ButtonStateMachine::FadeStep)
-            images.blend(1, a);
+            images.blend(skin::VisualState::Hot, a);
     }));
 
     // One full fade on the widget: every tick blends and repaints the button.
@@ -113,8 +113,8 @@ int main(int argc, char **argv)
         button->repaint();
         QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(5, 5), QPointF(-1, -1));
         QCoreApplication::sendEvent(button, &enter);
-        while (skin->machine().TIMERID() != 0) {
-            QTimerEvent tick(skin->machine().TIMERID());
+        while (skin->machine().fadeTimerId() != 0) {
+            QTimerEvent tick(skin->machine().fadeTimerId());
             QCoreApplication::sendEvent(button, &tick);
         }
         QEvent leave(QEvent::Leave);

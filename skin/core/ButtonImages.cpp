@@ -26,7 +26,7 @@ void ButtonImages::render(const ButtonLook &look, const QImage &buttonStrip)
         m_shown = QImage();
         return;
     }
-    for (int n = 0; n < StateCount; ++n) {
+    for (int n = 0; n < VisualStateCount; ++n) {
         QImage image = MakeSurface(w, h);
         image.fill(Qt::white);
         DrawNineSlice(image, 0, 0, w, h, buttonStrip, 0, ButtonFrameHeight * n, ButtonFrameWidth,
@@ -34,7 +34,8 @@ void ButtonImages::render(const ButtonLook &look, const QImage &buttonStrip)
         {
             QPainter painter(&image);
             painter.setFont(look.font);
-            painter.setPen(QColor::fromRgb(n == 3 ? DisabledCaption : rgb(0x000000)));
+            painter.setPen(
+                QColor::fromRgb(n == indexOf(VisualState::Disabled) ? DisabledCaption : rgb(0x000000)));
             DrawLabel(painter, look.caption, CaptionInset, CaptionInset, w - 2 * CaptionInset,
                 h - 2 * CaptionInset);
         }
@@ -46,9 +47,10 @@ void ButtonImages::render(const ButtonLook &look, const QImage &buttonStrip)
         m_shown = m_states[0];
 }
 
-void ButtonImages::blend(int n, int alpha)
+void ButtonImages::blend(VisualState state, int alpha)
 {
-    if (n < 0 || n >= StateCount || m_states[n].isNull())
+    const int n = indexOf(state);
+    if (n < 0 || n >= VisualStateCount || m_states[n].isNull())
         return;
     if (alpha >= 255)
         m_shown = m_states[n];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skin/core/VisualState.h"
+
 #include <QFont>
 #include <QImage>
 #include <QSize>
@@ -24,20 +26,18 @@ struct ButtonLook {
 // changes render the four images again.
 class ButtonImages {
 public:
-    static constexpr int StateCount = 4;
-
     void render(const ButtonLook &look, const QImage &buttonStrip);
     const ButtonLook &look() const { return m_look; }
 
-    const QImage &state(int n) const { return m_states[n]; }
+    const QImage &state(VisualState state) const { return m_states[indexOf(state)]; }
 
-    // Lays the image of state n over the shown picture at the opacity.
-    void blend(int n, int alpha);
+    // Lays the image of a state over the shown picture at the opacity.
+    void blend(VisualState state, int alpha);
     const QImage &shown() const { return m_shown; }
 
 private:
     ButtonLook m_look;
-    std::array<QImage, StateCount> m_states;
+    std::array<QImage, VisualStateCount> m_states;
     QImage m_shown;
 };
 

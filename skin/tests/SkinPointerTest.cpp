@@ -34,19 +34,19 @@ TEST(SkinPointer, HoverFadesHotInAndLeaveFadesBack)
 
     const PushButtonSkin *skin = SkinEngine::instance().record(first)->button.get();
     QCursor::setPos(first->mapToGlobal(QPoint(50, 15)));
-    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().MOUSEFLAG() == 1; }))
+    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().pointerInside(); }))
         << "no hover arrived";
-    EXPECT_EQ(skin->machine().OLDSTATE(), 1);
-    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().TIMERID() == 0; }));
-    EXPECT_EQ(skin->images().shown(), skin->images().state(1));
+    EXPECT_EQ(skin->machine().shownState(), VisualState::Hot);
+    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().fadeTimerId() == 0; }));
+    EXPECT_EQ(skin->images().shown(), skin->images().state(VisualState::Hot));
 
     QCursor::setPos(second->mapToGlobal(QPoint(50, 15)));
-    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().MOUSEFLAG() == 0; }))
+    ASSERT_TRUE(testing_support::waitFor([&] { return !skin->machine().pointerInside(); }))
         << "no leave arrived";
-    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().TIMERID() == 0; }));
-    EXPECT_EQ(skin->images().shown(), skin->images().state(0));
+    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().fadeTimerId() == 0; }));
+    EXPECT_EQ(skin->images().shown(), skin->images().state(VisualState::Normal));
     const PushButtonSkin *other = SkinEngine::instance().record(second)->button.get();
-    EXPECT_EQ(other->machine().OLDSTATE(), 1);
+    EXPECT_EQ(other->machine().shownState(), VisualState::Hot);
 }
 
 } // namespace

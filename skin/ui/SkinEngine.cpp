@@ -75,13 +75,13 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
     case ControlKind::ComboBox:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
-        record.MOUSEFLAG = 0;
-        record.OLDSTATE = 0;
+        record.pointerInside = false;
+        record.shownState = VisualState::Normal;
         break;
     case ControlKind::Header:
-        record.MOUSEFLAG = 0;
-        record.HDINDEX = -1;
-        record.HMINDEX = -1;
+        record.pointerInside = false;
+        record.heldItem = -1;
+        record.hotItem = -1;
         break;
     default:
         break;

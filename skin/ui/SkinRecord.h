@@ -11,13 +11,15 @@ namespace skin {
 // at all is the mark that a widget carries the skin.
 struct SkinRecord {
     ControlKind kind = ControlKind::Other;
-    // Combo boxes, check boxes and option buttons: pointer inside, and the
-    // look last drawn.
-    int MOUSEFLAG = 0;
-    int OLDSTATE = 0;
-    // Headers: the item held down and the item under the pointer, -1 for none.
-    int HDINDEX = -1;
-    int HMINDEX = -1;
+    // Combo boxes, check boxes and option buttons: the pointer is inside and
+    // its leaving will be reported (MOUSEFLAG), and the look last drawn
+    // (OLDSTATE).
+    bool pointerInside = false;
+    VisualState shownState = VisualState::Normal;
+    // Headers: the item held down with the left button (HDINDEX) and the item
+    // under the pointer (HMINDEX), -1 for none.
+    int heldItem = -1;
+    int hotItem = -1;
     // Push buttons only.
     std::unique_ptr<PushButtonSkin> button;
 };
