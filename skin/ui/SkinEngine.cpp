@@ -1,8 +1,11 @@
 #include "skin/ui/SkinEngine.h"
 
+#include "skin/ui/CheckSkin.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -72,16 +75,13 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
         record.button
             = std::make_unique<PushButtonSkin>(static_cast<QAbstractButton *>(widget), m_bitmaps.ButtonStrip);
         break;
-    case ControlKind::ComboBox:
     case ControlKind::CheckBox:
-    case ControlKind::OptionButton:
-        record.pointerInside = false;
-        record.shownState = VisualState::Normal;
+        record.control = std::make_unique<CheckSkin>(
+            static_cast<QAbstractButton *>(widget), m_bitmaps, CheckSkin::Shape::Box);
         break;
-    case ControlKind::Header:
-        record.pointerInside = false;
-        record.heldItem = -1;
-        record.hotItem = -1;
+    case ControlKind::OptionButton:
+        record.control = std::make_unique<CheckSkin>(
+            static_cast<QAbstractButton *>(widget), m_bitmaps, CheckSkin::Shape::Circle);
         break;
     default:
         break;
@@ -157,10 +157,30 @@ bool SkinEngine::SkinWndProc(QObject *watched, QEvent *event)
             skinSubtree(static_cast<QWidget *>(child));
         return false;
     }
+    bool swallow = false;
     // A widget part-way through its destructor no longer is a button.
     if (record.button && qobject_cast<QAbstractButton *>(watched))
-        return record.button->handle(event);
-    return false;
+        swallow = record.button->handle(event);
+    else if (record.control && watched->isWidgetType())
+        swallow = record.control->handle(event);
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        groupRefresh(static_cast<QWidget *>(watched));
+    return swallow;
+}
+
+void SkinEngine::groupRefresh(QWidget *widget)
+{
+    // A click may have changed another member of an option group or a linked
+    // check box: every box and circle under the same parent is drawn again.
+    QWidget *parent = widget->parentWidget() ? widget->parentWidget() : widget;
+    for (QWidget *member : parent->findChildren<QWidget *>()) {
+        const auto it = m_records.find(member);
+        if (it == m_records.end())
+            continue;
+        if (auto *check = dynamic_cast<CheckSkin *>(it->second->control.get()))
+            check->showState(VisualState::Normal, true);
+    }
 }
 
 } // namespace skin

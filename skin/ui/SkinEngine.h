@@ -52,6 +52,7 @@ private:
     int UnskinWindow(QObject *widget);
     void ReleaseSkinBitmaps();
     void activationChanged(QWindow *now);
+    void groupRefresh(QWidget *widget);
 
     bool m_initialised = false;
     SkinBitmaps m_bitmaps;
