@@ -1,10 +1,13 @@
 #include "skin/ui/SkinEngine.h"
 
 #include "skin/ui/CheckSkin.h"
+#include "skin/ui/ComboSkin.h"
+#include "skin/ui/ListFrameSkin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -83,6 +86,21 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
         record.control = std::make_unique<CheckSkin>(
             static_cast<QAbstractButton *>(widget), m_bitmaps, CheckSkin::Shape::Circle);
         break;
+    case ControlKind::ComboBox:
+        record.control = std::make_unique<ComboSkin>(static_cast<QComboBox *>(widget), m_bitmaps);
+        break;
+    case ControlKind::FramedList: {
+        // A combo box's list: its closing sets the combo box's button back.
+        QPointer<QWidget> owner = widget->parentWidget();
+        record.control = std::make_unique<ListFrameSkin>(widget, [this, owner]() {
+            const auto it = m_records.find(owner.data());
+            if (owner && it != m_records.end()) {
+                if (auto *combo = dynamic_cast<ComboSkin *>(it->second->control.get()))
+                    combo->listClosed();
+            }
+        });
+        break;
+    }
     default:
         break;
     }

@@ -1,0 +1,83 @@
+#include "skin/core/ComboPainter.h"
+
+#include "common/Units.h"
+#include "skin/core/Drawing.h"
+#include "skin/core/FrameColours.h"
+
+#include <QPainter>
+
+namespace skin {
+namespace {
+
+constexpr QRect HotFace(0, 0, 4, 18);
+constexpr QRect PressedFace(4, 0, 4, 18);
+constexpr QRect EnabledArrow(8, 0, 7, 4);
+constexpr QRect DisabledArrow(8, 4, 7, 4);
+
+void frame(QPainter &painter, const QRect &r, QRgb colour)
+{
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const QColor c = QColor::fromRgb(colour);
+    painter.fillRect(r.x(), r.y(), r.width(), 1, c);
+    painter.fillRect(r.x(), r.bottom(), r.width(), 1, c);
+    painter.fillRect(r.x(), r.y(), 1, r.height(), c);
+    painter.fillRect(r.right(), r.y(), 1, r.height(), c);
+}
+
+} // namespace
+
+QRect ComboButtonRect(QSize control, int scrollBarExtent)
+{
+    return QRect(control.width() - scrollBarExtent - 2, 1, scrollBarExtent + 1, control.height() - 2);
+}
+
+QImage PaintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look)
+{
+    const int cxv = look.scrollBarExtent;
+    const int h = look.size.height();
+    QImage button = MakeSurface(cxv + 1, h - 2);
+    if (button.isNull())
+        return button;
+    if (look.state == VisualState::Hot || look.state == VisualState::Pressed) {
+        const QRect face = look.state == VisualState::Hot ? HotFace : PressedFace;
+        DrawNineSlice(button, 0, 0, button.width(), button.height(), bitmaps.ComboStrip, face.x(), face.y(),
+            face.width(), face.height(), 2, 1, 1, 1);
+    } else {
+        button.fill(WhiteColour);
+    }
+    const QRect arrow = look.enabled ? EnabledArrow : DisabledArrow;
+    BlitTransparent(button, common::roundHalfEven((cxv - 6) / 2.0), common::roundHalfEven((h - 6) / 2.0),
+        arrow.width(), arrow.height(), bitmaps.ComboStrip, arrow.x(), arrow.y(), KeyColour);
+    return button;
+}
+
+void PaintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look)
+{
+    const QRect outer(QPoint(0, 0), look.size);
+    if (look.kind == ComboKind::Editable)
+        painter.fillRect(outer, QColor::fromRgb(WhiteColour));
+    frame(painter, outer, frameColour(look.enabled));
+    if (look.kind != ComboKind::Editable)
+        frame(painter, outer.adjusted(1, 1, -1, -1), WhiteColour);
+    if (look.kind == ComboKind::Simple)
+        return;
+    const QImage button = PaintComboButton(bitmaps, look);
+    if (!button.isNull())
+        painter.drawImage(ComboButtonRect(look.size, look.scrollBarExtent).topLeft(), button);
+}
+
+VisualState ComboPointerState(const ComboLook &look, QPoint at, bool leftButtonDown)
+{
+    if (look.kind == ComboKind::Editable) {
+        const int w = look.size.width();
+        const int h = look.size.height();
+        const bool inZone
+            = at.x() >= w - look.scrollBarExtent - 2 && at.x() <= w - 2 && at.y() >= 2 && at.y() <= h - 2;
+        if (!inZone)
+            return VisualState::Normal;
+    }
+    return leftButtonDown ? VisualState::Pressed : VisualState::Hot;
+}
+
+} // namespace skin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "skin/core/SkinBitmaps.h"
+#include "skin/core/VisualState.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+
+namespace skin {
+
+// The three kinds of combo box: an edit field with a drop-down button, a
+// drop-down list (a button that shows the current item), and a list always
+// open under an edit field, which has no button.
+enum class ComboKind { Editable, DropDownList, Simple };
+
+struct ComboLook {
+    ComboKind kind = ComboKind::DropDownList;
+    VisualState state = VisualState::Normal; // of the drop-down button
+    bool enabled = true;
+    QSize size; // the whole control
+    int scrollBarExtent = 17; // the width of a vertical scroll bar
+};
+
+// Where the drop-down button sits in the control.
+QRect ComboButtonRect(QSize control, int scrollBarExtent);
+
+// The drop-down button: white at rest, the strip's hot or pressed face
+// otherwise, with the arrow (grey when disabled).
+QImage PaintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look);
+
+// The flat look drawn over the control: the frame in the frame colour, a
+// white line inside it (the edit field of an editable combo box is white
+// throughout instead), and the drop-down button.
+void PaintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look);
+
+// The button state a pointer at `at` asks for. In an editable combo box only
+// the button's zone reacts; elsewhere the whole control does.
+VisualState ComboPointerState(const ComboLook &look, QPoint at, bool leftButtonDown);
+
+} // namespace skin
