@@ -2,13 +2,16 @@
 
 #include "skin/ui/CheckSkin.h"
 #include "skin/ui/ComboSkin.h"
+#include "skin/ui/FlatEdgeSkin.h"
 #include "skin/ui/ListFrameSkin.h"
+#include "skin/ui/ProgressSkin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -89,6 +92,9 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
     case ControlKind::ComboBox:
         record.control = std::make_unique<ComboSkin>(static_cast<QComboBox *>(widget), m_bitmaps);
         break;
+    case ControlKind::ProgressBar:
+        record.control = std::make_unique<ProgressSkin>(static_cast<QProgressBar *>(widget));
+        break;
     case ControlKind::FramedList: {
         // A combo box's list: its closing sets the combo box's button back.
         QPointer<QWidget> owner = widget->parentWidget();
@@ -101,6 +107,11 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
         });
         break;
     }
+    case ControlKind::Grid:
+    case ControlKind::Other:
+        if (FlatEdgeSkin::mayHaveEdge(widget))
+            record.control = std::make_unique<FlatEdgeSkin>(widget);
+        break;
     default:
         break;
     }
