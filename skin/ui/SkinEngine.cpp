@@ -3,6 +3,7 @@
 #include "skin/ui/CheckSkin.h"
 #include "skin/ui/ComboSkin.h"
 #include "skin/ui/FlatEdgeSkin.h"
+#include "skin/ui/HeaderSkin.h"
 #include "skin/ui/ListFrameSkin.h"
 #include "skin/ui/ProgressSkin.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QWidget>
@@ -91,6 +93,9 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
         break;
     case ControlKind::ComboBox:
         record.control = std::make_unique<ComboSkin>(static_cast<QComboBox *>(widget), m_bitmaps);
+        break;
+    case ControlKind::Header:
+        record.control = std::make_unique<HeaderSkin>(static_cast<QHeaderView *>(widget), m_bitmaps);
         break;
     case ControlKind::ProgressBar:
         record.control = std::make_unique<ProgressSkin>(static_cast<QProgressBar *>(widget));
