@@ -26,11 +26,13 @@ void ButtonImages::render(const ButtonLook &look, const QImage &buttonStrip)
         m_shown = QImage();
         return;
     }
+    const qreal ratio = look.devicePixelRatio > 0 ? look.devicePixelRatio : 1.0;
     for (int n = 0; n < VisualStateCount; ++n) {
-        QImage image = MakeSurface(w, h);
-        image.fill(Qt::white);
-        DrawNineSlice(image, 0, 0, w, h, buttonStrip, 0, ButtonFrameHeight * n, ButtonFrameWidth,
+        QImage frame = MakeSurface(w, h);
+        frame.fill(Qt::white);
+        DrawNineSlice(frame, 0, 0, w, h, buttonStrip, 0, ButtonFrameHeight * n, ButtonFrameWidth,
             ButtonFrameHeight, Margin, Margin, Margin, Margin);
+        QImage image = ToDevicePixels(frame, ratio);
         {
             QPainter painter(&image);
             painter.setFont(look.font);
@@ -39,11 +41,14 @@ void ButtonImages::render(const ButtonLook &look, const QImage &buttonStrip)
             DrawLabel(painter, look.caption, CaptionInset, CaptionInset, w - 2 * CaptionInset,
                 h - 2 * CaptionInset);
         }
-        if (look.focused)
-            DrawFocusBox(image, CaptionInset, CaptionInset, w - 2 * CaptionInset, h - 2 * CaptionInset);
+        if (look.focused) {
+            const QRect focus = DevicePixels(
+                QRect(CaptionInset, CaptionInset, w - 2 * CaptionInset, h - 2 * CaptionInset), ratio);
+            DrawFocusBox(image, focus.x(), focus.y(), focus.width(), focus.height());
+        }
         m_states[n] = image;
     }
-    if (m_shown.size() != look.size)
+    if (m_shown.size() != m_states[0].size() || m_shown.devicePixelRatio() != ratio)
         m_shown = m_states[0];
 }
 

@@ -16,6 +16,9 @@ struct ButtonLook {
     QString caption;
     QFont font;
     bool focused = false;
+    // Device pixels per pixel of the screen the button is on: the images
+    // carry that many, so captions are as sharp as any other text.
+    qreal devicePixelRatio = 1.0;
 
     bool operator==(const ButtonLook &) const = default;
 };

@@ -31,6 +31,25 @@ QImage MakeSurface(int width, int height)
     return QImage(width, height, QImage::Format_RGB32);
 }
 
+QImage ToDevicePixels(const QImage &image, qreal ratio)
+{
+    if (ratio == 1.0 || image.isNull())
+        return image;
+    const QRect device = DevicePixels(image.rect(), ratio);
+    QImage scaled = MakeSurface(device.width(), device.height());
+    StretchCopy(scaled, 0, 0, scaled.width(), scaled.height(), image, 0, 0, image.width(), image.height());
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+QRect DevicePixels(const QRect &rect, qreal ratio)
+{
+    const int left = qRound(rect.x() * ratio);
+    const int top = qRound(rect.y() * ratio);
+    return QRect(left, top, qRound((rect.x() + rect.width()) * ratio) - left,
+        qRound((rect.y() + rect.height()) * ratio) - top);
+}
+
 void StretchCopy(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, int sw, int sh)
 {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)

@@ -98,7 +98,7 @@ void HeaderTracker::leave()
 }
 
 QImage PaintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
-    const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font)
+    const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font, qreal ratio)
 {
     QImage image = MakeSurface(size.width(), size.height());
     if (image.isNull())
@@ -115,6 +115,7 @@ QImage PaintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orien
             faceColumn(tracker.look(i)), 0, FaceWidth, StripHeight, 1, 1, 1, 1);
     }
     // The texts go on once all faces are in place.
+    image = ToDevicePixels(image, ratio);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);

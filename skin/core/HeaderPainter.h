@@ -55,8 +55,9 @@ private:
 };
 
 // The whole header: the stretched background, then every item's face in its
-// look with its text centred on it in black.
+// look with its text centred on it in black. `ratio` is the screen's device
+// pixels per pixel: the faces are repeated to it and the texts drawn at it.
 QImage PaintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
-    const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font);
+    const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font, qreal ratio = 1.0);
 
 } // namespace skin

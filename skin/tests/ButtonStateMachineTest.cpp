@@ -222,5 +222,33 @@ TEST(ButtonImages, CaptionColourPerState)
     EXPECT_FALSE(holds(Disabled, Black));
 }
 
+// On a screen with two device pixels per pixel the frame's pixel art is
+// doubled, but the caption is drawn at the finer grid: some 2 x 2 blocks of
+// the image are not one colour.
+TEST(ButtonImages, RenderedAtTheDevicePixelRatio)
+{
+    const QImage strip = makeButtonStrip();
+    QFont font;
+    font.setPixelSize(14);
+    ButtonImages images;
+    images.render({QSize(80, 25), QStringLiteral("关 闭"), font, false, 2.0}, strip);
+    const QImage &normal = images.state(Normal);
+    ASSERT_EQ(normal.size(), QSize(160, 50));
+    EXPECT_EQ(normal.devicePixelRatio(), 2.0);
+    EXPECT_EQ(normal.deviceIndependentSize().toSize(), QSize(80, 25));
+    EXPECT_EQ(normal.pixel(0, 24), strip.pixel(0, 12));
+    EXPECT_EQ(normal.pixel(1, 25), strip.pixel(0, 12));
+    int finerBlocks = 0;
+    for (int y = 0; y < normal.height(); y += 2) {
+        for (int x = 0; x < normal.width(); x += 2) {
+            const QRgb p = normal.pixel(x, y);
+            finerBlocks += normal.pixel(x + 1, y) != p || normal.pixel(x, y + 1) != p
+                || normal.pixel(x + 1, y + 1) != p;
+        }
+    }
+    EXPECT_GT(finerBlocks, 0);
+    EXPECT_EQ(images.shown(), normal);
+}
+
 } // namespace
 } // namespace skin

@@ -35,8 +35,8 @@ void PushButtonSkin::PrepareButton()
 
 ButtonLook PushButtonSkin::currentLook() const
 {
-    return {
-        m_button->size(), WindowCaption(m_button), m_button->font(), QApplication::focusWidget() == m_button};
+    return {m_button->size(), WindowCaption(m_button), m_button->font(),
+        QApplication::focusWidget() == m_button, m_button->devicePixelRatio()};
 }
 
 void PushButtonSkin::RenderButtonStates()
