@@ -234,8 +234,13 @@ TEST_P(PressAndRelease, ShowsPressedThenFadesBack)
     auto form = makeForm();
     AttachSkin(form.get());
     form->show();
+    // The window's first paint, a system repaint, must not land in the middle.
+    ASSERT_TRUE(
+        testing_support::waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
+    QApplication::processEvents();
     auto *button = form->findChildren<QPushButton *>().first();
     button->setFocus();
+    QApplication::processEvents();
     const PushButtonSkin *skin = buttonSkin(button);
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
