@@ -132,23 +132,29 @@ int main(int argc, char **argv)
                 "difference %.1f us)\n",
         attach, formOnly, attach - formOnly);
 
-    const double mixedAttach = timeEach(10, [] {
+    // The attach call alone, on a fresh form each time (the form is made and
+    // destroyed outside the clock; the bitmaps are built again each time, as
+    // the last skinned window of the run went with the previous form).
+    double mixedAttach = 0;
+    for (int i = 0; i < 10; ++i) {
         auto mixed = makeMixedForm();
+        QElapsedTimer clock;
+        clock.start();
         AttachSkin(mixed.get());
-    });
-    const double mixedOnly = timeEach(10, [] { makeMixedForm(); });
-    std::printf("attach to a form of 200 mixed controls: %.2f ms beyond creating it (goal < 10 ms)\n",
-        (mixedAttach - mixedOnly) / 1000.0);
+        mixedAttach += clock.nsecsElapsed() / 1e6;
+    }
+    std::printf("attach to a form of 200 mixed controls: %.2f ms (goal < 10 ms)\n", mixedAttach / 10);
 
     // Each painter at rest, the skin's own drawing against a plain draw of a
     // ready image of the same size.
     const skin::SkinBitmaps bitmaps = skin::BuildSkinBitmaps();
     std::printf("repaint at rest, the skin's drawing:\n");
+    skin::CheckGlyphs glyphs(bitmaps);
     compareWithImageDraw("check box (13 x 13)", skin::CheckGlyphSize, [&](QPainter &p) {
-        p.drawImage(0, 0, skin::PaintCheckBox(bitmaps, {skin::VisualState::Normal, Qt::Checked, true}));
+        p.drawImage(0, 0, glyphs.box({skin::VisualState::Normal, Qt::Checked, true}));
     });
     compareWithImageDraw("option button (13 x 13)", skin::CheckGlyphSize, [&](QPainter &p) {
-        p.drawImage(0, 0, skin::PaintOptionButton(bitmaps, {skin::VisualState::Normal, Qt::Checked, true}));
+        p.drawImage(0, 0, glyphs.circle({skin::VisualState::Normal, Qt::Checked, true}));
     });
     compareWithImageDraw("combo box (120 x 22)", QSize(120, 22), [&](QPainter &p) {
         skin::PaintComboBox(
@@ -165,8 +171,10 @@ int main(int argc, char **argv)
     const std::vector<skin::HeaderItem> items {{0, 100, QStringLiteral("名称")},
         {100, 100, QStringLiteral("大小")}, {200, 100, QStringLiteral("类型")},
         {300, 100, QStringLiteral("日期")}};
+    skin::HeaderPicture header;
+    const QFont font;
     compareWithImageDraw("header of 4 items (400 x 20)", QSize(400, 20), [&](QPainter &p) {
-        p.drawImage(0, 0, skin::PaintHeader(bitmaps, {400, 20}, Qt::Horizontal, items, tracker, QFont()));
+        p.drawImage(0, 0, header.picture(bitmaps, {400, 20}, Qt::Horizontal, items, tracker, font, 1.0));
     });
 
     auto form = makeBusyForm();
@@ -190,6 +198,8 @@ int main(int argc, char **argv)
     std::printf("four state images of an 85 x 25 button: %.1f us\n", timeEach(200, [&] {
         images.render({QSize(85, 25), QStringLiteral("确定"), button->font(), false},
             skin::SkinEngine::instance().bitmaps().ButtonStrip);
+        for (auto state : {skin::VisualState::Hot, skin::VisualState::Pressed, skin::VisualState::Disabled})
+            images.state(state);
     }));
 
     // One full fade in the core: 86 constant-opacity blends.

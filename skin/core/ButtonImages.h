@@ -26,21 +26,26 @@ struct ButtonLook {
 // The four pre-rendered looks of one push button (normal, hot, pressed,
 // disabled) and the picture currently shown, into which state changes are
 // faded. Repaints copy the shown picture; only size, caption, font or focus
-// changes render the four images again.
+// changes render the images again. Each look is drawn the first time it is
+// needed, so a button that is never hovered or pressed never pays for those.
 class ButtonImages {
 public:
     void render(const ButtonLook &look, const QImage &buttonStrip);
     const ButtonLook &look() const { return m_look; }
 
-    const QImage &state(VisualState state) const { return m_states[indexOf(state)]; }
+    // Null for an empty size.
+    const QImage &state(VisualState state) const;
 
     // Lays the image of a state over the shown picture at the opacity.
     void blend(VisualState state, int alpha);
     const QImage &shown() const { return m_shown; }
 
 private:
+    QImage renderState(int n) const;
+
     ButtonLook m_look;
-    std::array<QImage, VisualStateCount> m_states;
+    QImage m_strip;
+    mutable std::array<QImage, VisualStateCount> m_states;
     QImage m_shown;
 };
 

@@ -92,4 +92,32 @@ QImage PaintOptionButton(const SkinBitmaps &bitmaps, const CheckLook &look, QSiz
     return circle;
 }
 
+CheckGlyphs::CheckGlyphs(const SkinBitmaps &bitmaps)
+    : m_bitmaps(bitmaps)
+{
+}
+
+int CheckGlyphs::slot(const CheckLook &look)
+{
+    const int check = look.check == Qt::Checked ? 1 : look.check == Qt::PartiallyChecked ? 2 : 0;
+    return (indexOf(look.state) * 3 + check) * 2 + (look.enabled ? 1 : 0);
+}
+
+const QImage &CheckGlyphs::box(const CheckLook &look)
+{
+    QImage &image = m_boxes[slot(look)];
+    if (image.isNull())
+        image = PaintCheckBox(m_bitmaps, look);
+    return image;
+}
+
+const QImage &CheckGlyphs::circle(const CheckLook &look)
+{
+    QImage &image = m_circles[slot(look)];
+    if (image.isNull())
+        // Premultiplied: the form Qt lays over a background fastest.
+        image = PaintOptionButton(m_bitmaps, look).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 } // namespace skin

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <Qt>
+#include <array>
 
 namespace skin {
 
@@ -31,5 +32,23 @@ QImage PaintCheckBox(const SkinBitmaps &bitmaps, const CheckLook &look, QSize si
 // The circle with its dot. The corners outside the circle are transparent,
 // so the control's background shows there.
 QImage PaintOptionButton(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size = CheckGlyphSize);
+
+// The boxes and circles a control has shown, kept so that a repaint at rest
+// is one copy of a ready image.
+class CheckGlyphs {
+public:
+    explicit CheckGlyphs(const SkinBitmaps &bitmaps);
+
+    const QImage &box(const CheckLook &look);
+    const QImage &circle(const CheckLook &look);
+
+private:
+    static constexpr int LookCount = VisualStateCount * 3 * 2;
+    static int slot(const CheckLook &look);
+
+    SkinBitmaps m_bitmaps;
+    std::array<QImage, LookCount> m_boxes;
+    std::array<QImage, LookCount> m_circles;
+};
 
 } // namespace skin

@@ -54,17 +54,33 @@ QImage PaintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look)
 
 void PaintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look)
 {
+    PaintComboBox(painter, look.kind == ComboKind::Simple ? QImage() : PaintComboButton(bitmaps, look), look);
+}
+
+void PaintComboBox(QPainter &painter, const QImage &button, const ComboLook &look)
+{
     const QRect outer(QPoint(0, 0), look.size);
     if (look.kind == ComboKind::Editable)
         painter.fillRect(outer, QColor::fromRgb(WhiteColour));
     frame(painter, outer, frameColour(look.enabled));
     if (look.kind != ComboKind::Editable)
         frame(painter, outer.adjusted(1, 1, -1, -1), WhiteColour);
-    if (look.kind == ComboKind::Simple)
+    if (look.kind == ComboKind::Simple || button.isNull())
         return;
-    const QImage button = PaintComboButton(bitmaps, look);
-    if (!button.isNull())
-        painter.drawImage(ComboButtonRect(look.size, look.scrollBarExtent).topLeft(), button);
+    painter.drawImage(ComboButtonRect(look.size, look.scrollBarExtent).topLeft(), button);
+}
+
+const QImage &ComboButtons::button(const SkinBitmaps &bitmaps, const ComboLook &look)
+{
+    if (look.size != m_size || look.scrollBarExtent != m_extent) {
+        m_images = {};
+        m_size = look.size;
+        m_extent = look.scrollBarExtent;
+    }
+    QImage &image = m_images[indexOf(look.state) * 2 + (look.enabled ? 1 : 0)];
+    if (image.isNull())
+        image = PaintComboButton(bitmaps, look);
+    return image;
 }
 
 VisualState ComboPointerState(const ComboLook &look, QPoint at, bool leftButtonDown)

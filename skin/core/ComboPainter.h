@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <array>
 
 class QPainter;
 
@@ -35,6 +36,20 @@ QImage PaintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look);
 // white line inside it (the edit field of an editable combo box is white
 // throughout instead), and the drop-down button.
 void PaintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look);
+// The same with the drop-down button already drawn (ComboButtons).
+void PaintComboBox(QPainter &painter, const QImage &button, const ComboLook &look);
+
+// The drop-down buttons a control has shown at its current size, kept so
+// that a repaint at rest draws a ready image.
+class ComboButtons {
+public:
+    const QImage &button(const SkinBitmaps &bitmaps, const ComboLook &look);
+
+private:
+    std::array<QImage, VisualStateCount * 2> m_images;
+    QSize m_size;
+    int m_extent = 0;
+};
 
 // The button state a pointer at `at` asks for. In an editable combo box only
 // the button's zone reacts; elsewhere the whole control does.

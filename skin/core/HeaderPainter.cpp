@@ -128,4 +128,24 @@ QImage PaintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orien
     return image;
 }
 
+const QImage &HeaderPicture::picture(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
+    const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font, qreal ratio)
+{
+    std::vector<VisualState> looks(items.size());
+    for (int i = 0; i < int(items.size()); ++i)
+        looks[i] = tracker.look(i);
+    const bool same = !m_picture.isNull() && size == m_size && orientation == m_orientation
+        && items == m_items && looks == m_looks && font == m_font && ratio == m_ratio;
+    if (!same) {
+        m_picture = PaintHeader(bitmaps, size, orientation, items, tracker, font, ratio);
+        m_size = size;
+        m_orientation = orientation;
+        m_items = items;
+        m_looks = std::move(looks);
+        m_font = font;
+        m_ratio = ratio;
+    }
+    return m_picture;
+}
+
 } // namespace skin

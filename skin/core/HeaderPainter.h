@@ -16,6 +16,8 @@ struct HeaderItem {
     int start = 0;
     int length = 0;
     QString text;
+
+    bool operator==(const HeaderItem &) const = default;
 };
 
 // The item under a position along the header: the first, in index order,
@@ -59,5 +61,22 @@ private:
 // pixels per pixel: the faces are repeated to it and the texts drawn at it.
 QImage PaintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
     const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font, qreal ratio = 1.0);
+
+// The last header picture drawn and what it was drawn from: a repaint that
+// changes nothing is one copy of it.
+class HeaderPicture {
+public:
+    const QImage &picture(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
+        const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font, qreal ratio);
+
+private:
+    QImage m_picture;
+    QSize m_size;
+    Qt::Orientation m_orientation = Qt::Horizontal;
+    std::vector<HeaderItem> m_items;
+    std::vector<VisualState> m_looks;
+    QFont m_font;
+    qreal m_ratio = 0;
+};
 
 } // namespace skin

@@ -12,7 +12,7 @@ namespace skin {
 
 CheckSkin::CheckSkin(QAbstractButton *button, const SkinBitmaps &bitmaps, Shape shape)
     : ControlSkin(button)
-    , m_bitmaps(bitmaps)
+    , m_glyphs(bitmaps)
     , m_shape(shape)
 {
     // Every move over the control is seen, not only those with a button held.
@@ -44,8 +44,7 @@ void CheckSkin::paintOver(QEvent *paintEvent)
         look.check = check->checkState();
     else
         look.check = control->isChecked() ? Qt::Checked : Qt::Unchecked;
-    const QImage glyph
-        = m_shape == Shape::Box ? PaintCheckBox(m_bitmaps, look) : PaintOptionButton(m_bitmaps, look);
+    const QImage &glyph = m_shape == Shape::Box ? m_glyphs.box(look) : m_glyphs.circle(look);
 
     QPainter painter(control);
     // The style's own indicator may be larger than the glyph: clear it first

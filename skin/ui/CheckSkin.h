@@ -29,7 +29,7 @@ private:
     void paintOver(QEvent *paintEvent);
     QAbstractButton *button() const;
 
-    SkinBitmaps m_bitmaps;
+    CheckGlyphs m_glyphs;
     Shape m_shape;
     // The look last asked for. // OLDSTATE
     VisualState m_shownState = VisualState::Normal;

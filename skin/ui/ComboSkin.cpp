@@ -96,7 +96,7 @@ void ComboSkin::paint(QEvent *)
         painter.fillRect(combo()->rect(), Qt::white);
         paintCurrentItem(painter);
     }
-    PaintComboBox(painter, m_bitmaps, current);
+    PaintComboBox(painter, m_buttons.button(m_bitmaps, current), current);
 }
 
 bool ComboSkin::handle(QEvent *event)

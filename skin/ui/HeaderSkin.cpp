@@ -66,8 +66,8 @@ void HeaderSkin::paint()
     // A paint the skin did not ask for draws every item from the indexes.
     if (!m_ownPaint)
         m_tracker.fullPaint(int(all.size()));
-    const QImage image = PaintHeader(m_bitmaps, m_viewport->size(), header()->orientation(), all, m_tracker,
-        header()->font(), m_viewport->devicePixelRatio());
+    const QImage &image = m_picture.picture(m_bitmaps, m_viewport->size(), header()->orientation(), all,
+        m_tracker, header()->font(), m_viewport->devicePixelRatio());
     QPainter painter(m_viewport);
     painter.drawImage(0, 0, image);
 }

@@ -33,6 +33,7 @@ private:
 
     SkinBitmaps m_bitmaps;
     HeaderTracker m_tracker;
+    HeaderPicture m_picture;
     QPointer<QWidget> m_viewport;
     bool m_ownPaint = false;
 };
