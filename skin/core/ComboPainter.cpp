@@ -14,17 +14,6 @@ constexpr QRect PressedFace(4, 0, 4, 18);
 constexpr QRect EnabledArrow(8, 0, 7, 4);
 constexpr QRect DisabledArrow(8, 4, 7, 4);
 
-void frame(QPainter &painter, const QRect &r, QRgb colour)
-{
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    const QColor c = QColor::fromRgb(colour);
-    painter.fillRect(r.x(), r.y(), r.width(), 1, c);
-    painter.fillRect(r.x(), r.bottom(), r.width(), 1, c);
-    painter.fillRect(r.x(), r.y(), 1, r.height(), c);
-    painter.fillRect(r.right(), r.y(), 1, r.height(), c);
-}
-
 } // namespace
 
 QRect ComboButtonRect(QSize control, int scrollBarExtent)
@@ -62,9 +51,9 @@ void PaintComboBox(QPainter &painter, const QImage &button, const ComboLook &loo
     const QRect outer(QPoint(0, 0), look.size);
     if (look.kind == ComboKind::Editable)
         painter.fillRect(outer, QColor::fromRgb(WhiteColour));
-    frame(painter, outer, frameColour(look.enabled));
+    FrameBox(painter, outer, QColor::fromRgb(frameColour(look.enabled)));
     if (look.kind != ComboKind::Editable)
-        frame(painter, outer.adjusted(1, 1, -1, -1), WhiteColour);
+        FrameBox(painter, outer.adjusted(1, 1, -1, -1), QColor::fromRgb(WhiteColour));
     if (look.kind == ComboKind::Simple || button.isNull())
         return;
     painter.drawImage(ComboButtonRect(look.size, look.scrollBarExtent).topLeft(), button);

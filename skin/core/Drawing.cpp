@@ -166,6 +166,16 @@ void FrameBox(QImage &image, int x, int y, int w, int h, QRgb colour)
     FillBox(image, x + w - 1, y, 1, h, colour);
 }
 
+void FrameBox(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    painter.fillRect(rect.x(), rect.y(), rect.width(), 1, colour);
+    painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, colour);
+    painter.fillRect(rect.x(), rect.y(), 1, rect.height(), colour);
+    painter.fillRect(rect.right(), rect.y(), 1, rect.height(), colour);
+}
+
 void DrawFocusBox(QImage &image, int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)

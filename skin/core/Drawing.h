@@ -43,6 +43,9 @@ void FillBox(QImage &image, int x, int y, int w, int h, QRgb colour);
 // A 1-pixel frame just inside that rectangle.
 void FrameBox(QImage &image, int x, int y, int w, int h, QRgb colour);
 
+// The same frame drawn with a painter (on a widget or an image).
+void FrameBox(QPainter &painter, const QRect &rect, const QColor &colour);
+
 // The dotted focus rectangle: every other pixel of the rectangle's outline is
 // inverted, so drawing it twice removes it.
 void DrawFocusBox(QImage &image, int x, int y, int w, int h);

@@ -1,24 +1,12 @@
 #include "skin/core/FlatEdge.h"
 
 #include "common/Units.h"
+#include "skin/core/Drawing.h"
 #include "skin/core/FrameColours.h"
 
 #include <QPainter>
 
 namespace skin {
-namespace {
-
-void frame(QPainter &painter, int x, int y, int w, int h, const QColor &colour)
-{
-    if (w <= 0 || h <= 0)
-        return;
-    painter.fillRect(x, y, w, 1, colour);
-    painter.fillRect(x, y + h - 1, w, 1, colour);
-    painter.fillRect(x, y, 1, h, colour);
-    painter.fillRect(x + w - 1, y, 1, h, colour);
-}
-
-} // namespace
 
 EdgeWidths BorderOffsets(QSize outer, QSize inner)
 {
@@ -32,9 +20,9 @@ void PaintFlatEdge(QPainter &painter, QSize size, int edge, bool enabled, const 
     const int h = size.height();
     if (edge <= 0)
         return;
-    frame(painter, 0, 0, w, h, QColor::fromRgb(frameColour(enabled)));
+    FrameBox(painter, QRect(0, 0, w, h), QColor::fromRgb(frameColour(enabled)));
     for (int k = 1; k < edge; ++k)
-        frame(painter, k, k, w - 2 * k, h - 2 * k, background);
+        FrameBox(painter, QRect(k, k, w - 2 * k, h - 2 * k), background);
 }
 
 } // namespace skin

@@ -1,6 +1,7 @@
 // Progress bars and flat control edges on a skinned form, checked on grabbed
 // images.
 
+#include "SkinFormTest.h"
 #include "skin/AttachSkin.h"
 #include "skin/core/FrameColours.h"
 #include "skin/ui/FlatEdgeSkin.h"
@@ -21,16 +22,8 @@ namespace {
 
 constexpr QRgb Fill = 0xFF4CD6F6;
 
-class BordersSkinTest : public ::testing::Test {
+class BordersSkinTest : public SkinFormTest {
 protected:
-    void TearDown() override
-    {
-        form.reset();
-        EXPECT_EQ(SkinEngine::instance().attachedCount(), 0);
-    }
-    QImage shot(QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
 };
 
 TEST_F(BordersSkinTest, ProgressBarAtHalfOfItsOwnRangeFillsHalf)

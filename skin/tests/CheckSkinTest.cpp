@@ -1,6 +1,7 @@
 // Check boxes and option buttons on a skinned form, checked on grabbed images.
 
 #include "skin/ui/CheckSkin.h"
+#include "SkinFormTest.h"
 #include "skin/AttachSkin.h"
 #include "skin/core/CheckPainter.h"
 #include "skin/core/FrameColours.h"
@@ -24,27 +25,14 @@ const CheckSkin *checkSkin(const QWidget *w)
     return record ? dynamic_cast<const CheckSkin *>(record->control.get()) : nullptr;
 }
 
-QImage shot(QWidget *w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-class CheckSkinTest : public ::testing::Test {
+class CheckSkinTest : public SkinFormTest {
 protected:
-    void TearDown() override
-    {
-        form.reset();
-        EXPECT_EQ(SkinEngine::instance().attachedCount(), 0);
-    }
-
     QCheckBox *addCheckBox(int height = 20)
     {
         auto *box = new QCheckBox(QStringLiteral("批量缩放"), form.get());
         box->setGeometry(10, 10, 120, height);
         return box;
     }
-
-    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
 };
 
 TEST_F(CheckSkinTest, DisabledCheckedShowsPaleTickInAWhiteBox)

@@ -1,6 +1,7 @@
 // Combo boxes on a skinned form, checked on grabbed images.
 
 #include "skin/ui/ComboSkin.h"
+#include "SkinFormTest.h"
 #include "skin/AttachSkin.h"
 #include "skin/core/FrameColours.h"
 #include "skin/ui/SkinEngine.h"
@@ -21,7 +22,7 @@ const ComboSkin *comboSkin(const QWidget *w)
     return record ? dynamic_cast<const ComboSkin *>(record->control.get()) : nullptr;
 }
 
-class ComboSkinTest : public ::testing::Test {
+class ComboSkinTest : public SkinFormTest {
 protected:
     void SetUp() override
     {
@@ -29,11 +30,6 @@ protected:
         combo = new QComboBox(form.get());
         combo->addItems({QStringLiteral("5%"), QStringLiteral("20%"), QStringLiteral("150%")});
         combo->setGeometry(10, 10, 120, 22);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        EXPECT_EQ(SkinEngine::instance().attachedCount(), 0);
     }
 
     // The middle of the button's face, and its left column (the separator).
@@ -50,7 +46,6 @@ protected:
         QCoreApplication::sendEvent(combo, &move);
     }
 
-    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
     QComboBox *combo = nullptr;
 };
 

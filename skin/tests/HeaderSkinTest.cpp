@@ -1,6 +1,7 @@
 // A table's header on a skinned form: hot and pressed items on grabbed images.
 
 #include "skin/ui/HeaderSkin.h"
+#include "SkinFormTest.h"
 #include "skin/AttachSkin.h"
 #include "skin/core/Drawing.h"
 #include "skin/ui/SkinEngine.h"
@@ -15,7 +16,7 @@
 namespace skin {
 namespace {
 
-class HeaderSkinTest : public ::testing::Test {
+class HeaderSkinTest : public SkinFormTest {
 protected:
     void SetUp() override
     {
@@ -33,11 +34,6 @@ protected:
         ASSERT_NE(record, nullptr);
         skin = dynamic_cast<const HeaderSkin *>(record->control.get());
         ASSERT_NE(skin, nullptr);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        EXPECT_EQ(SkinEngine::instance().attachedCount(), 0);
     }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
@@ -62,7 +58,6 @@ protected:
         return face.pixel(5, 9);
     }
 
-    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
     QTableWidget *table = nullptr;
     QHeaderView *header = nullptr;
     const HeaderSkin *skin = nullptr;

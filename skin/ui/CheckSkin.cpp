@@ -60,6 +60,8 @@ void CheckSkin::paintOver(QEvent *paintEvent)
 
 bool CheckSkin::handle(QEvent *event)
 {
+    if (isHoverEvent(event))
+        return true;
     switch (event->type()) {
     case QEvent::Paint:
         paintOver(event);
@@ -95,11 +97,6 @@ bool CheckSkin::handle(QEvent *event)
         if (m_shape == Shape::Circle)
             showState(VisualState::Normal, true);
         return false;
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-        // The style's hover repaints would only redraw what the skin covers.
-        return true;
     default:
         return false;
     }

@@ -101,6 +101,8 @@ void ComboSkin::paint(QEvent *)
 
 bool ComboSkin::handle(QEvent *event)
 {
+    if (isHoverEvent(event))
+        return true;
     switch (event->type()) {
     case QEvent::Paint:
         paint(event);
@@ -132,10 +134,6 @@ bool ComboSkin::handle(QEvent *event)
     case QEvent::Resize:
         showState(VisualState::Normal, false);
         return false;
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-        return true;
     default:
         return false;
     }

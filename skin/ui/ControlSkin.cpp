@@ -11,6 +11,12 @@ ControlSkin::ControlSkin(QWidget *widget)
 
 ControlSkin::~ControlSkin() = default;
 
+bool ControlSkin::isHoverEvent(const QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    return type == QEvent::HoverEnter || type == QEvent::HoverLeave || type == QEvent::HoverMove;
+}
+
 void ControlSkin::defaultPaint(QEvent *paintEvent)
 {
     // Straight to the control's own handler: the event filter that called us

@@ -21,6 +21,10 @@ public:
     virtual bool handle(QEvent *event) = 0;
 
 protected:
+    // Hover events make the style repaint the control to highlight it, which
+    // only redraws what the skin covers (and can cut its own looks short):
+    // skins that follow the pointer themselves keep them from the control.
+    static bool isHoverEvent(const QEvent *event);
     // Lets the control paint itself now; the caller then draws on top.
     void defaultPaint(QEvent *paintEvent);
     QWidget *widget() const { return m_widget; }

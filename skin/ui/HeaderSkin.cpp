@@ -81,6 +81,8 @@ bool HeaderSkin::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_viewport || !widget())
         return false;
+    if (isHoverEvent(event))
+        return true;
     switch (event->type()) {
     case QEvent::Paint:
         paint();
@@ -112,11 +114,6 @@ bool HeaderSkin::eventFilter(QObject *watched, QEvent *event)
         m_tracker.leave();
         showChanges();
         return false;
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-        // The header's own hover highlighting would repaint what the skin draws.
-        return true;
     default:
         return false;
     }

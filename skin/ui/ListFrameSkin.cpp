@@ -1,5 +1,6 @@
 #include "skin/ui/ListFrameSkin.h"
 
+#include "skin/core/Drawing.h"
 #include "skin/core/FrameColours.h"
 
 #include <QEvent>
@@ -23,10 +24,9 @@ bool ListFrameSkin::handle(QEvent *event)
         return false;
     defaultPaint(event);
     QPainter painter(widget());
-    painter.setPen(QColor::fromRgb(frameColour(widget()->isEnabled())));
-    painter.drawRect(widget()->rect().adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::white);
-    painter.drawRect(widget()->rect().adjusted(1, 1, -2, -2));
+    const QRect outer = widget()->rect();
+    FrameBox(painter, outer, QColor::fromRgb(frameColour(widget()->isEnabled())));
+    FrameBox(painter, outer.adjusted(1, 1, -1, -1), QColor::fromRgb(WhiteColour));
     return true;
 }
 
