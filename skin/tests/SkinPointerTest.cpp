@@ -88,6 +88,11 @@ TEST(SkinPointer, CheckBoxComboAndHeaderFollowThePointer)
     QCursor::setPos(combo->mapToGlobal(QPoint(combo->width() - 6, 10)));
     EXPECT_TRUE(testing_support::waitFor([&] { return comboSkin->shownState() == VisualState::Hot; }));
     EXPECT_TRUE(testing_support::waitFor([&] { return checkSkin->shownState() == VisualState::Normal; }));
+    QCursor::setPos(combo->mapToGlobal(QPoint(20, 10)));
+    EXPECT_TRUE(testing_support::waitFor([&] { return comboSkin->shownState() == VisualState::Normal; }))
+        << "the edit field is not the button";
+    QCursor::setPos(combo->mapToGlobal(QPoint(combo->width() - 6, 10)));
+    EXPECT_TRUE(testing_support::waitFor([&] { return comboSkin->shownState() == VisualState::Hot; }));
     const QHeaderView *header = table->horizontalHeader();
     QCursor::setPos(header->viewport()->mapToGlobal(QPoint(40, 5)));
     EXPECT_TRUE(testing_support::waitFor([&] { return headerSkin->tracker().hotItem() == 0; }));

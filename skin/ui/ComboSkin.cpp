@@ -56,6 +56,12 @@ void ComboSkin::showState(VisualState state, bool force)
         widget()->update();
 }
 
+void ComboSkin::pointerLeft()
+{
+    m_pointerInside = false;
+    showState(VisualState::Normal, false);
+}
+
 void ComboSkin::listClosed()
 {
     if (!widget())
@@ -127,8 +133,7 @@ bool ComboSkin::handle(QEvent *event)
             listClosed();
         return false;
     case QEvent::Leave:
-        m_pointerInside = false;
-        showState(VisualState::Normal, false);
+        pointerLeft();
         return false;
     case QEvent::Move:
     case QEvent::Resize:

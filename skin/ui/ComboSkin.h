@@ -21,6 +21,9 @@ public:
     void showState(VisualState state, bool force);
     // The list closed: the button is hot when the pointer is over the control.
     void listClosed();
+    // The pointer left the control, or went onto its edit field, which is a
+    // control of its own.
+    void pointerLeft();
 
     VisualState shownState() const { return m_shownState; }
     bool pointerInside() const { return m_pointerInside; }

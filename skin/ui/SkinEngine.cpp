@@ -200,7 +200,20 @@ bool SkinEngine::SkinWndProc(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         groupRefresh(static_cast<QWidget *>(watched));
+    if (event->type() == QEvent::Enter)
+        enteredChild(static_cast<QWidget *>(watched));
     return swallow;
+}
+
+void SkinEngine::enteredChild(QWidget *widget)
+{
+    // The pointer on a combo box's edit field has left the combo box itself,
+    // whose button then goes back to rest.
+    const auto it = m_records.find(widget->parentWidget());
+    if (it == m_records.end())
+        return;
+    if (auto *combo = dynamic_cast<ComboSkin *>(it->second->control.get()))
+        combo->pointerLeft();
 }
 
 void SkinEngine::groupRefresh(QWidget *widget)

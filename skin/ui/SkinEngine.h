@@ -53,6 +53,7 @@ private:
     void ReleaseSkinBitmaps();
     void activationChanged(QWindow *now);
     void groupRefresh(QWidget *widget);
+    void enteredChild(QWidget *widget);
 
     bool m_initialised = false;
     SkinBitmaps m_bitmaps;
