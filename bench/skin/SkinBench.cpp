@@ -156,9 +156,11 @@ int main(int argc, char **argv)
     compareWithImageDraw("option button (13 x 13)", skin::CheckGlyphSize, [&](QPainter &p) {
         p.drawImage(0, 0, glyphs.circle({skin::VisualState::Normal, Qt::Checked, true}));
     });
+    skin::ComboPicture combo;
     compareWithImageDraw("combo box (120 x 22)", QSize(120, 22), [&](QPainter &p) {
-        skin::PaintComboBox(
-            p, bitmaps, {skin::ComboKind::DropDownList, skin::VisualState::Normal, true, {120, 22}, 17});
+        p.drawImage(0, 0,
+            combo.picture(
+                bitmaps, {skin::ComboKind::DropDownList, skin::VisualState::Normal, true, {120, 22}, 17}));
     });
     compareWithImageDraw("progress bar (200 x 20)", QSize(200, 20), [&](QPainter &p) {
         skin::PaintProgress(p, {0, 100, 40, false, {200, 20}});

@@ -59,16 +59,21 @@ void PaintComboBox(QPainter &painter, const QImage &button, const ComboLook &loo
     painter.drawImage(ComboButtonRect(look.size, look.scrollBarExtent).topLeft(), button);
 }
 
-const QImage &ComboButtons::button(const SkinBitmaps &bitmaps, const ComboLook &look)
+const QImage &ComboPicture::picture(const SkinBitmaps &bitmaps, const ComboLook &look)
 {
-    if (look.size != m_size || look.scrollBarExtent != m_extent) {
+    if (look.size != m_size || look.scrollBarExtent != m_extent || look.kind != m_kind) {
         m_images = {};
         m_size = look.size;
         m_extent = look.scrollBarExtent;
+        m_kind = look.kind;
     }
     QImage &image = m_images[indexOf(look.state) * 2 + (look.enabled ? 1 : 0)];
-    if (image.isNull())
-        image = PaintComboButton(bitmaps, look);
+    if (image.isNull() && !look.size.isEmpty()) {
+        image = MakeSurface(look.size.width(), look.size.height());
+        image.fill(WhiteColour);
+        QPainter painter(&image);
+        PaintComboBox(painter, bitmaps, look);
+    }
     return image;
 }
 

@@ -36,19 +36,21 @@ QImage PaintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look);
 // white line inside it (the edit field of an editable combo box is white
 // throughout instead), and the drop-down button.
 void PaintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look);
-// The same with the drop-down button already drawn (ComboButtons).
+// The same with the drop-down button already drawn.
 void PaintComboBox(QPainter &painter, const QImage &button, const ComboLook &look);
 
-// The drop-down buttons a control has shown at its current size, kept so
-// that a repaint at rest draws a ready image.
-class ComboButtons {
+// The whole control as the skin shows it, on white, kept per look at the
+// control's current size so that a repaint at rest draws one ready image (the
+// current item of a drop-down list is drawn over it).
+class ComboPicture {
 public:
-    const QImage &button(const SkinBitmaps &bitmaps, const ComboLook &look);
+    const QImage &picture(const SkinBitmaps &bitmaps, const ComboLook &look);
 
 private:
     std::array<QImage, VisualStateCount * 2> m_images;
     QSize m_size;
     int m_extent = 0;
+    ComboKind m_kind = ComboKind::DropDownList;
 };
 
 // The button state a pointer at `at` asks for. In an editable combo box only

@@ -98,11 +98,9 @@ void ComboSkin::paint(QEvent *)
         m_shownState = VisualState::Pressed;
     const ComboLook current = look();
     QPainter painter(combo());
-    if (current.kind != ComboKind::Editable) {
-        painter.fillRect(combo()->rect(), Qt::white);
+    painter.drawImage(0, 0, m_picture.picture(m_bitmaps, current));
+    if (current.kind != ComboKind::Editable)
         paintCurrentItem(painter);
-    }
-    PaintComboBox(painter, m_buttons.button(m_bitmaps, current), current);
 }
 
 bool ComboSkin::handle(QEvent *event)

@@ -36,7 +36,7 @@ private:
     void paintCurrentItem(QPainter &painter);
 
     SkinBitmaps m_bitmaps;
-    ComboButtons m_buttons;
+    ComboPicture m_picture;
     // The drop-down button's look last asked for. // OLDSTATE
     VisualState m_shownState = VisualState::Normal;
     // The pointer is inside the control. // MOUSEFLAG
