@@ -4,6 +4,11 @@
 #include "skin/AttachSkin.h"
 #include "skin/core/ButtonImages.h"
 #include "skin/core/ButtonStateMachine.h"
+#include "skin/core/CheckPainter.h"
+#include "skin/core/ComboPainter.h"
+#include "skin/core/FlatEdge.h"
+#include "skin/core/HeaderPainter.h"
+#include "skin/core/ProgressPainter.h"
 #include "skin/core/SkinBitmaps.h"
 #include "skin/ui/SkinEngine.h"
 
@@ -11,13 +16,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QHoverEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimerEvent>
 #include <cstdio>
 #include <functional>
@@ -53,6 +61,54 @@ std::unique_ptr<QWidget> makeBusyForm()
     return form;
 }
 
+// 200 controls, twenty of each of ten kinds, as a busy form of the programs.
+std::unique_ptr<QWidget> makeMixedForm()
+{
+    auto form = std::make_unique<QWidget>();
+    form->resize(1600, 1200);
+    for (int i = 0; i < 20; ++i) {
+        const int y = 5 + 58 * i;
+        (new QPushButton(QStringLiteral("按钮"), form.get()))->setGeometry(5, y, 85, 25);
+        (new QCheckBox(QStringLiteral("复选"), form.get()))->setGeometry(95, y, 80, 20);
+        (new QRadioButton(QStringLiteral("选项"), form.get()))->setGeometry(180, y, 80, 20);
+        auto *editable = new QComboBox(form.get());
+        editable->setEditable(true);
+        editable->addItems({QStringLiteral("5%"), QStringLiteral("20%")});
+        editable->setGeometry(265, y, 90, 22);
+        auto *list = new QComboBox(form.get());
+        list->addItems({QStringLiteral("一"), QStringLiteral("二")});
+        list->setGeometry(360, y, 90, 22);
+        auto *bar = new QProgressBar(form.get());
+        bar->setValue(40);
+        bar->setGeometry(455, y, 120, 20);
+        (new QLineEdit(QStringLiteral("文本"), form.get()))->setGeometry(580, y, 120, 22);
+        (new QListWidget(form.get()))->setGeometry(705, y, 120, 50);
+        (new QLabel(QStringLiteral("标签"), form.get()))->setGeometry(830, y, 60, 20);
+        auto *table = new QTableWidget(2, 3, form.get());
+        table->setGeometry(895, y, 300, 54);
+    }
+    return form;
+}
+
+// Microseconds for one call of a painter drawing onto an image of `size`,
+// beside one plain draw of a ready image of that size.
+void compareWithImageDraw(const char *name, QSize size, const std::function<void(QPainter &)> &paint)
+{
+    QImage target(size, QImage::Format_RGB32);
+    QImage ready(size, QImage::Format_RGB32);
+    ready.fill(Qt::gray);
+    const double own = timeEach(5000, [&] {
+        QPainter painter(&target);
+        paint(painter);
+    });
+    const double plain = timeEach(5000, [&] {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, ready);
+    });
+    std::printf("  %-28s %8.2f us, plain image draw %6.2f us, ratio %.2f (goal <= 3)\n", name, own, plain,
+        own / plain);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,6 +132,53 @@ int main(int argc, char **argv)
                 "difference %.1f us)\n",
         attach, formOnly, attach - formOnly);
 
+    // The attach call alone, on a fresh form each time (the form is made and
+    // destroyed outside the clock; the bitmaps are built again each time, as
+    // the last skinned window of the run went with the previous form).
+    double mixedAttach = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto mixed = makeMixedForm();
+        QElapsedTimer clock;
+        clock.start();
+        AttachSkin(mixed.get());
+        mixedAttach += clock.nsecsElapsed() / 1e6;
+    }
+    std::printf("attach to a form of 200 mixed controls: %.2f ms (goal < 10 ms)\n", mixedAttach / 10);
+
+    // Each painter at rest, the skin's own drawing against a plain draw of a
+    // ready image of the same size.
+    const skin::SkinBitmaps bitmaps = skin::BuildSkinBitmaps();
+    std::printf("repaint at rest, the skin's drawing:\n");
+    skin::CheckGlyphs glyphs(bitmaps);
+    compareWithImageDraw("check box (13 x 13)", skin::CheckGlyphSize, [&](QPainter &p) {
+        p.drawImage(0, 0, glyphs.box({skin::VisualState::Normal, Qt::Checked, true}));
+    });
+    compareWithImageDraw("option button (13 x 13)", skin::CheckGlyphSize, [&](QPainter &p) {
+        p.drawImage(0, 0, glyphs.circle({skin::VisualState::Normal, Qt::Checked, true}));
+    });
+    skin::ComboPicture combo;
+    compareWithImageDraw("combo box (120 x 22)", QSize(120, 22), [&](QPainter &p) {
+        p.drawImage(0, 0,
+            combo.picture(
+                bitmaps, {skin::ComboKind::DropDownList, skin::VisualState::Normal, true, {120, 22}, 17}));
+    });
+    compareWithImageDraw("progress bar (200 x 20)", QSize(200, 20), [&](QPainter &p) {
+        skin::PaintProgress(p, {0, 100, 40, false, {200, 20}});
+    });
+    compareWithImageDraw("flat edge (300 x 200)", QSize(300, 200), [&](QPainter &p) {
+        skin::PaintFlatEdge(p, {300, 200}, 2, true, Qt::white);
+    });
+    skin::HeaderTracker tracker;
+    tracker.fullPaint(4);
+    const std::vector<skin::HeaderItem> items {{0, 100, QStringLiteral("名称")},
+        {100, 100, QStringLiteral("大小")}, {200, 100, QStringLiteral("类型")},
+        {300, 100, QStringLiteral("日期")}};
+    skin::HeaderPicture header;
+    const QFont font;
+    compareWithImageDraw("header of 4 items (400 x 20)", QSize(400, 20), [&](QPainter &p) {
+        p.drawImage(0, 0, header.picture(bitmaps, {400, 20}, Qt::Horizontal, items, tracker, font, 1.0));
+    });
+
     auto form = makeBusyForm();
     AttachSkin(form.get());
     form->show();
@@ -97,15 +200,17 @@ int main(int argc, char **argv)
     std::printf("four state images of an 85 x 25 button: %.1f us\n", timeEach(200, [&] {
         images.render({QSize(85, 25), QStringLiteral("确定"), button->font(), false},
             skin::SkinEngine::instance().bitmaps().ButtonStrip);
+        for (auto state : {skin::VisualState::Hot, skin::VisualState::Pressed, skin::VisualState::Disabled})
+            images.state(state);
     }));
 
     // One full fade in the core: 86 constant-opacity blends.
     images.render({QSize(85, 25), QStringLiteral("确定"), button->font(), false},
         skin::SkinEngine::instance().bitmaps().ButtonStrip);
     std::printf("full fade, blends only (86 steps): %9.1f us\n", timeEach(200, [&] {
-        images.blend(0, 255);
+        images.blend(skin::VisualState::Normal, 255);
         for (int a = 0; a <= 255; a += skin::ButtonStateMachine::FadeStep)
-            images.blend(1, a);
+            images.blend(skin::VisualState::Hot, a);
     }));
 
     // One full fade on the widget: every tick blends and repaints the button.
@@ -113,8 +218,8 @@ int main(int argc, char **argv)
         button->repaint();
         QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(5, 5), QPointF(-1, -1));
         QCoreApplication::sendEvent(button, &enter);
-        while (skin->machine().TIMERID() != 0) {
-            QTimerEvent tick(skin->machine().TIMERID());
+        while (skin->machine().fadeTimerId() != 0) {
+            QTimerEvent tick(skin->machine().fadeTimerId());
             QCoreApplication::sendEvent(button, &tick);
         }
         QEvent leave(QEvent::Leave);

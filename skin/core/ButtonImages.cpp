@@ -19,36 +19,58 @@ constexpr QRgb DisabledCaption = rgb(0x798A96);
 void ButtonImages::render(const ButtonLook &look, const QImage &buttonStrip)
 {
     m_look = look;
-    const int w = look.size.width();
-    const int h = look.size.height();
-    if (w <= 0 || h <= 0) {
-        m_states = {};
+    m_strip = buttonStrip;
+    m_states = {};
+    if (look.size.isEmpty()) {
         m_shown = QImage();
         return;
     }
-    for (int n = 0; n < StateCount; ++n) {
-        QImage image = MakeSurface(w, h);
-        image.fill(Qt::white);
-        DrawNineSlice(image, 0, 0, w, h, buttonStrip, 0, ButtonFrameHeight * n, ButtonFrameWidth,
-            ButtonFrameHeight, Margin, Margin, Margin, Margin);
-        {
-            QPainter painter(&image);
-            painter.setFont(look.font);
-            painter.setPen(QColor::fromRgb(n == 3 ? DisabledCaption : rgb(0x000000)));
-            DrawLabel(painter, look.caption, CaptionInset, CaptionInset, w - 2 * CaptionInset,
-                h - 2 * CaptionInset);
-        }
-        if (look.focused)
-            DrawFocusBox(image, CaptionInset, CaptionInset, w - 2 * CaptionInset, h - 2 * CaptionInset);
-        m_states[n] = image;
-    }
-    if (m_shown.size() != look.size)
-        m_shown = m_states[0];
+    const QImage &normal = state(VisualState::Normal);
+    if (m_shown.size() != normal.size() || m_shown.devicePixelRatio() != normal.devicePixelRatio())
+        m_shown = normal;
 }
 
-void ButtonImages::blend(int n, int alpha)
+const QImage &ButtonImages::state(VisualState state) const
 {
-    if (n < 0 || n >= StateCount || m_states[n].isNull())
+    const int n = indexOf(state);
+    if (m_states[n].isNull() && !m_look.size.isEmpty())
+        m_states[n] = renderState(n);
+    return m_states[n];
+}
+
+QImage ButtonImages::renderState(int n) const
+{
+    const int w = m_look.size.width();
+    const int h = m_look.size.height();
+    const qreal ratio = m_look.devicePixelRatio > 0 ? m_look.devicePixelRatio : 1.0;
+    QImage frame = MakeSurface(w, h);
+    frame.fill(Qt::white);
+    DrawNineSlice(frame, 0, 0, w, h, m_strip, 0, ButtonFrameHeight * n, ButtonFrameWidth, ButtonFrameHeight,
+        Margin, Margin, Margin, Margin);
+    QImage image = ToDevicePixels(frame, ratio);
+    {
+        QPainter painter(&image);
+        painter.setFont(m_look.font);
+        painter.setPen(
+            QColor::fromRgb(n == indexOf(VisualState::Disabled) ? DisabledCaption : rgb(0x000000)));
+        DrawLabel(
+            painter, m_look.caption, CaptionInset, CaptionInset, w - 2 * CaptionInset, h - 2 * CaptionInset);
+    }
+    if (m_look.focused) {
+        const QRect focus = DevicePixels(
+            QRect(CaptionInset, CaptionInset, w - 2 * CaptionInset, h - 2 * CaptionInset), ratio);
+        DrawFocusBox(image, focus.x(), focus.y(), focus.width(), focus.height());
+    }
+    return image;
+}
+
+void ButtonImages::blend(VisualState state, int alpha)
+{
+    const int n = indexOf(state);
+    if (n < 0 || n >= VisualStateCount)
+        return;
+    const QImage &image = this->state(state);
+    if (image.isNull())
         return;
     if (alpha >= 255)
         m_shown = m_states[n];

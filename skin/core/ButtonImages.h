@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skin/core/VisualState.h"
+
 #include <QFont>
 #include <QImage>
 #include <QSize>
@@ -14,6 +16,9 @@ struct ButtonLook {
     QString caption;
     QFont font;
     bool focused = false;
+    // Device pixels per pixel of the screen the button is on: the images
+    // carry that many, so captions are as sharp as any other text.
+    qreal devicePixelRatio = 1.0;
 
     bool operator==(const ButtonLook &) const = default;
 };
@@ -21,23 +26,26 @@ struct ButtonLook {
 // The four pre-rendered looks of one push button (normal, hot, pressed,
 // disabled) and the picture currently shown, into which state changes are
 // faded. Repaints copy the shown picture; only size, caption, font or focus
-// changes render the four images again.
+// changes render the images again. Each look is drawn the first time it is
+// needed, so a button that is never hovered or pressed never pays for those.
 class ButtonImages {
 public:
-    static constexpr int StateCount = 4;
-
     void render(const ButtonLook &look, const QImage &buttonStrip);
     const ButtonLook &look() const { return m_look; }
 
-    const QImage &state(int n) const { return m_states[n]; }
+    // Null for an empty size.
+    const QImage &state(VisualState state) const;
 
-    // Lays the image of state n over the shown picture at the opacity.
-    void blend(int n, int alpha);
+    // Lays the image of a state over the shown picture at the opacity.
+    void blend(VisualState state, int alpha);
     const QImage &shown() const { return m_shown; }
 
 private:
+    QImage renderState(int n) const;
+
     ButtonLook m_look;
-    std::array<QImage, StateCount> m_states;
+    QImage m_strip;
+    mutable std::array<QImage, VisualStateCount> m_states;
     QImage m_shown;
 };
 

@@ -5,7 +5,7 @@ namespace skin {
 ButtonStateMachine::ButtonStateMachine(Host &host, bool enginePainted, bool enabled)
     : m_host(host)
     , m_enginePainted(enginePainted)
-    , m_OLDSTATE(enabled ? StateNormal : StateDisabled)
+    , m_shownState(enabled ? VisualState::Normal : VisualState::Disabled)
 {
 }
 
@@ -13,116 +13,116 @@ void ButtonStateMachine::PaintButton()
 {
     // A disabled button always shows its disabled look, whatever the pointer did.
     if (!m_host.isEnabled())
-        m_OLDSTATE = StateDisabled;
+        m_shownState = VisualState::Disabled;
     if (!m_enginePainted)
         return;
-    m_host.blendState(m_OLDSTATE, m_ALPHALEVEL);
+    m_host.blendState(m_shownState, m_fadeOpacity);
 }
 
 void ButtonStateMachine::StartFade()
 {
     // One timer per button: a second entry while a fade runs only changes
     // where the running fade is heading.
-    if (m_TIMERID != 0)
+    if (m_fadeTimerId != 0)
         return;
-    m_TIMERID = m_host.startFadeTimer();
+    m_fadeTimerId = m_host.startFadeTimer();
 }
 
 void ButtonStateMachine::StopFade()
 {
-    if (m_TIMERID == 0)
+    if (m_fadeTimerId == 0)
         return;
-    m_host.stopFadeTimer(m_TIMERID);
-    m_TIMERID = 0;
+    m_host.stopFadeTimer(m_fadeTimerId);
+    m_fadeTimerId = 0;
 }
 
 void ButtonStateMachine::systemPaint()
 {
     StopFade();
-    m_ALPHALEVEL = 255;
+    m_fadeOpacity = 255;
     PaintButton();
 }
 
 void ButtonStateMachine::mouseMove(bool inside)
 {
-    if (m_MOUSEFLAG == 0) {
-        m_MOUSEFLAG = 1;
-        m_OLDSTATE = StateHot;
-        m_ALPHALEVEL = 0;
+    if (!m_pointerInside) {
+        m_pointerInside = true;
+        m_shownState = VisualState::Hot;
+        m_fadeOpacity = 0;
         StartFade();
     } else if (!inside) {
         // Dragged off while held: show the held state at once.
         StopFade();
-        m_ALPHALEVEL = 255;
+        m_fadeOpacity = 255;
         PaintButton();
     }
 }
 
 void ButtonStateMachine::mouseLeave()
 {
-    m_MOUSEFLAG = 0;
-    m_OLDSTATE = StateHot;
-    m_ALPHALEVEL = 140;
+    m_pointerInside = false;
+    m_shownState = VisualState::Hot;
+    m_fadeOpacity = 140;
     PaintButton();
-    m_OLDSTATE = StateNormal;
-    m_ALPHALEVEL = 0;
+    m_shownState = VisualState::Normal;
+    m_fadeOpacity = 0;
     StartFade();
 }
 
 void ButtonStateMachine::press()
 {
     StopFade();
-    m_OLDSTATE = StatePressed;
-    m_ALPHALEVEL = 255;
+    m_shownState = VisualState::Pressed;
+    m_fadeOpacity = 255;
     PaintButton();
-    m_ALPHALEVEL = 0;
+    m_fadeOpacity = 0;
 }
 
 void ButtonStateMachine::release()
 {
-    m_MOUSEFLAG = 0;
-    m_OLDSTATE = StateNormal;
-    m_ALPHALEVEL = 60;
+    m_pointerInside = false;
+    m_shownState = VisualState::Normal;
+    m_fadeOpacity = 60;
     StartFade();
 }
 
 void ButtonStateMachine::spaceReleased()
 {
-    m_MOUSEFLAG = 0;
-    m_ALPHALEVEL = 0;
-    m_OLDSTATE = StateNormal;
+    m_pointerInside = false;
+    m_fadeOpacity = 0;
+    m_shownState = VisualState::Normal;
     StartFade();
 }
 
 void ButtonStateMachine::focusChanged()
 {
-    m_ALPHALEVEL = 0;
+    m_fadeOpacity = 0;
     StartFade();
 }
 
 void ButtonStateMachine::enabledChanged(bool enabled)
 {
-    m_OLDSTATE = enabled ? StateNormal : StateDisabled;
+    m_shownState = enabled ? VisualState::Normal : VisualState::Disabled;
     PaintButton();
 }
 
 void ButtonStateMachine::resized()
 {
     StopFade();
-    m_ALPHALEVEL = 255;
+    m_fadeOpacity = 255;
     PaintButton();
 }
 
 void ButtonStateMachine::fadeTick()
 {
-    int alpha = m_ALPHALEVEL;
+    int alpha = m_fadeOpacity;
     PaintButton();
     alpha += FadeStep;
     if (alpha > 255) {
         StopFade();
         alpha = 0;
     }
-    m_ALPHALEVEL = alpha;
+    m_fadeOpacity = alpha;
 }
 
 } // namespace skin

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace skin {
+#include "skin/core/VisualState.h"
 
-// The visual states of a skinned push button.
-enum ButtonState { StateNormal = 0, StateHot = 1, StatePressed = 2, StateDisabled = 3 };
+namespace skin {
 
 // How a skinned push button reacts to what happens to it: which state it
 // shows, at what opacity the next picture is laid over the current one, and
@@ -18,7 +17,7 @@ public:
         virtual int startFadeTimer() = 0;
         virtual void stopFadeTimer(int id) = 0;
         // Lays the image of `state` over the shown picture at `alpha`.
-        virtual void blendState(int state, int alpha) = 0;
+        virtual void blendState(VisualState state, int alpha) = 0;
         virtual bool isEnabled() const = 0;
     };
 
@@ -45,10 +44,10 @@ public:
     void resized();
     void fadeTick();
 
-    int OLDSTATE() const { return m_OLDSTATE; }
-    int ALPHALEVEL() const { return m_ALPHALEVEL; }
-    int MOUSEFLAG() const { return m_MOUSEFLAG; }
-    int TIMERID() const { return m_TIMERID; }
+    VisualState shownState() const { return m_shownState; }
+    int fadeOpacity() const { return m_fadeOpacity; }
+    bool pointerInside() const { return m_pointerInside; }
+    int fadeTimerId() const { return m_fadeTimerId; }
     bool enginePainted() const { return m_enginePainted; }
 
 private:
@@ -58,10 +57,14 @@ private:
 
     Host &m_host;
     bool m_enginePainted;
-    int m_OLDSTATE;
-    int m_ALPHALEVEL = 0;
-    int m_MOUSEFLAG = 0;
-    int m_TIMERID = 0;
+    // The state the button shows, or is fading towards. // OLDSTATE
+    VisualState m_shownState;
+    // Opacity of the next blend, 0..255. // ALPHALEVEL
+    int m_fadeOpacity = 0;
+    // The pointer is inside and its leaving will be reported. // MOUSEFLAG
+    bool m_pointerInside = false;
+    // The running fade timer, 0 when none runs. // TIMERID
+    int m_fadeTimerId = 0;
 };
 
 } // namespace skin

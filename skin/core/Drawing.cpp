@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <vector>
 
 namespace skin {
 namespace {
@@ -31,26 +32,58 @@ QImage MakeSurface(int width, int height)
     return QImage(width, height, QImage::Format_RGB32);
 }
 
+QImage ToDevicePixels(const QImage &image, qreal ratio)
+{
+    if (ratio == 1.0 || image.isNull())
+        return image;
+    const QRect device = DevicePixels(image.rect(), ratio);
+    QImage scaled = MakeSurface(device.width(), device.height());
+    StretchCopy(scaled, 0, 0, scaled.width(), scaled.height(), image, 0, 0, image.width(), image.height());
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+QRect DevicePixels(const QRect &rect, qreal ratio)
+{
+    const int left = qRound(rect.x() * ratio);
+    const int top = qRound(rect.y() * ratio);
+    return QRect(left, top, qRound((rect.x() + rect.width()) * ratio) - left,
+        qRound((rect.y() + rect.height()) * ratio) - top);
+}
+
 void StretchCopy(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, int sw, int sh)
 {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return;
+    const int destWidth = dest.width();
+    const int destHeight = dest.height();
+    const int srcWidth = src.width();
+    const int srcHeight = src.height();
+    // Where each destination column samples the source (at the centre of the
+    // destination pixel), -1 where either side is outside its image.
+    std::vector<int> columns(w);
+    for (int i = 0; i < w; ++i) {
+        const int srcX = sx + int((2LL * i + 1) * sw / (2LL * w));
+        const bool outside = srcX < 0 || srcX >= srcWidth || x + i < 0 || x + i >= destWidth;
+        columns[i] = outside ? -1 : srcX;
+    }
     const bool direct = dest.depth() == 32 && src.depth() == 32;
     for (int j = 0; j < h; ++j) {
-        // Sample at the centre of each destination pixel.
         const int srcY = sy + int((2LL * j + 1) * sh / (2LL * h));
-        if (srcY < 0 || srcY >= src.height() || y + j < 0 || y + j >= dest.height())
+        if (srcY < 0 || srcY >= srcHeight || y + j < 0 || y + j >= destHeight)
             continue;
-        const QRgb *in = direct ? reinterpret_cast<const QRgb *>(src.constScanLine(srcY)) : nullptr;
-        QRgb *out = direct ? reinterpret_cast<QRgb *>(dest.scanLine(y + j)) : nullptr;
-        for (int i = 0; i < w; ++i) {
-            const int srcX = sx + int((2LL * i + 1) * sw / (2LL * w));
-            if (srcX < 0 || srcX >= src.width() || x + i < 0 || x + i >= dest.width())
-                continue;
-            if (direct)
-                out[x + i] = in[srcX];
-            else
-                dest.setPixel(x + i, y + j, src.pixel(srcX, srcY));
+        if (direct) {
+            const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(srcY));
+            QRgb *out = reinterpret_cast<QRgb *>(dest.scanLine(y + j));
+            for (int i = 0; i < w; ++i) {
+                if (columns[i] >= 0)
+                    out[x + i] = in[columns[i]];
+            }
+        } else {
+            for (int i = 0; i < w; ++i) {
+                if (columns[i] >= 0)
+                    dest.setPixel(x + i, y + j, src.pixel(columns[i], srcY));
+            }
         }
     }
 }
@@ -93,12 +126,21 @@ int DrawNineSlice(QImage &dest, int x, int y, int W, int H, const QImage &src, i
 void BlitTransparent(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, QRgb key)
 {
     const QRgb keyColour = key & 0xFFFFFF;
+    const bool direct = dest.depth() == 32 && src.depth() == 32;
     for (int j = 0; j < h; ++j) {
+        if (sy + j < 0 || sy + j >= src.height() || y + j < 0 || y + j >= dest.height())
+            continue;
+        const QRgb *in = direct ? reinterpret_cast<const QRgb *>(src.constScanLine(sy + j)) : nullptr;
+        QRgb *out = direct ? reinterpret_cast<QRgb *>(dest.scanLine(y + j)) : nullptr;
         for (int i = 0; i < w; ++i) {
             if (!inside(src, sx + i, sy + j) || !inside(dest, x + i, y + j))
                 continue;
-            const QRgb p = src.pixel(sx + i, sy + j);
-            if ((p & 0xFFFFFF) != keyColour)
+            const QRgb p = direct ? in[sx + i] : src.pixel(sx + i, sy + j);
+            if ((p & 0xFFFFFF) == keyColour)
+                continue;
+            if (direct)
+                out[x + i] = p;
+            else
                 dest.setPixel(x + i, y + j, p);
         }
     }
@@ -122,6 +164,16 @@ void FrameBox(QImage &image, int x, int y, int w, int h, QRgb colour)
     FillBox(image, x, y + h - 1, w, 1, colour);
     FillBox(image, x, y, 1, h, colour);
     FillBox(image, x + w - 1, y, 1, h, colour);
+}
+
+void FrameBox(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    painter.fillRect(rect.x(), rect.y(), rect.width(), 1, colour);
+    painter.fillRect(rect.x(), rect.bottom(), rect.width(), 1, colour);
+    painter.fillRect(rect.x(), rect.y(), 1, rect.height(), colour);
+    painter.fillRect(rect.right(), rect.y(), 1, rect.height(), colour);
 }
 
 void DrawFocusBox(QImage &image, int x, int y, int w, int h)

@@ -13,6 +13,13 @@ namespace skin {
 // first contents are undefined.
 QImage MakeSurface(int width, int height);
 
+// The skin's pixel art shown on a screen with `ratio` device pixels per pixel:
+// each pixel repeated (no smoothing), the result marked with the ratio so it
+// is drawn at its original size. Text drawn on it afterwards is sharp.
+QImage ToDevicePixels(const QImage &image, qreal ratio);
+// A rectangle in pixels as device pixels at that ratio.
+QRect DevicePixels(const QRect &rect, qreal ratio);
+
 // Copies a source rectangle onto a destination rectangle, repeating or
 // dropping rows and columns (no smoothing). Non-positive sizes draw nothing;
 // parts outside either image are skipped.
@@ -35,6 +42,9 @@ void FillBox(QImage &image, int x, int y, int w, int h, QRgb colour);
 
 // A 1-pixel frame just inside that rectangle.
 void FrameBox(QImage &image, int x, int y, int w, int h, QRgb colour);
+
+// The same frame drawn with a painter (on a widget or an image).
+void FrameBox(QPainter &painter, const QRect &rect, const QColor &colour);
 
 // The dotted focus rectangle: every other pixel of the rectangle's outline is
 // inverted, so drawing it twice removes it.

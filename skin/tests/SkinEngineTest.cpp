@@ -120,7 +120,7 @@ TEST_F(SkinEngineTest, ButtonsShowTheNormalImageWithRoundedCorners)
     form->show();
     auto *button = form->findChildren<QPushButton *>().first();
     const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage &normal = buttonSkin(button)->images().state(0);
+    const QImage &normal = buttonSkin(button)->images().state(VisualState::Normal);
     ASSERT_EQ(shot.size(), normal.size());
     EXPECT_EQ(shot.copy(1, 1, 98, 28), normal.copy(1, 1, 98, 28));
     EXPECT_EQ(shot.pixel(0, 15), rgb(0x1B8FD5));
@@ -142,12 +142,12 @@ TEST_F(SkinEngineTest, DisabledButtonIgnoresHover)
     button->setEnabled(false);
     AttachSkin(form.get());
     form->show();
-    EXPECT_EQ(buttonSkin(button)->machine().OLDSTATE(), 3);
+    EXPECT_EQ(buttonSkin(button)->machine().shownState(), VisualState::Disabled);
 
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
     QCoreApplication::sendEvent(button, &enter);
     const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage &disabled = buttonSkin(button)->images().state(3);
+    const QImage &disabled = buttonSkin(button)->images().state(VisualState::Disabled);
     EXPECT_EQ(shot.copy(1, 1, 98, 28), disabled.copy(1, 1, 98, 28));
     bool greyCaption = false;
     for (int y = 0; y < shot.height(); ++y) {
@@ -170,20 +170,20 @@ TEST_F(SkinEngineTest, FadeRepaintsAreNotSystemRepaints)
 
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
     QCoreApplication::sendEvent(button, &enter);
-    ASSERT_NE(skin->machine().TIMERID(), 0);
+    ASSERT_NE(skin->machine().fadeTimerId(), 0);
     for (int i = 0; i < 10; ++i) {
-        QTimerEvent tick(skin->machine().TIMERID());
+        QTimerEvent tick(skin->machine().fadeTimerId());
         QCoreApplication::sendEvent(button, &tick);
     }
-    EXPECT_NE(skin->machine().TIMERID(), 0) << "the fade's own repaints must not stop it";
-    EXPECT_EQ(skin->machine().ALPHALEVEL(), 30);
-    EXPECT_NE(skin->images().shown(), skin->images().state(1));
-    EXPECT_NE(skin->images().shown(), skin->images().state(0));
+    EXPECT_NE(skin->machine().fadeTimerId(), 0) << "the fade's own repaints must not stop it";
+    EXPECT_EQ(skin->machine().fadeOpacity(), 30);
+    EXPECT_NE(skin->images().shown(), skin->images().state(VisualState::Hot));
+    EXPECT_NE(skin->images().shown(), skin->images().state(VisualState::Normal));
 
     // A repaint from anywhere else shows the hot image fully and ends the fade.
     button->repaint();
-    EXPECT_EQ(skin->machine().TIMERID(), 0);
-    EXPECT_EQ(skin->images().shown(), skin->images().state(1));
+    EXPECT_EQ(skin->machine().fadeTimerId(), 0);
+    EXPECT_EQ(skin->images().shown(), skin->images().state(VisualState::Hot));
 }
 
 TEST_F(SkinEngineTest, FadeFinishesOnItsOwnTimer)
@@ -195,8 +195,8 @@ TEST_F(SkinEngineTest, FadeFinishesOnItsOwnTimer)
     const PushButtonSkin *skin = buttonSkin(button);
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
     QCoreApplication::sendEvent(button, &enter);
-    EXPECT_TRUE(testing_support::waitFor([&] { return skin->machine().TIMERID() == 0; }, 5000));
-    EXPECT_EQ(skin->images().shown(), skin->images().state(1));
+    EXPECT_TRUE(testing_support::waitFor([&] { return skin->machine().fadeTimerId() == 0; }, 5000));
+    EXPECT_EQ(skin->images().shown(), skin->images().state(VisualState::Hot));
 }
 
 // A form closed while a fade runs and a release is still to be handled
@@ -234,18 +234,24 @@ TEST_P(PressAndRelease, ShowsPressedThenFadesBack)
     auto form = makeForm();
     AttachSkin(form.get());
     form->show();
+    // The window's first paint, a system repaint, must not land in the middle.
+    ASSERT_TRUE(
+        testing_support::waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
+    QApplication::processEvents();
     auto *button = form->findChildren<QPushButton *>().first();
     button->setFocus();
+    QApplication::processEvents();
     const PushButtonSkin *skin = buttonSkin(button);
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
     QCoreApplication::sendEvent(button, GetParam().press().get());
-    EXPECT_EQ(skin->machine().OLDSTATE(), 2);
-    EXPECT_EQ(skin->images().shown(), skin->images().state(2));
+    EXPECT_EQ(skin->machine().shownState(), VisualState::Pressed);
+    EXPECT_EQ(skin->images().shown(), skin->images().state(VisualState::Pressed));
     QCoreApplication::sendEvent(button, GetParam().release().get());
     EXPECT_EQ(clicks, 1) << "the button still works";
-    ASSERT_TRUE(testing_support::waitFor([&] { return skin->machine().OLDSTATE() == 0; }));
-    EXPECT_NE(skin->machine().TIMERID(), 0) << "fading back to normal";
+    ASSERT_TRUE(
+        testing_support::waitFor([&] { return skin->machine().shownState() == VisualState::Normal; }));
+    EXPECT_NE(skin->machine().fadeTimerId(), 0) << "fading back to normal";
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PressAndRelease,
@@ -284,22 +290,22 @@ TEST_F(SkinEngineTest, FocusRendersTheImagesAgain)
     const auto buttons = form->findChildren<QPushButton *>();
     const PushButtonSkin *first = buttonSkin(buttons[0]);
     const PushButtonSkin *second = buttonSkin(buttons[1]);
-    const QImage unfocused = first->images().state(0);
+    const QImage unfocused = first->images().state(VisualState::Normal);
     form->show();
     form->activateWindow();
     ASSERT_TRUE(testing_support::waitFor([&] { return form->isActiveWindow(); }));
 
     buttons[0]->setFocus();
     ASSERT_TRUE(testing_support::waitFor(
-        [&] { return first->images().look().focused && first->machine().TIMERID() == 0; }));
-    EXPECT_NE(first->images().state(0), unfocused);
+        [&] { return first->images().look().focused && first->machine().fadeTimerId() == 0; }));
+    EXPECT_NE(first->images().state(VisualState::Normal), unfocused);
     EXPECT_EQ(buttons[0]->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(1, 1, 98, 28),
-        first->images().state(0).copy(1, 1, 98, 28));
+        first->images().state(VisualState::Normal).copy(1, 1, 98, 28));
 
     buttons[1]->setFocus();
     ASSERT_TRUE(testing_support::waitFor(
         [&] { return !first->images().look().focused && second->images().look().focused; }));
-    EXPECT_EQ(first->images().state(0), unfocused);
+    EXPECT_EQ(first->images().state(VisualState::Normal), unfocused);
 }
 
 TEST_F(SkinEngineTest, ResizeRendersNewImagesAndOutline)
@@ -310,8 +316,9 @@ TEST_F(SkinEngineTest, ResizeRendersNewImagesAndOutline)
     auto *button = form->findChildren<QPushButton *>().first();
     button->resize(140, 40);
     const PushButtonSkin *skin = buttonSkin(button);
-    for (int n = 0; n < 4; ++n)
-        EXPECT_EQ(skin->images().state(n).size(), QSize(140, 40));
+    for (VisualState state :
+        {VisualState::Normal, VisualState::Hot, VisualState::Pressed, VisualState::Disabled})
+        EXPECT_EQ(skin->images().state(state).size(), QSize(140, 40));
     EXPECT_FALSE(button->mask().contains(QPoint(139, 39)));
     EXPECT_TRUE(button->mask().contains(QPoint(139, 38)));
     EXPECT_TRUE(button->mask().contains(QPoint(120, 35)));

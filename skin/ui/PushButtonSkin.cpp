@@ -35,8 +35,8 @@ void PushButtonSkin::PrepareButton()
 
 ButtonLook PushButtonSkin::currentLook() const
 {
-    return {
-        m_button->size(), WindowCaption(m_button), m_button->font(), QApplication::focusWidget() == m_button};
+    return {m_button->size(), WindowCaption(m_button), m_button->font(),
+        QApplication::focusWidget() == m_button, m_button->devicePixelRatio()};
 }
 
 void PushButtonSkin::RenderButtonStates()
@@ -68,7 +68,7 @@ bool PushButtonSkin::isEnabled() const
     return m_button->isEnabled();
 }
 
-void PushButtonSkin::blendState(int state, int alpha)
+void PushButtonSkin::blendState(VisualState state, int alpha)
 {
     m_images.blend(state, alpha);
     if (m_inSystemPaint || alpha == 0)
@@ -171,7 +171,8 @@ bool PushButtonSkin::handle(QEvent *event)
         return false;
     }
     case QEvent::Timer:
-        if (static_cast<QTimerEvent *>(event)->timerId() == m_machine.TIMERID() && m_machine.TIMERID() != 0) {
+        if (m_machine.fadeTimerId() != 0
+            && static_cast<QTimerEvent *>(event)->timerId() == m_machine.fadeTimerId()) {
             m_machine.fadeTick();
             return true;
         }

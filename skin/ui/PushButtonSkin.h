@@ -30,7 +30,7 @@ public:
 private:
     int startFadeTimer() override;
     void stopFadeTimer(int id) override;
-    void blendState(int state, int alpha) override;
+    void blendState(VisualState state, int alpha) override;
     bool isEnabled() const override;
 
     void PrepareButton();

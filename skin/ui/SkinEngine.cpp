@@ -1,8 +1,19 @@
 #include "skin/ui/SkinEngine.h"
 
+#include "skin/ui/CheckSkin.h"
+#include "skin/ui/ComboSkin.h"
+#include "skin/ui/FlatEdgeSkin.h"
+#include "skin/ui/HeaderSkin.h"
+#include "skin/ui/ListFrameSkin.h"
+#include "skin/ui/ProgressSkin.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -72,16 +83,39 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
         record.button
             = std::make_unique<PushButtonSkin>(static_cast<QAbstractButton *>(widget), m_bitmaps.ButtonStrip);
         break;
-    case ControlKind::ComboBox:
     case ControlKind::CheckBox:
+        record.control = std::make_unique<CheckSkin>(
+            static_cast<QAbstractButton *>(widget), m_bitmaps, CheckSkin::Shape::Box);
+        break;
     case ControlKind::OptionButton:
-        record.MOUSEFLAG = 0;
-        record.OLDSTATE = 0;
+        record.control = std::make_unique<CheckSkin>(
+            static_cast<QAbstractButton *>(widget), m_bitmaps, CheckSkin::Shape::Circle);
+        break;
+    case ControlKind::ComboBox:
+        record.control = std::make_unique<ComboSkin>(static_cast<QComboBox *>(widget), m_bitmaps);
         break;
     case ControlKind::Header:
-        record.MOUSEFLAG = 0;
-        record.HDINDEX = -1;
-        record.HMINDEX = -1;
+        record.control = std::make_unique<HeaderSkin>(static_cast<QHeaderView *>(widget), m_bitmaps);
+        break;
+    case ControlKind::ProgressBar:
+        record.control = std::make_unique<ProgressSkin>(static_cast<QProgressBar *>(widget));
+        break;
+    case ControlKind::FramedList: {
+        // A combo box's list: its closing sets the combo box's button back.
+        QPointer<QWidget> owner = widget->parentWidget();
+        record.control = std::make_unique<ListFrameSkin>(widget, [this, owner]() {
+            const auto it = m_records.find(owner.data());
+            if (owner && it != m_records.end()) {
+                if (auto *combo = dynamic_cast<ComboSkin *>(it->second->control.get()))
+                    combo->listClosed();
+            }
+        });
+        break;
+    }
+    case ControlKind::Grid:
+    case ControlKind::Other:
+        if (FlatEdgeSkin::mayHaveEdge(widget))
+            record.control = std::make_unique<FlatEdgeSkin>(widget);
         break;
     default:
         break;
@@ -157,10 +191,43 @@ bool SkinEngine::SkinWndProc(QObject *watched, QEvent *event)
             skinSubtree(static_cast<QWidget *>(child));
         return false;
     }
+    bool swallow = false;
     // A widget part-way through its destructor no longer is a button.
     if (record.button && qobject_cast<QAbstractButton *>(watched))
-        return record.button->handle(event);
-    return false;
+        swallow = record.button->handle(event);
+    else if (record.control && watched->isWidgetType())
+        swallow = record.control->handle(event);
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        groupRefresh(static_cast<QWidget *>(watched));
+    if (event->type() == QEvent::Enter)
+        enteredChild(static_cast<QWidget *>(watched));
+    return swallow;
+}
+
+void SkinEngine::enteredChild(QWidget *widget)
+{
+    // The pointer on a combo box's edit field has left the combo box itself,
+    // whose button then goes back to rest.
+    const auto it = m_records.find(widget->parentWidget());
+    if (it == m_records.end())
+        return;
+    if (auto *combo = dynamic_cast<ComboSkin *>(it->second->control.get()))
+        combo->pointerLeft();
+}
+
+void SkinEngine::groupRefresh(QWidget *widget)
+{
+    // A click may have changed another member of an option group or a linked
+    // check box: every box and circle under the same parent is drawn again.
+    QWidget *parent = widget->parentWidget() ? widget->parentWidget() : widget;
+    for (QWidget *member : parent->findChildren<QWidget *>()) {
+        const auto it = m_records.find(member);
+        if (it == m_records.end())
+            continue;
+        if (auto *check = dynamic_cast<CheckSkin *>(it->second->control.get()))
+            check->showState(VisualState::Normal, true);
+    }
 }
 
 } // namespace skin

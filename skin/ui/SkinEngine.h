@@ -52,6 +52,8 @@ private:
     int UnskinWindow(QObject *widget);
     void ReleaseSkinBitmaps();
     void activationChanged(QWindow *now);
+    void groupRefresh(QWidget *widget);
+    void enteredChild(QWidget *widget);
 
     bool m_initialised = false;
     SkinBitmaps m_bitmaps;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/ui/ControlKind.h"
+#include "skin/ui/ControlSkin.h"
 #include "skin/ui/PushButtonSkin.h"
 
 #include <memory>
@@ -11,13 +12,11 @@ namespace skin {
 // at all is the mark that a widget carries the skin.
 struct SkinRecord {
     ControlKind kind = ControlKind::Other;
-    // Combo boxes, check boxes and option buttons: pointer inside, and the
-    // look last drawn.
-    int MOUSEFLAG = 0;
-    int OLDSTATE = 0;
-    // Headers: the item held down and the item under the pointer, -1 for none.
-    int HDINDEX = -1;
-    int HMINDEX = -1;
+    // Every other kind the engine draws: check boxes, option buttons, combo
+    // boxes and their lists, progress bars, headers and framed controls. The
+    // per-control state (pointer inside, look shown, items held and hot) lives
+    // in these.
+    std::unique_ptr<ControlSkin> control;
     // Push buttons only.
     std::unique_ptr<PushButtonSkin> button;
 };

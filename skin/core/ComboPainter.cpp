@@ -1,0 +1,93 @@
+#include "skin/core/ComboPainter.h"
+
+#include "common/Units.h"
+#include "skin/core/Drawing.h"
+#include "skin/core/FrameColours.h"
+
+#include <QPainter>
+
+namespace skin {
+namespace {
+
+constexpr QRect HotFace(0, 0, 4, 18);
+constexpr QRect PressedFace(4, 0, 4, 18);
+constexpr QRect EnabledArrow(8, 0, 7, 4);
+constexpr QRect DisabledArrow(8, 4, 7, 4);
+
+} // namespace
+
+QRect ComboButtonRect(QSize control, int scrollBarExtent)
+{
+    return QRect(control.width() - scrollBarExtent - 2, 1, scrollBarExtent + 1, control.height() - 2);
+}
+
+QImage PaintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look)
+{
+    const int cxv = look.scrollBarExtent;
+    const int h = look.size.height();
+    QImage button = MakeSurface(cxv + 1, h - 2);
+    if (button.isNull())
+        return button;
+    if (look.state == VisualState::Hot || look.state == VisualState::Pressed) {
+        const QRect face = look.state == VisualState::Hot ? HotFace : PressedFace;
+        DrawNineSlice(button, 0, 0, button.width(), button.height(), bitmaps.ComboStrip, face.x(), face.y(),
+            face.width(), face.height(), 2, 1, 1, 1);
+    } else {
+        button.fill(WhiteColour);
+    }
+    const QRect arrow = look.enabled ? EnabledArrow : DisabledArrow;
+    BlitTransparent(button, common::roundHalfEven((cxv - 6) / 2.0), common::roundHalfEven((h - 6) / 2.0),
+        arrow.width(), arrow.height(), bitmaps.ComboStrip, arrow.x(), arrow.y(), KeyColour);
+    return button;
+}
+
+void PaintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look)
+{
+    PaintComboBox(painter, look.kind == ComboKind::Simple ? QImage() : PaintComboButton(bitmaps, look), look);
+}
+
+void PaintComboBox(QPainter &painter, const QImage &button, const ComboLook &look)
+{
+    const QRect outer(QPoint(0, 0), look.size);
+    if (look.kind == ComboKind::Editable)
+        painter.fillRect(outer, QColor::fromRgb(WhiteColour));
+    FrameBox(painter, outer, QColor::fromRgb(frameColour(look.enabled)));
+    if (look.kind != ComboKind::Editable)
+        FrameBox(painter, outer.adjusted(1, 1, -1, -1), QColor::fromRgb(WhiteColour));
+    if (look.kind == ComboKind::Simple || button.isNull())
+        return;
+    painter.drawImage(ComboButtonRect(look.size, look.scrollBarExtent).topLeft(), button);
+}
+
+const QImage &ComboPicture::picture(const SkinBitmaps &bitmaps, const ComboLook &look)
+{
+    if (look.size != m_size || look.scrollBarExtent != m_extent || look.kind != m_kind) {
+        m_images = {};
+        m_size = look.size;
+        m_extent = look.scrollBarExtent;
+        m_kind = look.kind;
+    }
+    QImage &image = m_images[indexOf(look.state) * 2 + (look.enabled ? 1 : 0)];
+    if (image.isNull() && !look.size.isEmpty()) {
+        image = MakeSurface(look.size.width(), look.size.height());
+        image.fill(WhiteColour);
+        QPainter painter(&image);
+        PaintComboBox(painter, bitmaps, look);
+    }
+    return image;
+}
+
+VisualState ComboPointerState(const ComboLook &look, QPoint at, bool leftButtonDown)
+{
+    if (look.kind == ComboKind::Editable) {
+        const int w = look.size.width();
+        const int h = look.size.height();
+        const bool inZone
+            = at.x() >= w - look.scrollBarExtent - 2 && at.x() <= w - 2 && at.y() >= 2 && at.y() <= h - 2;
+        if (!inZone)
+            return VisualState::Normal;
+    }
+    return leftButtonDown ? VisualState::Pressed : VisualState::Hot;
+}
+
+} // namespace skin
