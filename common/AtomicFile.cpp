@@ -1,4 +1,5 @@
 #include "common/AtomicFile.h"
+#include "common/SystemError.h"
 
 namespace common {
 
@@ -9,7 +10,7 @@ bool writeFileAtomically(
     if (file.open() && file.write(content) && file.commit())
         return true;
     if (error)
-        *error = file.errorString();
+        *error = common::readableReason(file.errorString());
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "common/FileNames.h"
+#include "common/SystemError.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -102,7 +103,7 @@ Outcome openForReading(QFile &file, const QString &path)
         return Outcome::failure(qt_error_string(errno));
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Outcome::failure(file.errorString());
+        return Outcome::failure(common::readableReason(file.errorString()));
     }
     return Outcome::success();
 }

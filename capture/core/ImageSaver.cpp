@@ -1,4 +1,5 @@
 #include "capture/core/ImageSaver.h"
+#include "common/SystemError.h"
 
 #include "capture/core/GifEncoder.h"
 #include "common/AtomicFile.h"
@@ -42,7 +43,7 @@ common::Outcome encodeWithQt(const QImage &picture, const char *format, QByteArr
     // Screen pixels carry no alpha; writing them as 24-bit colour keeps TIFF
     // and BMP at 24 bits per pixel.
     if (!writer.write(picture.convertToFormat(QImage::Format_RGB888)))
-        return common::Outcome::failure(writer.errorString());
+        return common::Outcome::failure(common::readableReason(writer.errorString()));
     return common::Outcome::success();
 }
 } // namespace

@@ -3,6 +3,7 @@
 // A headless Wayland session with the desktop's screenshot portal, started
 // for each test, and the means to run programs in it as its user.
 
+#include "testing/TestPaths.h"
 #include "testing/WaitFor.h"
 
 #include <QDir>
@@ -178,10 +179,7 @@ protected:
         return result;
     }
 
-    QString snipsyPath() const
-    {
-        return qEnvironmentVariable("SUITE_DIST_DIR") + QStringLiteral("/ruzidar/Snipsy");
-    }
+    QString snipsyPath() const { return testing_support::distDir() + QStringLiteral("/ruzidar/Snipsy"); }
     QString out(const QString &name) const { return folder.filePath(QStringLiteral("out/") + name); }
 
     // The compositor's own picture of the output.

@@ -4,6 +4,7 @@
 // scaled output, and the skinned programs on the Wayland plugin.
 
 #include "WaylandSession.h"
+#include "testing/TestPaths.h"
 
 using namespace wayland_session;
 
@@ -127,8 +128,8 @@ TEST_F(WaylandSessionTest, TheSkinnedProgramsOpenTheirWindowsOnTheWaylandPlugin)
         SCOPED_TRACE(p.path);
         QProcess program;
         program.setProcessChannelMode(QProcess::MergedChannels);
-        start(program, qEnvironmentVariable("SUITE_DIST_DIR") + QLatin1Char('/') + QString::fromUtf8(p.path),
-            {}, {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")});
+        start(program, testing_support::distDir() + QLatin1Char('/') + QString::fromUtf8(p.path), {},
+            {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")});
         ASSERT_TRUE(program.waitForStarted());
         EXPECT_TRUE(waitForWindow(QString::fromUtf8(p.caption))) << program.readAll().toStdString();
         EXPECT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();

@@ -1,4 +1,5 @@
 #include "capture/ui/ClipboardKeeper.h"
+#include "common/SystemError.h"
 
 #include "capture/core/SnapshotCodec.h"
 
@@ -65,7 +66,7 @@ common::Outcome publishLasting(const QImage &picture)
         QDir::tempPath() + QLatin1Char('/') + QLatin1String(kFilePrefix) + QStringLiteral("XXXXXX.png"));
     file.setAutoRemove(false);
     if (!file.open() || file.write(png) != png.size() || !file.flush()) {
-        const QString reason = file.errorString();
+        const QString reason = common::readableReason(file.errorString());
         file.remove();
         return failed(QStringLiteral("无法写入临时文件“%1”: %2").arg(file.fileName(), reason));
     }
@@ -81,7 +82,8 @@ common::Outcome publishLasting(const QImage &picture)
     keeper.setWorkingDirectory(QDir::rootPath());
     if (!keeper.startDetached()) {
         file.remove();
-        return failed(QStringLiteral("无法启动“%1”: %2").arg(keeper.program(), keeper.errorString()));
+        return failed(QStringLiteral("无法启动“%1”: %2")
+                          .arg(keeper.program(), common::readableReason(keeper.errorString())));
     }
     // Stay until the keeper owns the clipboard, so that a paste right after
     // we are gone still finds the picture.

@@ -27,6 +27,7 @@
 #include "launcher/ui/LauncherWindow.h"
 #include "launcher/ui/PictureLabel.h"
 #include "launcher/ui/WebPane.h"
+#include "testing/TestPaths.h"
 #include "testing/WaitFor.h"
 
 namespace launcher_test {
@@ -42,7 +43,7 @@ inline QImage pixels(const QImage &image)
 
 inline QString distDir()
 {
-    return qEnvironmentVariable("SUITE_DIST_DIR");
+    return testing_support::distDir();
 }
 
 // Copies the launcher's skins beside a launcher folder of a test's own.

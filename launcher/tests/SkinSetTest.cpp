@@ -6,12 +6,13 @@
 
 #include "launcher/core/SkinSet.h"
 #include "launcher/core/WindowOutline.h"
+#include "testing/TestPaths.h"
 
 namespace {
 
 QString deliveredSkin(const QString &name)
 {
-    return QDir(qEnvironmentVariable("SUITE_SOURCE_DIR")).filePath(QStringLiteral("data/Toolden/") + name);
+    return QDir(testing_support::sourceDir()).filePath(QStringLiteral("data/Toolden/") + name);
 }
 
 class DeliveredSkin : public ::testing::TestWithParam<const char *> { };

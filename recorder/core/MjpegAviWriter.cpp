@@ -1,4 +1,5 @@
 #include "recorder/core/MjpegAviWriter.h"
+#include "common/SystemError.h"
 
 #include <QtEndian>
 
@@ -73,7 +74,7 @@ bool MjpegAviWriter::open()
 {
     // Unbuffered: a frame that doesn't fit fails at once, at a known place.
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(m_file.errorString());
+        return fail(common::readableReason(m_file.errorString()));
     m_segment.riffOffset = 0;
     m_segment.moviTagOffset = kFirstMoviTagOffset;
     if (!writeAt(0, header()))
@@ -275,7 +276,7 @@ bool MjpegAviWriter::writeAt(qint64 offset, const QByteArray &bytes)
 {
     if (m_file.seek(offset) && m_file.write(bytes) == bytes.size())
         return true;
-    const QString reason = m_file.errorString();
+    const QString reason = common::readableReason(m_file.errorString());
     // Cut a half-written part off, so the frame list stays whole.
     m_file.resize(m_end);
     return fail(reason);

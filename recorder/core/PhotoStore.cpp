@@ -1,4 +1,5 @@
 #include "recorder/core/PhotoStore.h"
+#include "common/SystemError.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -73,13 +74,15 @@ common::Outcome PhotoStore::save(const QImage &frame, const QDateTime &taken, QS
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(kJpegQuality);
     if (!writer.write(frame))
-        return common::Outcome::failure(QStringLiteral("无法保存照片：\n%1\n%2")
-                                            .arg(QDir::toNativeSeparators(path), writer.errorString()));
+        return common::Outcome::failure(
+            QStringLiteral("无法保存照片：\n%1\n%2")
+                .arg(QDir::toNativeSeparators(path), common::readableReason(writer.errorString())));
 
     common::ReplacingFile file(path);
     if (!file.open() || !file.write(jpeg) || !file.commit())
         return common::Outcome::failure(
-            QStringLiteral("无法保存照片：\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+            QStringLiteral("无法保存照片：\n%1\n%2")
+                .arg(QDir::toNativeSeparators(path), common::readableReason(file.errorString())));
     if (savedPath)
         *savedPath = path;
     return common::Outcome::success();

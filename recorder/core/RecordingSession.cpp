@@ -1,4 +1,5 @@
 #include "recorder/core/RecordingSession.h"
+#include "common/SystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,8 @@ common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSiz
     part.setAutoRemove(false);
     if (!part.open())
         return common::Outcome::failure(
-            QStringLiteral("无法写入录像文件：\n%1\n%2").arg(shown(videoPath), part.errorString()));
+            QStringLiteral("无法写入录像文件：\n%1\n%2")
+                .arg(shown(videoPath), common::readableReason(part.errorString())));
     const QString partPath = part.fileName();
     part.close();
     // Temporary files are private; the finished video is an ordinary file.
@@ -49,7 +51,8 @@ common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSiz
     if (!writer->open()) {
         QFile::remove(partPath);
         return common::Outcome::failure(
-            QStringLiteral("无法写入录像文件：\n%1\n%2").arg(shown(videoPath), writer->errorString()));
+            QStringLiteral("无法写入录像文件：\n%1\n%2")
+                .arg(shown(videoPath), common::readableReason(writer->errorString())));
     }
     m_videoPath = videoPath;
     m_partPath = partPath;
@@ -80,7 +83,7 @@ bool RecordingSession::addFrame(const QByteArray &jpeg, qint64 timestampNs)
 QString RecordingSession::failureReason() const
 {
     QMutexLocker locker(&m_lock);
-    return m_writer ? m_writer->errorString() : QString();
+    return m_writer ? common::readableReason(m_writer->errorString()) : QString();
 }
 
 common::Outcome RecordingSession::finish()
@@ -90,7 +93,7 @@ common::Outcome RecordingSession::finish()
         return common::Outcome::failure(QStringLiteral("没有正在进行的录像。"));
     std::unique_ptr<MjpegAviWriter> writer = std::move(m_writer);
     const bool complete = writer->finish();
-    const QString reason = writer->errorString();
+    const QString reason = common::readableReason(writer->errorString());
     if (writer->frameCount() == 0) {
         QFile::remove(m_partPath);
         return common::Outcome::failure(QStringLiteral("没有画面，没有保存录像。"));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "AviFacts.h"
+#include "testing/TestPaths.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ TEST_P(StoppedBySignal, LeavesAPlayableVideo)
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
-    program.start(
-        qEnvironmentVariable("SUITE_DIST_DIR") + QLatin1Char('/') + QLatin1String(GetParam().program),
+    program.start(testing_support::distDir() + QLatin1Char('/') + QLatin1String(GetParam().program),
         {QStringLiteral("--source"), QStringLiteral("test"), QStringLiteral("--record")});
     ASSERT_TRUE(program.waitForStarted());
 

@@ -1,4 +1,5 @@
 #include "resizer/core/BitmapWriter.h"
+#include "common/SystemError.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -105,7 +106,7 @@ common::Outcome BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const 
     // still never leaves half of one, nor costs the old file.
     common::ReplacingFile file(path, common::ReplacingFile::Durability::LeaveToSystem);
     if (!file.open())
-        return fail(file.errorString());
+        return fail(common::readableReason(file.errorString()));
 
     // Written in slices of a few megabytes: large enough that the system
     // calls don't matter, small enough not to double a big picture's memory.
@@ -116,15 +117,15 @@ common::Outcome BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const 
     auto *out = reinterpret_cast<uchar *>(slice.data());
     putHeader(out, picture.width(), picture.height());
     if (!file.write(slice.constData(), kHeaderBytes))
-        return failWrite(file.errorString());
+        return failWrite(common::readableReason(file.errorString()));
     for (int first = 0; first < picture.height(); first += rowsPerSlice) {
         const int count = std::min(rowsPerSlice, picture.height() - first);
         putRows(picture, first, count, out);
         if (!file.write(slice.constData(), qint64(count) * stride))
-            return failWrite(file.errorString());
+            return failWrite(common::readableReason(file.errorString()));
     }
     if (!file.commit())
-        return failWrite(file.errorString());
+        return failWrite(common::readableReason(file.errorString()));
     return common::Outcome::success();
 }
 

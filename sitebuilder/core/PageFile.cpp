@@ -1,4 +1,5 @@
 #include "sitebuilder/core/PageFile.h"
+#include "common/SystemError.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -26,7 +27,7 @@ common::Outcome readPageDocument(const QString &path, QString &document)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return common::Outcome::failure(
-            QStringLiteral("无法读取网页文件“%1”：%2").arg(path, file.errorString()));
+            QStringLiteral("无法读取网页文件“%1”：%2").arg(path, common::readableReason(file.errorString())));
     document = decodePageBytes(file.readAll());
     return common::Outcome::success();
 }

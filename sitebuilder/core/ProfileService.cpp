@@ -1,4 +1,5 @@
 #include "sitebuilder/core/ProfileService.h"
+#include "common/SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +62,8 @@ common::Outcome readProfileFile(const QString &path, ProfileDocument &document)
                                             .arg(kLargestProfileFile >> 20));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return common::Outcome::failure(QStringLiteral("无法读取文件“%1”：%2").arg(path, file.errorString()));
+        return common::Outcome::failure(
+            QStringLiteral("无法读取文件“%1”：%2").arg(path, common::readableReason(file.errorString())));
     document = ProfileDocument::fromBytes(file.read(kLargestProfileFile));
     return common::Outcome::success();
 }

@@ -1,4 +1,5 @@
 #include "sitebuilder/core/SiteGenerator.h"
+#include "common/SystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ common::Outcome readSkeleton(const QString &templateFolder, const QString &fileN
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return common::Outcome::failure(
-            QStringLiteral("无法读取模板文件“%1”：%2").arg(path, file.errorString()));
+            QStringLiteral("无法读取模板文件“%1”：%2").arg(path, common::readableReason(file.errorString())));
     skeleton = skeletonFromBytes(file.read(kLargestSkeleton));
     return common::Outcome::success();
 }

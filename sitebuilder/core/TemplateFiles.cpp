@@ -1,4 +1,5 @@
 #include "sitebuilder/core/TemplateFiles.h"
+#include "common/SystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,26 +84,28 @@ common::Outcome copyFile(const QString &from, const QString &to)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return common::Outcome::failure(
-            QStringLiteral("无法读取模板文件“%1”：%2").arg(from, in.errorString()));
+            QStringLiteral("无法读取模板文件“%1”：%2").arg(from, common::readableReason(in.errorString())));
     // Generated files can be made again, so no flush to disk per file.
     common::ReplacingFile out(to, common::ReplacingFile::Durability::LeaveToSystem);
     if (!out.open())
-        return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(to, out.errorString()));
+        return common::Outcome::failure(
+            QStringLiteral("无法写入文件“%1”：%2").arg(to, common::readableReason(out.errorString())));
     constexpr qint64 kChunk = 1 << 20;
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
         const qint64 got = in.read(buffer.data(), kChunk);
         if (got < 0)
-            return common::Outcome::failure(
-                QStringLiteral("无法读取模板文件“%1”：%2").arg(from, in.errorString()));
+            return common::Outcome::failure(QStringLiteral("无法读取模板文件“%1”：%2")
+                                                .arg(from, common::readableReason(in.errorString())));
         if (got == 0)
             break;
         if (!out.write(buffer.constData(), got))
             return common::Outcome::failure(
-                QStringLiteral("无法写入文件“%1”：%2").arg(to, out.errorString()));
+                QStringLiteral("无法写入文件“%1”：%2").arg(to, common::readableReason(out.errorString())));
     }
     if (!out.commit())
-        return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(to, out.errorString()));
+        return common::Outcome::failure(
+            QStringLiteral("无法写入文件“%1”：%2").arg(to, common::readableReason(out.errorString())));
     return common::Outcome::success();
 }
 

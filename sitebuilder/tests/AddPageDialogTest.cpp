@@ -11,6 +11,7 @@
 #include "ModalDriver.h"
 #include "sitebuilder/core/SiteProject.h"
 #include "sitebuilder/ui/AddPageDialog.h"
+#include "testing/TestPaths.h"
 
 using namespace sitebuilder;
 using sitebuilder::testsupport::ModalDriver;
@@ -19,7 +20,7 @@ namespace {
 
 QString deliveredData()
 {
-    return qEnvironmentVariable("SUITE_SOURCE_DIR") + QStringLiteral("/data/Webloom");
+    return testing_support::sourceDir() + QStringLiteral("/data/Webloom");
 }
 
 const QStringList kSite {QStringLiteral("首页"), QStringLiteral("About")};

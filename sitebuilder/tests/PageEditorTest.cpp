@@ -16,6 +16,7 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 #include "sitebuilder/ui/PageEditor.h"
 #include "sitebuilder/ui/PagesPanel.h"
+#include "testing/TestPaths.h"
 #include "testing/WaitFor.h"
 
 using namespace sitebuilder;
@@ -28,7 +29,7 @@ namespace {
 
 QString deliveredData()
 {
-    return qEnvironmentVariable("SUITE_SOURCE_DIR") + QStringLiteral("/data/Webloom");
+    return testing_support::sourceDir() + QStringLiteral("/data/Webloom");
 }
 
 class PagesPanelTest : public ::testing::Test {

@@ -26,6 +26,7 @@
 #include "sitebuilder/ui/TemplatePage.h"
 #include "sitebuilder/ui/WizardWindow.h"
 #include "skin/ui/SkinEngine.h"
+#include "testing/TestPaths.h"
 #include "testing/WaitFor.h"
 
 using namespace sitebuilder;
@@ -36,7 +37,7 @@ namespace {
 
 QString deliveredData()
 {
-    return qEnvironmentVariable("SUITE_SOURCE_DIR") + QStringLiteral("/data/Webloom");
+    return testing_support::sourceDir() + QStringLiteral("/data/Webloom");
 }
 
 class WizardWindowTest : public ::testing::Test {
