@@ -19,22 +19,11 @@
 #include "sitebuilder/ui/PageEditor.h"
 #include "sitebuilder/ui/PagesPanel.h"
 #include "sitebuilder/ui/WizardWindow.h"
+#include "testing/WaitFor.h"
 
 using namespace sitebuilder;
 
 namespace {
-
-template <typename Condition> bool waitFor(Condition condition, int ms = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // Proportional set size in kB: shared pages are split between the processes
 // that share them, so the sum over processes is what they cost together.
@@ -132,7 +121,7 @@ int main(int argc, char *argv[])
         while (pages->pageCount() < target)
             pages->appendPageWithHtml(
                 QStringLiteral("page%1").arg(pages->pageCount()), pageHtml(pages->pageCount()));
-        waitFor([&] { return allReady(pages); });
+        testing_support::waitFor([&] { return allReady(pages); }, 30000);
         QTest::qWait(500);
         const Footprint now = footprint();
         if (target == 1)

@@ -1,4 +1,5 @@
 #include "recorder/ui/AboutWindow.h"
+#include "common/ColouredLabel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -11,11 +12,7 @@ namespace recorder {
 namespace {
 QLabel *whiteLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    return label;
+    return common::colouredLabel(text, Qt::white, parent);
 }
 } // namespace
 

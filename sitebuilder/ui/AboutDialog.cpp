@@ -1,4 +1,5 @@
 #include "sitebuilder/ui/AboutDialog.h"
+#include "common/ColouredLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,11 +54,7 @@ void lighten(LinkLabel *link)
 
 QLabel *whiteLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    return label;
+    return common::colouredLabel(text, Qt::white, parent);
 }
 
 } // namespace
