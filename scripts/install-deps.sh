@@ -16,7 +16,7 @@ PACKAGES=(
   # picture codecs written directly
   libgif-dev libjpeg62-turbo-dev
   # tests
-  libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils imagemagick
+  libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
   # Chinese captions, and Qt's own standard texts in Chinese
   fonts-noto-cjk qt6-translations-l10n
   # Wayland desktops: Qt's Wayland plugin, the clipboard helper

@@ -213,12 +213,15 @@ TEST_F(LauncherWindowTest, StartingAProgramParksAndAMissingOneIsNamed)
 TEST_F(LauncherWindowTest, APaneShowsItsPageFromTheHostAndHiddenPanesWait)
 {
     open();
+    const WId shownAs = m_window->winId();
     m_window->SelectTab(3);
     auto *pane = control<launcher::WebPane>(QStringLiteral("WebBrowser3"));
     EXPECT_EQ(pane->requestedAddress(), launcher::web::pageAddress(m_pages.host(), 3));
     ASSERT_TRUE(
         waitFor([&] { return pane->title() == LoopbackPages::titleFor("/quorinzb/wzwj/03.htm"); }, 20000))
         << pane->title().toStdString();
+    // Web views must not make Qt swap the window on screen for a new one.
+    EXPECT_EQ(m_window->winId(), shownAs);
     auto *hidden = control<launcher::WebPane>(QStringLiteral("WebBrowser6"));
     EXPECT_TRUE(hidden->loadPending());
     EXPECT_FALSE(m_pages.requestedPaths().contains(QStringLiteral("/quorinzb/wzwj/06.htm")));

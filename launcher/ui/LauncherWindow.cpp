@@ -130,12 +130,16 @@ void LauncherWindow::SelectTab(int index)
         palette.setColor(QPalette::WindowText, QColor(look.captionColour));
         m_tabCaptions[i]->setPalette(palette);
     }
-    // Panes are sent to their pages before the page comes to the front, so the
-    // one that shows loads once and the hidden ones wait until they show.
+    // Panes are sent to their pages after the other pages are hidden and
+    // before this one comes to the front, so the one that shows loads once
+    // and the hidden ones wait until they show.
+    for (int i = 0; i < PanelState::kTabCount; ++i) {
+        if (i != index)
+            m_tabPages[i]->hide();
+    }
     for (int page = web::kFirstPage; page <= web::kLastPage; ++page)
         m_webPanes[page - 1]->navigate(web::pageAddress(m_options.host, page));
-    for (int i = 0; i < PanelState::kTabCount; ++i)
-        m_tabPages[i]->setVisible(i == index);
+    m_tabPages[index]->show();
     m_tabPages[index]->raise();
     m_folderView->setVisible(m_state.folderViewShown());
     m_folderView->showFolder(folderPath());

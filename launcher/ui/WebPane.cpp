@@ -21,7 +21,10 @@ QString WebPane::title() const
 void WebPane::navigate(const QUrl &address)
 {
     m_requested = address;
-    m_pending = !isVisible();
+    // A pane that will show with its window loads now, before the window is
+    // first shown: a web view appearing in a window already on screen makes
+    // Qt replace that window with a new one, which flickers.
+    m_pending = !isVisibleTo(window());
     if (!m_pending)
         load();
 }
