@@ -351,7 +351,7 @@ TEST_F(WizardWindowTest, BuildsASiteFromStartToFinish)
     ASSERT_TRUE(built.contains(QStringLiteral("files/style.css")));
     const QString notesPage = common::decodeGbk(built.value(QStringLiteral("notes.htm")));
     // The blank typed last before Bold may come out as a non-breaking space.
-    EXPECT_TRUE(notesPage.contains(QStringLiteral("Hello")));
+    EXPECT_TRUE(notesPage.contains(QStringLiteral("Hello"))) << notesPage.toStdString();
     EXPECT_TRUE(notesPage.contains(QStringLiteral("<b>World</b>"))) << notesPage.toStdString();
     EXPECT_TRUE(notesPage.contains(QStringLiteral("测试站")));
     for (const char *link : {"index.htm", "notes.htm", "contact.htm"})

@@ -179,25 +179,48 @@ QString PageEditor::documentHtml()
 
 PageEditor::DocumentAnswer PageEditor::askDocument()
 {
+    const QVariantList list = ask(
+        QStringLiteral("window.webloomDocument ? [window.webloomKeys, window.webloomDocument()] : null"))
+                                  .toList();
+    if (list.size() != 2)
+        return {};
+    return DocumentAnswer {true, list[0].toInt(), list[1].toString()};
+}
+
+QVariant PageEditor::ask(const QString &script)
+{
     struct Answer {
         bool done = false;
-        DocumentAnswer value;
+        QVariant value;
     };
     auto answer = std::make_shared<Answer>();
-    page()->runJavaScript(
-        QStringLiteral("window.webloomDocument ? [window.webloomKeys, window.webloomDocument()] : null"),
-        QWebEngineScript::ApplicationWorld, [answer](const QVariant &result) {
-            answer->done = true;
-            const QVariantList list = result.toList();
-            if (list.size() == 2)
-                answer->value = DocumentAnswer {true, list[0].toInt(), list[1].toString()};
-        });
+    page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [answer](const QVariant &result) {
+        answer->done = true;
+        answer->value = result;
+    });
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
     while (!answer->done && clock.elapsed() < kAnswerTimeoutMs)
         loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
     return answer->value;
+}
+
+void PageEditor::waitForKeysInFlight()
+{
+    if (!m_ready)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const QVariant keys = ask(QStringLiteral("window.webloomKeys"));
+        if (!keys.isValid() || keys.toInt() >= m_keysPassedOn)
+            return;
+        if (clock.elapsed() > kKeysInFlightMs) {
+            m_keysPassedOn = keys.toInt();
+            return;
+        }
+    }
 }
 
 void PageEditor::watchKeys()
@@ -245,6 +268,10 @@ void PageEditor::setDocumentHtml(const QString &html, const QUrl &base)
 
 void PageEditor::execCommand(const QString &command, const QString &argument)
 {
+    // A command travels on another path than the keys: without this, Bold
+    // pressed right after typing could reach the document before the text
+    // typed just before it, and make that text bold too.
+    waitForKeysInFlight();
     const QString script = QStringLiteral("document.execCommand(%1, false, %2); window.webloomStates();")
                                .arg(jsString(command), jsString(argument));
     QPointer<PageEditor> self(this);

@@ -79,6 +79,12 @@ private:
         QString html;
     };
     DocumentAnswer askDocument();
+    // Runs a script in the editor's world and waits for its value (invalid
+    // when no answer came), letting no user input through meanwhile.
+    QVariant ask(const QString &script);
+    // Returns once every key passed on has reached the document, or when
+    // they are overdue.
+    void waitForKeysInFlight();
     void watchKeys();
     void statesReported(const QVariantMap &states);
     void installEditorScript();
