@@ -17,6 +17,7 @@
 #include "common/Desktop.h"
 #include "common/MessageBoxes.h"
 #include "common/Units.h"
+#include "common/WebViewWindow.h"
 #include "launcher/core/FolderListing.h"
 #include "launcher/core/FormLayout.h"
 #include "launcher/core/Parking.h"
@@ -67,6 +68,7 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     buildHolders();
     buildSkinChooser();
     connectHover();
+    common::prepareForWebViews(this);
 }
 
 LauncherWindow::~LauncherWindow()
