@@ -34,6 +34,8 @@ common::Outcome publishOnWayland(const QImage &picture)
     data->setImageData(picture);
     data->setData(QStringLiteral("image/png"), png);
     QGuiApplication::clipboard()->setMimeData(data);
+    // Offered to the compositor before anyone is told it is there.
+    QGuiApplication::sync();
     // The full-screen capture window would cover the message.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
