@@ -1,7 +1,6 @@
 #include "launcher/ui/FolderView.h"
 
 #include <QFileInfo>
-#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -48,49 +47,27 @@ private:
 } // namespace
 
 FolderView::FolderView(const QString &name, WebProfileSource profile, QWidget *parent)
-    : QWidget(parent)
-    , m_profile(std::move(profile))
+    : DeferredBrowser(name, std::move(profile), parent)
 {
-    setObjectName(name);
 }
 
 void FolderView::showFolder(const QString &folder)
 {
     m_folder = folder;
-    m_pending = !isVisible();
-    if (!m_pending)
-        render();
+    refresh();
 }
 
-void FolderView::showEvent(QShowEvent *event)
+QWebEnginePage *FolderView::makePage(QWebEngineProfile *profile, QObject *owner)
 {
-    QWidget::showEvent(event);
-    if (m_pending) {
-        m_pending = false;
-        // Once the window is up, not while it is being shown.
-        QTimer::singleShot(0, this, &FolderView::render);
-    }
+    return new FolderPage(profile, this, owner);
 }
 
-void FolderView::resizeEvent(QResizeEvent *event)
+void FolderView::fill(QWebEngineView *view)
 {
-    QWidget::resizeEvent(event);
-    if (m_view)
-        m_view->setGeometry(rect());
-}
-
-void FolderView::render()
-{
-    if (!m_view) {
-        m_view = new QWebEngineView(this);
-        m_view->setPage(new FolderPage(m_profile(), this, m_view));
-        m_view->setGeometry(rect());
-        m_view->show();
-    }
     QString base = m_folder;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
-    m_view->setHtml(folderListingHtml(m_folder), QUrl::fromLocalFile(base));
+    view->setHtml(folderListingHtml(m_folder), QUrl::fromLocalFile(base));
 }
 
 } // namespace launcher
