@@ -27,6 +27,11 @@ QRect pixelsFromUnits(const QRect &units)
         pixelsFromUnits(units.height()));
 }
 
+QSize pixelsFromUnits(const QSize &units)
+{
+    return QSize(pixelsFromUnits(units.width()), pixelsFromUnits(units.height()));
+}
+
 int pixelsFromPoints(double points)
 {
     return roundHalfEven(points / kPointsPerPixel);

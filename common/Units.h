@@ -20,6 +20,7 @@ constexpr double pixelsFromUnitsExact(double units)
 // Rounded by the rule above.
 int pixelsFromUnits(int units);
 QRect pixelsFromUnits(const QRect &units);
+QSize pixelsFromUnits(const QSize &units);
 
 // Some windows measure in points (1/72 inch): at 96 pixels per inch one pixel
 // is three quarters of a point.

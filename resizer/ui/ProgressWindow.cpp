@@ -3,6 +3,7 @@
 #include "resizer/core/PairHistory.h"
 
 #include "common/Desktop.h"
+#include "common/FixedDialog.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -64,15 +65,8 @@ ProgressWindow::~ProgressWindow()
 
 void ProgressWindow::buildControls()
 {
-    setObjectName(QStringLiteral("NowConvert"));
-    setWindowTitle(QStringLiteral("Resizo工具V2.0-1"));
-    setWindowFlags(
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kInnerSize);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
+    common::setUpFixedDialog(
+        this, QStringLiteral("NowConvert"), QStringLiteral("Resizo工具V2.0-1"), kInnerSize, kBackground);
 
     m_runFrame = new QGroupBox(QStringLiteral("Resizo"), this);
     m_runFrame->setGeometry(kFrame);

@@ -1,9 +1,10 @@
 #include "sitebuilder/ui/AboutDialog.h"
-#include "common/ColouredLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ColouredLabel.h"
+#include "common/FixedDialog.h"
 #include "common/Units.h"
 #include "sitebuilder/ui/LinkLabel.h"
 #include "skin/AttachSkin.h"
@@ -62,16 +63,8 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("关于版权"));
-    setWindowFlags(
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(
-        common::pixelsFromUnits(layout::client.width()), common::pixelsFromUnits(layout::client.height()));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    common::setUpFixedDialog(this, QStringLiteral("frmAbout"), QStringLiteral("关于版权"),
+        common::pixelsFromUnits(layout::client), Qt::black);
 
     QLabel *title = whiteLabel(QStringLiteral("Webloom 2.0"), this);
     QFont bold = title->font();

@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "common/Application.h"
+#include "common/FixedDialog.h"
 #include "common/MessageBoxes.h"
 #include "common/Units.h"
 #include "sitebuilder/core/FileNames.h"
@@ -82,16 +83,8 @@ AddPageDialog::AddPageDialog(
 
 void AddPageDialog::buildControls()
 {
-    setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(QStringLiteral("添加子页"));
-    setWindowFlags(
-        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(
-        common::pixelsFromUnits(layout::client.width()), common::pixelsFromUnits(layout::client.height()));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
-    setPalette(palette);
+    common::setUpFixedDialog(this, QStringLiteral("frmAdd"), QStringLiteral("添加子页"),
+        common::pixelsFromUnits(layout::client), QColor(0x40, 0x40, 0x40));
 
     m_tabs = makeFormToolbar("tbrTabs", this);
     m_tabs->setGeometry(common::pixelsFromUnits(layout::tbrTabs));
