@@ -25,6 +25,8 @@ PACKAGES=(
   # portal (the portal service wants an access back end too) and a reference grab
   sway swaybg grim dbus dbus-user-session pipewire
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk libwayland-dev
+  # a silent sound output for the spoken-time tests
+  pulseaudio pulseaudio-utils
   # checks of the installed desktop entries
   desktop-file-utils
   # window icons (SVG)

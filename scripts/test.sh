@@ -13,7 +13,15 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR="$(mktemp -d)"
   export XDG_RUNTIME_DIR
 fi
+# The spoken-time clips need a sound output: without a sound server of the
+# desktop's, a private one plays into a silent output for the run.
+if command -v pulseaudio >/dev/null && ! pactl info >/dev/null 2>&1; then
+  if pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=silent" 2>/dev/null; then
+    trap 'pulseaudio --kill 2>/dev/null || true' EXIT
+  fi
+fi
 # -noreset: without it the server resets whenever its last client leaves, and
 # a program started in that moment cannot connect.
-exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
