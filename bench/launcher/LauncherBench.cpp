@@ -57,7 +57,8 @@ qint64 procField(const QString &path, const QByteArray &key)
     return 0;
 }
 
-void printMemory(const char *when)
+// The goal is for the memory after start; after all tabs it is a figure only.
+void printMemory(const char *when, const char *goal)
 {
     qint64 rss = 0;
     qint64 pss = 0;
@@ -66,8 +67,8 @@ void printMemory(const char *when)
         rss += procField(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS");
         pss += procField(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss");
     }
-    std::printf("memory %s: %lld processes, resident %.1f MB, proportional %.1f MB (goal: under 250 MB)\n",
-        when, static_cast<long long>(tree.size()), rss / 1024.0, pss / 1024.0);
+    std::printf("memory %s: %lld processes, resident %.1f MB, proportional %.1f MB%s\n", when,
+        static_cast<long long>(tree.size()), rss / 1024.0, pss / 1024.0, goal);
 }
 
 void benchOutline(const QString &dist)
@@ -117,7 +118,7 @@ int main(int argc, char **argv)
         static_cast<long long>(clock.elapsed()), exposed ? "" : " (never exposed)");
     // Let the folder view's page come up before measuring.
     QTest::qWait(3000);
-    printMemory("after start");
+    printMemory("after start", " (goal: under 250 MB)");
 
     for (int tab = 1; tab < 8; ++tab) {
         window.SelectTab(tab);
@@ -126,6 +127,6 @@ int main(int argc, char **argv)
             [pane] { return pane && pane->title().startsWith(QStringLiteral("页面")); }, 15000);
     }
     QTest::qWait(2000);
-    printMemory("after visiting all tabs");
+    printMemory("after visiting all tabs", "");
     return 0;
 }
