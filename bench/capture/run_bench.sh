@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs the capture benchmark on virtual screens of 1920x1080 and 3840x2160.
 # When flameshot is installed, its interactive start and full-screen save run
-# beside ours in the same session, and the ratios are printed.
+# beside ours in the same session, and the ratios are printed. Saves are timed
+# on a blank screen and on a photo-like one (a plasma picture as the desktop
+# background), where encoding counts.
 # Usage: run_bench.sh [capture_bench] [Snipsy]
 here=$(dirname "$0")
 bench=${1:-$here/capture_bench}
@@ -27,9 +29,21 @@ for size in 1920x1080 3840x2160; do
         mapped --name "^Snipsy2.0\$" || echo "our window never appeared"
         ours_start=$(ms $start $(now)); kill $pid; wait $pid 2>/dev/null
         echo "Snipsy: program start to window mapped (polled): $ours_start ms"
-        start=$(now); "$snipsy" --full "$out/ours.png" 2>/dev/null
-        ours_full=$(ms $start $(now))
-        echo "Snipsy: full-screen save: $ours_full ms"
+        # Median of five full-screen saves by our program ($1) or by the
+        # peer ($1 = peer); prints nothing when no file was written.
+        timed_save() {
+            for i in 1 2 3 4 5; do
+                rm -rf "$out/saves"; mkdir "$out/saves"
+                start=$(now)
+                if [ "$1" = peer ]; then flameshot full -p "$out/saves" >/dev/null 2>&1
+                else "$1" --full "$out/saves/ours.png" 2>/dev/null; fi
+                took=$(ms $start $(now))
+                [ -n "$(find "$out/saves" -name "*.png" -size +1k)" ] || return 0
+                echo $took
+            done | sort -n | sed -n 3p
+        }
+        ours_full=$(timed_save "$snipsy")
+        echo "Snipsy: full-screen save, blank screen: $ours_full ms"
 
         # A copy, then another program takes the clipboard: the keeper must go.
         TMPDIR=$out "$snipsy" 2>/dev/null & pid=$!
@@ -53,13 +67,28 @@ for size in 1920x1080 3840x2160; do
             start=$(now); flameshot gui >/dev/null 2>&1 & pid=$!
             mapped --class "flameshot" || echo "the peer window never appeared"
             peer_start=$(ms $start $(now)); xdotool key Escape; kill $pid 2>/dev/null; wait $pid 2>/dev/null
-            start=$(now); flameshot full -p "$out" >/dev/null 2>&1
-            peer_full=$(ms $start $(now))
+            peer_full=$(timed_save peer)
             echo "flameshot: gui start to window mapped (polled): $peer_start ms"
-            echo "flameshot: full-screen save: $peer_full ms"
-            awk -v a=$ours_start -v b=$peer_start -v c=$ours_full -v d=$peer_full "BEGIN {
+            echo "flameshot: full-screen save, blank screen: ${peer_full:-no file written} ms"
+        fi
+        photo_ours=""; photo_peer=""
+        if command -v display >/dev/null 2>&1; then
+            size=$(xdpyinfo 2>/dev/null | sed -n "s/ *dimensions: *\([0-9x]*\).*/\1/p")
+            convert -size "$size" plasma:fractal -blur 0x1 "$out/desktop.png" &&
+                display -window root "$out/desktop.png"
+            photo_ours=$(timed_save "$snipsy")
+            echo "Snipsy: full-screen save, photo-like screen: $photo_ours ms"
+            if command -v flameshot >/dev/null 2>&1; then
+                photo_peer=$(timed_save peer)
+                echo "flameshot: full-screen save, photo-like screen: ${photo_peer:-no file written} ms"
+            fi
+        fi
+        if command -v flameshot >/dev/null 2>&1; then
+            awk -v a=$ours_start -v b=$peer_start -v c=$ours_full -v d=$peer_full \
+                -v e=$photo_ours -v f=$photo_peer "BEGIN {
                 if (b > 0) printf \"interactive start ratio (ours/peer): %.2f (goal <= 0.5)\\n\", a / b;
-                if (d > 0) printf \"full-screen save ratio (ours/peer): %.2f (goal <= 0.7)\\n\", c / d }"
+                if (d > 0) printf \"full-screen save ratio, blank screen (ours/peer): %.2f (goal <= 0.7)\\n\", c / d;
+                if (f > 0) printf \"full-screen save ratio, photo-like screen (ours/peer): %.2f (goal <= 0.7)\\n\", e / f }"
         else
             echo "flameshot is not installed: no peer figures"
         fi

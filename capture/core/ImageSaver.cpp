@@ -2,6 +2,7 @@
 #include "common/SystemError.h"
 
 #include "capture/core/GifEncoder.h"
+#include "capture/core/PngWriter.h"
 #include "common/AtomicFile.h"
 
 #include <QBuffer>
@@ -55,7 +56,10 @@ common::Outcome encodeImage(const QImage &picture, SaveFormat format, QByteArray
         return common::Outcome::failure(QStringLiteral("没有可保存的图片"));
     switch (format) {
     case SaveFormat::Png:
-        return encodeWithQt(picture, "png", bytes);
+        *bytes = writeScreenPng(picture);
+        if (bytes->isEmpty())
+            return common::Outcome::failure(QStringLiteral("PNG 编码器出错"));
+        return common::Outcome::success();
     case SaveFormat::Jpeg:
         return encodeWithQt(picture, "jpeg", bytes);
     case SaveFormat::Bmp:

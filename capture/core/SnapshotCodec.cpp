@@ -1,9 +1,10 @@
 #include "capture/core/SnapshotCodec.h"
 
+#include "capture/core/PngWriter.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QImageReader>
-#include <QImageWriter>
 
 #include <cstring>
 
@@ -24,14 +25,8 @@ QImage toSnapshotFormat(const QImage &picture)
 
 QByteArray encodePng(const QImage &picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // Fast compression: a snapshot is taken while the user waits.
-    writer.setCompression(1);
-    writer.write(picture);
-    return bytes;
+    // A snapshot is taken while the user waits.
+    return writeScreenPng(picture);
 }
 
 QImage decodePng(const QByteArray &snapshot)
