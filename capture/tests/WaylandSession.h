@@ -139,6 +139,18 @@ protected:
             == 0;
     }
 
+    // A sanitizer build's settings reach the programs started in the session,
+    // so they report as the tests themselves do.
+    static QStringList sanitizerOptions()
+    {
+        QStringList options;
+        for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(name))
+                options << QLatin1String(name) + QLatin1Char('=') + qEnvironmentVariable(name);
+        }
+        return options;
+    }
+
     // Starts a program as the session's user, inside the session when asked
     // (with nothing of the calling environment, so no X display leaks in).
     void start(QProcess &process, const QString &program, const QStringList &args,
@@ -156,7 +168,7 @@ protected:
             command << QStringLiteral("env") << QStringLiteral("-i") << QStringLiteral("PATH=/usr/bin:/bin")
                     << QStringLiteral("HOME=") + folder.path() << QStringLiteral("LANG=C.UTF-8")
                     << QStringLiteral("XDG_CURRENT_DESKTOP=sway") << QStringLiteral("QT_QPA_PLATFORM=wayland")
-                    << sessionEnv << extraEnv;
+                    << sessionEnv << sanitizerOptions() << extraEnv;
         }
         command << program << args;
         process.setWorkingDirectory(folder.path());
