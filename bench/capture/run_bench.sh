@@ -25,10 +25,27 @@ for size in 1920x1080 3840x2160; do
         }
         ms() { echo $(( ($2 - $1) / 1000000 )); }
 
-        start=$(now); "$snipsy" 2>/dev/null & pid=$!
-        mapped --name "^Snipsy2.0\$" || echo "our window never appeared"
-        ours_start=$(ms $start $(now)); kill $pid; wait $pid 2>/dev/null
-        echo "Snipsy: program start to window mapped (polled): $ours_start ms"
+        # Median of five starts to the window on screen, ours ($1 = our
+        # program) or the peer ($1 = peer); nothing when a window never came.
+        timed_start() {
+            for i in 1 2 3 4 5; do
+                start=$(now)
+                if [ "$1" = peer ]; then
+                    flameshot gui >/dev/null 2>&1 & pid=$!
+                    mapped --class "flameshot" || return 0
+                    took=$(ms $start $(now)); xdotool key Escape
+                else
+                    "$1" 2>/dev/null & pid=$!
+                    mapped --name "^Snipsy2.0\$" || return 0
+                    took=$(ms $start $(now))
+                fi
+                kill $pid 2>/dev/null; wait $pid 2>/dev/null
+                sleep 0.3
+                echo $took
+            done | sort -n | sed -n 3p
+        }
+        ours_start=$(timed_start "$snipsy")
+        echo "Snipsy: program start to window mapped (polled): ${ours_start:-never} ms"
         # Median of five full-screen saves by our program ($1) or by the
         # peer ($1 = peer); prints nothing when no file was written.
         timed_save() {
@@ -64,11 +81,9 @@ for size in 1920x1080 3840x2160; do
         xclip -selection clipboard -o >/dev/null 2>&1
 
         if command -v flameshot >/dev/null 2>&1; then
-            start=$(now); flameshot gui >/dev/null 2>&1 & pid=$!
-            mapped --class "flameshot" || echo "the peer window never appeared"
-            peer_start=$(ms $start $(now)); xdotool key Escape; kill $pid 2>/dev/null; wait $pid 2>/dev/null
+            peer_start=$(timed_start peer)
             peer_full=$(timed_save peer)
-            echo "flameshot: gui start to window mapped (polled): $peer_start ms"
+            echo "flameshot: gui start to window mapped (polled): ${peer_start:-never} ms"
             echo "flameshot: full-screen save, blank screen: ${peer_full:-no file written} ms"
         fi
         photo_ours=""; photo_peer=""

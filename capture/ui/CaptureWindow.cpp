@@ -105,22 +105,43 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
     setFocusPolicy(Qt::StrongFocus);
     resize(capture.size());
 
-    m_toolbar = new Toolbar(this);
-    m_toolbar->setObjectName(QStringLiteral("Picture1"));
-    m_toolbar->hide();
-    m_stylePanel = new StylePanel(this);
-    m_stylePanel->setObjectName(QStringLiteral("Picture2"));
-    m_stylePanel->hide();
     m_textBox = new QLineEdit(this);
     m_textBox->setObjectName(QStringLiteral("TextEdit"));
     m_textBox->setFrame(false);
     m_textBox->hide();
-    connect(m_toolbar, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
     connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
     m_textBox->installEventFilter(this);
 
     m_session.start(m_canvas);
     syncWidgets();
+}
+
+Toolbar *CaptureWindow::toolbar()
+{
+    buildPanels();
+    return m_toolbar;
+}
+
+StylePanel *CaptureWindow::stylePanel()
+{
+    buildPanels();
+    return m_stylePanel;
+}
+
+void CaptureWindow::buildPanels()
+{
+    // Both stay hidden until a selection is made; drawing their icons and
+    // palette costs about a fifth of the time to the frozen screen, so they
+    // are made when first needed.
+    if (m_toolbar)
+        return;
+    m_toolbar = new Toolbar(this);
+    m_toolbar->setObjectName(QStringLiteral("Picture1"));
+    m_toolbar->hide();
+    connect(m_toolbar, &Toolbar::buttonClicked, this, &CaptureWindow::runToolbarButton);
+    m_stylePanel = new StylePanel(this);
+    m_stylePanel->setObjectName(QStringLiteral("Picture2"));
+    m_stylePanel->hide();
 }
 
 CaptureWindow::~CaptureWindow() = default;
@@ -144,7 +165,7 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.drawImage(event->rect(), m_canvas, event->rect());
     if (m_previewing && m_session.penDown())
-        paintStroke(p, m_session.tool(), m_session.penStart(), m_previewEnd, m_stylePanel->colour());
+        paintStroke(p, m_session.tool(), m_session.penStart(), m_previewEnd, stylePanel()->colour());
     const Selection &s = m_session.selection();
     // The frame Shape1, the handles Image1(0..7) and the read-outs LblPos and
     // lblInfo are painted over the picture, so a copy never holds them.
@@ -324,21 +345,21 @@ void CaptureWindow::finishStroke(QPointF release)
         return;
     }
     QPainter painter(&m_canvas);
-    paintStroke(painter, m_session.tool(), m_session.penStart(), end, m_stylePanel->colour());
+    paintStroke(painter, m_session.tool(), m_session.penStart(), end, stylePanel()->colour());
     painter.end();
     commit();
 }
 
-QFont CaptureWindow::drawingFont() const
+QFont CaptureWindow::drawingFont()
 {
     QFont font = this->font();
-    font.setPointSizeF(m_stylePanel->fontSize());
+    font.setPointSizeF(stylePanel()->fontSize());
     return font;
 }
 
 void CaptureWindow::finishText(QPointF release)
 {
-    const QColor colour = m_stylePanel->colour();
+    const QColor colour = stylePanel()->colour();
     const QFont font = drawingFont();
     QPalette palette = m_textBox->palette();
     palette.setColor(QPalette::Text, colour);
@@ -491,6 +512,9 @@ void CaptureWindow::closeTool()
 void CaptureWindow::syncWidgets()
 {
     setCursor(cursorOf(m_session.pointer()));
+    if (!m_session.toolbarVisible() && !m_session.panelVisible() && !m_toolbar)
+        return;
+    buildPanels();
     const QRectF bar = m_session.toolbarRect();
     m_toolbar->move(common::roundHalfEven(bar.x()), common::roundHalfEven(bar.y()));
     m_toolbar->setVisible(m_session.toolbarVisible());

@@ -44,8 +44,9 @@ public:
     QImage selectionPicture() const;
 
     const CaptureSession &session() const { return m_session; }
-    Toolbar *toolbar() const { return m_toolbar; }
-    StylePanel *stylePanel() const { return m_stylePanel; }
+    // Made on first use.
+    Toolbar *toolbar();
+    StylePanel *stylePanel();
     QLineEdit *textBox() const { return m_textBox; }
 
 signals:
@@ -78,8 +79,9 @@ private:
     bool publish(const QImage &picture);
     void closeTool();
     void syncWidgets();
+    void buildPanels();
     void growTextBox();
-    QFont drawingFont() const;
+    QFont drawingFont();
     qint64 pixelAt(QPointF p) const;
 
     CaptureHooks m_hooks;
