@@ -13,6 +13,6 @@ fi
 echo "### skin engine";      build/bench/skin/skin_bench
 echo "### website builder";  build/bench/sitebuilder/sitebuilder_bench
 echo "### image resizer";    build/bench/resizer/resizer_bench "${RESIZER_ROUNDS:-3}"
-echo "### webcam recorder";  build/bench/recorder/recorder_bench "${RECORDER_SECONDS:-10}"
+echo "### webcam recorder";  QT_QPA_PLATFORM=xcb xvfb-run -a build/bench/recorder/recorder_bench "${RECORDER_SECONDS:-10}"
 echo "### screen capture";   unset QT_QPA_PLATFORM; sh build/bench/capture/run_bench.sh
 echo "### launcher";         sh build/bench/launcher/run_bench.sh

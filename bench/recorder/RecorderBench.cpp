@@ -8,9 +8,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <cstdlib>
 
 #include <csignal>
 #include <cstdio>
@@ -93,6 +95,13 @@ Run runRecorder(const QString &program, bool record, int seconds)
     process.start(program, arguments);
     process.waitForStarted();
     QThread::sleep(2); // start-up is not what is measured
+    if (process.waitForFinished(0) || process.state() != QProcess::Running) {
+        // Without a display the window cannot open: figures of nothing would
+        // read as a recorder that costs nothing.
+        std::fprintf(stderr, "%s did not keep running (a display is needed: run under xvfb-run)\n%s",
+            qPrintable(program), process.readAllStandardError().constData());
+        std::exit(1);
+    }
     Run run;
     QElapsedTimer clock;
     clock.start();
