@@ -4,6 +4,7 @@
 #include "capture/ui/ClipboardKeeper.h"
 #include "capture/ui/WaylandClipboard.h"
 #include "common/Application.h"
+#include "common/DisplayCheck.h"
 #include "common/MessageBoxes.h"
 #include "common/WaylandDesktop.h"
 
@@ -23,25 +24,8 @@ void printError(const QString &message)
     std::fputc('\n', stderr);
 }
 
-// Where no display can be reached Qt would abort with advice to reinstall;
-// one clear line instead. The grab also needs a real screen: the offscreen
-// and minimal platforms would give a black picture.
-bool canReachDisplay()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    if (!x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        printError(QStringLiteral("无法连接到显示: 没有设置 DISPLAY 或 WAYLAND_DISPLAY"));
-        return false;
-    }
-    // An X display that does not answer falls through to a platform we can
-    // recognise and refuse, rather than ending the program.
-    if (x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
-    return true;
-}
-
+// The grab needs a real screen: the offscreen and minimal platforms would
+// give a black picture, even when asked for by name.
 bool hasRealScreen()
 {
     const QString platform = QGuiApplication::platformName();
@@ -151,9 +135,11 @@ int main(int argc, char *argv[])
         return capture::serveClipboard(QString::fromLocal8Bit(argv[2]));
     }
 
-    if (!canReachDisplay())
+    if (!common::canReachDisplay())
         return 1;
     QApplication app(argc, argv);
+    if (common::missedTheDisplay())
+        return 1;
     common::setUpApplication(app, QStringLiteral("Snipsy"), QStringLiteral("Snipsy2.0"));
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)

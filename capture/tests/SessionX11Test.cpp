@@ -384,7 +384,7 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
         {{"--full", file}, {"QT_QPA_PLATFORM=offscreen"}, "无法截取屏幕"},
         {{"--full", file}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}, "无法连接到显示"},
         {{}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}, "无法连接到显示"},
-        {{"--full", file}, {"QT_QPA_PLATFORM=", "DISPLAY=:97", "WAYLAND_DISPLAY="}, "无法截取屏幕"},
+        {{"--full", file}, {"QT_QPA_PLATFORM=", "DISPLAY=:97", "WAYLAND_DISPLAY="}, "无法连接到显示"},
     };
     for (const Failing &c : cases) {
         QProcess failing;

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "common/Application.h"
+#include "common/DisplayCheck.h"
 #include "common/TerminationSignals.h"
 #include "recorder/core/GstCapture.h"
 #include "recorder/ui/RecorderWindow.h"
@@ -13,7 +14,11 @@ namespace recorder {
 
 int runRecorder(int argc, char *argv[], const RecorderBuild &build)
 {
+    if (!common::canReachDisplay())
+        return 1;
     QApplication app(argc, argv);
+    if (common::missedTheDisplay())
+        return 1;
     common::setUpApplication(app, build.programName, build.caption);
 
     QCommandLineParser parser;

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "common/Application.h"
+#include "common/DisplayCheck.h"
 #include "common/InterruptCleanup.h"
 #include "resizer/core/CommandLine.h"
 #include "resizer/ui/MainWindow.h"
@@ -25,7 +26,11 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Window:
         break;
     }
+    if (!common::canReachDisplay())
+        return 1;
     QApplication app(argc, argv);
+    if (common::missedTheDisplay())
+        return 1;
     common::setUpApplication(app, QStringLiteral("Resizo"), QStringLiteral("Resizo工具V2.0"));
     resizer::MainWindow window;
     window.move(window.screen()->availableGeometry().center() - window.rect().center());

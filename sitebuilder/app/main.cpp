@@ -7,6 +7,7 @@
 #include "common/AppPaths.h"
 #include "common/Application.h"
 #include "common/Desktop.h"
+#include "common/DisplayCheck.h"
 #include "sitebuilder/core/BuildCommand.h"
 #include "sitebuilder/ui/PageEditor.h"
 #include "sitebuilder/ui/WizardWindow.h"
@@ -39,8 +40,12 @@ int main(int argc, char *argv[])
     if (argc >= 2 && std::strcmp(argv[1], "--build") == 0)
         return runBuild(argc, argv);
 
+    if (!common::canReachDisplay())
+        return 1;
     sitebuilder::PageEditor::shareOneRendererProcess();
     QApplication app(argc, argv);
+    if (common::missedTheDisplay())
+        return 1;
     common::setUpApplication(app, QStringLiteral("Webloom"), QStringLiteral("Webloom-网站创建向导2.0"));
     // modApp: the page-name counter starts at 1 with the wizard that owns it.
     sitebuilder::WizardWindow window(

@@ -56,4 +56,31 @@ INSTANTIATE_TEST_SUITE_P(Suite, ProgramStarts,
         ProgramCase {"Snipsy", "ruzidar/Snipsy", "Snipsy2.0", 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Without a display to reach, every program says so in one line and exits
+// with status 1, instead of Qt's abort with advice to reinstall.
+TEST(ProgramsWithoutDisplay, SayWhyAndExit)
+{
+    const char *programs[] = {"Toolden", "Vigilcam/Vigilcam", "Camvigil/Camvigil", "Resizo/Resizo",
+        "Webloom/Webloom", "ruzidar/Snipsy"};
+    const QString noSuchDisplay = QStringLiteral(":987");
+    for (const char *path : programs) {
+        for (const QString &display : {QString(), noSuchDisplay}) {
+            SCOPED_TRACE(std::string(path) + " DISPLAY=" + display.toStdString());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QLatin1String(name));
+            if (!display.isEmpty())
+                env.insert(QStringLiteral("DISPLAY"), display);
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.start(QDir(distDir()).filePath(QString::fromUtf8(path)), {});
+            ASSERT_TRUE(process.waitForFinished(30000));
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 1);
+            const QString errors = QString::fromUtf8(process.readAllStandardError());
+            EXPECT_TRUE(errors.contains(QStringLiteral("无法连接到显示"))) << errors.toStdString();
+        }
+    }
+}
+
 } // namespace

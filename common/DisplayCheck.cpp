@@ -1,0 +1,48 @@
+#include "common/DisplayCheck.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+
+namespace common {
+
+namespace {
+
+bool g_fallbackGiven = false;
+
+void printLine(const QString &message)
+{
+    std::fputs(message.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+} // namespace
+
+bool canReachDisplay()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        printLine(QStringLiteral("无法连接到显示: 没有设置 DISPLAY 或 WAYLAND_DISPLAY"));
+        return false;
+    }
+    // An X display that does not answer falls through to a platform we can
+    // recognise and refuse, rather than ending the program.
+    if (x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+        g_fallbackGiven = true;
+    }
+    return true;
+}
+
+bool missedTheDisplay()
+{
+    if (!g_fallbackGiven || QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return false;
+    printLine(QStringLiteral("无法连接到显示 %1").arg(qEnvironmentVariable("DISPLAY")));
+    return true;
+}
+
+} // namespace common
