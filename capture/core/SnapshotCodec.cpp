@@ -43,6 +43,11 @@ QByteArray encodeDelta(const QImage &base, const QImage &picture)
     if (base.size() != picture.size() || base.format() != picture.format() || picture.depth() != 32)
         return kWholeTag + encodePng(picture);
     QByteArray runs;
+    // The same pixels (the first snapshot shares the capture's): nothing
+    // differs, and comparing a whole screen with itself costs milliseconds
+    // at start.
+    if (base.constBits() == picture.constBits())
+        return kDeltaTag + qCompress(runs, 1);
     QDataStream out(&runs, QIODevice::WriteOnly);
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
