@@ -105,13 +105,6 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
     setFocusPolicy(Qt::StrongFocus);
     resize(capture.size());
 
-    m_textBox = new QLineEdit(this);
-    m_textBox->setObjectName(QStringLiteral("TextEdit"));
-    m_textBox->setFrame(false);
-    m_textBox->hide();
-    connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
-    m_textBox->installEventFilter(this);
-
     m_session.start(m_canvas);
     syncWidgets();
 }
@@ -128,13 +121,25 @@ StylePanel *CaptureWindow::stylePanel()
     return m_stylePanel;
 }
 
+QLineEdit *CaptureWindow::textBox()
+{
+    buildPanels();
+    return m_textBox;
+}
+
 void CaptureWindow::buildPanels()
 {
-    // Both stay hidden until a selection is made; drawing their icons and
-    // palette costs about a fifth of the time to the frozen screen, so they
-    // are made when first needed.
+    // All three stay hidden until a selection is made; drawing the icons and
+    // the palette and setting up the text box's font cost about a fifth of
+    // the time to the frozen screen, so they are made when first needed.
     if (m_toolbar)
         return;
+    m_textBox = new QLineEdit(this);
+    m_textBox->setObjectName(QStringLiteral("TextEdit"));
+    m_textBox->setFrame(false);
+    m_textBox->hide();
+    connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
+    m_textBox->installEventFilter(this);
     m_toolbar = new Toolbar(this);
     m_toolbar->setObjectName(QStringLiteral("Picture1"));
     m_toolbar->hide();
@@ -153,7 +158,7 @@ QImage CaptureWindow::selectionPicture() const
     if (area.isEmpty())
         return {};
     QImage out = m_canvas.copy(area);
-    if (!out.isNull() && m_textBox->isVisible()) {
+    if (!out.isNull() && m_textBox && m_textBox->isVisible()) {
         QPainter painter(&out);
         m_textBox->render(&painter, m_textBox->pos() - area.topLeft());
     }
@@ -359,6 +364,7 @@ QFont CaptureWindow::drawingFont()
 
 void CaptureWindow::finishText(QPointF release)
 {
+    buildPanels();
     const QColor colour = stylePanel()->colour();
     const QFont font = drawingFont();
     QPalette palette = m_textBox->palette();

@@ -47,7 +47,7 @@ public:
     // Made on first use.
     Toolbar *toolbar();
     StylePanel *stylePanel();
-    QLineEdit *textBox() const { return m_textBox; }
+    QLineEdit *textBox();
 
 signals:
     void closed();
