@@ -9,7 +9,8 @@ namespace common {
 
 namespace {
 
-bool g_fallbackGiven = false;
+// What an X display is given when it might not answer.
+const char kFallback[] = "xcb;offscreen";
 
 void printLine(const QString &message)
 {
@@ -30,16 +31,15 @@ bool canReachDisplay()
     }
     // An X display that does not answer falls through to a platform we can
     // recognise and refuse, rather than ending the program.
-    if (x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
-        g_fallbackGiven = true;
-    }
+    if (x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", kFallback);
     return true;
 }
 
 bool missedTheDisplay()
 {
-    if (!g_fallbackGiven || QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (qgetenv("QT_QPA_PLATFORM") != kFallback
+        || QGuiApplication::platformName() != QLatin1String("offscreen"))
         return false;
     printLine(QStringLiteral("无法连接到显示 %1").arg(qEnvironmentVariable("DISPLAY")));
     return true;

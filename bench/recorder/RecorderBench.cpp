@@ -8,14 +8,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
-#include <cstdlib>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -95,7 +94,7 @@ Run runRecorder(const QString &program, bool record, int seconds)
     process.start(program, arguments);
     process.waitForStarted();
     QThread::sleep(2); // start-up is not what is measured
-    if (process.waitForFinished(0) || process.state() != QProcess::Running) {
+    if (process.waitForFinished(0) || process.state() == QProcess::NotRunning) {
         // Without a display the window cannot open: figures of nothing would
         // read as a recorder that costs nothing.
         std::fprintf(stderr, "%s did not keep running (a display is needed: run under xvfb-run)\n%s",

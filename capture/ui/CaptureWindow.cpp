@@ -364,7 +364,6 @@ QFont CaptureWindow::drawingFont()
 
 void CaptureWindow::finishText(QPointF release)
 {
-    buildPanels();
     const QColor colour = stylePanel()->colour();
     const QFont font = drawingFont();
     QPalette palette = m_textBox->palette();

@@ -159,32 +159,12 @@ QString PageEditor::documentHtml()
 {
     if (!m_ready)
         return m_pendingHtml;
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const auto [answered, keys, html] = askDocument();
-        if (!answered)
-            return m_pendingHtml;
-        m_pendingHtml = html;
-        // Keys and the question travel to the document on different paths:
-        // ask again until every key passed on has arrived.
-        if (keys >= m_keysPassedOn)
-            return m_pendingHtml;
-        if (clock.elapsed() > kKeysInFlightMs) {
-            m_keysPassedOn = keys;
-            return m_pendingHtml;
-        }
-    }
-}
-
-PageEditor::DocumentAnswer PageEditor::askDocument()
-{
-    const QVariantList list = ask(
-        QStringLiteral("window.webloomDocument ? [window.webloomKeys, window.webloomDocument()] : null"))
-                                  .toList();
-    if (list.size() != 2)
-        return {};
-    return DocumentAnswer {true, list[0].toInt(), list[1].toString()};
+    waitForKeysInFlight();
+    // A document that gives no answer keeps the text last known.
+    const QVariant html = ask(QStringLiteral("window.webloomDocument ? window.webloomDocument() : null"));
+    if (html.typeId() == QMetaType::QString)
+        m_pendingHtml = html.toString();
+    return m_pendingHtml;
 }
 
 QVariant PageEditor::ask(const QString &script)

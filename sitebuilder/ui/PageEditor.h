@@ -31,7 +31,8 @@ inline const QStringList kStatefulCommands {QStringLiteral("bold"), QStringLiter
 // therefore waits for the answer in a local event loop that lets no user
 // input through. The question may overtake keys typed just before it, so the
 // editor counts the keys it passes to the document, the document counts those
-// it receives, and the question is asked again until they agree.
+// it receives, and the document is read only once they agree (as every
+// formatting command waits, which would otherwise overtake the keys too).
 class PageEditor : public QWebEngineView {
     Q_OBJECT
 public:
@@ -73,12 +74,6 @@ protected:
 
 private:
     friend class EditorBridge;
-    struct DocumentAnswer {
-        bool answered = false;
-        int keys = 0; // keys the document has received
-        QString html;
-    };
-    DocumentAnswer askDocument();
     // Runs a script in the editor's world and waits for its value (invalid
     // when no answer came), letting no user input through meanwhile.
     QVariant ask(const QString &script);
