@@ -15,6 +15,8 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   # picture codecs written directly
   libgif-dev libjpeg62-turbo-dev libpng-dev
+  # reading the X screen directly
+  libxcb1-dev
   # tests
   libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
   # Chinese captions, and Qt's own standard texts in Chinese

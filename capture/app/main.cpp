@@ -1,5 +1,6 @@
 #include "capture/core/ImageSaver.h"
 #include "capture/core/PortalScreenSource.h"
+#include "capture/core/X11ScreenGrab.h"
 #include "capture/ui/CaptureWindow.h"
 #include "capture/ui/ClipboardKeeper.h"
 #include "capture/ui/WaylandClipboard.h"
@@ -54,7 +55,7 @@ bool parseRect(const QString &text, QRect *rect)
 }
 
 // Snipsy --full FILE | --region X,Y,W,H FILE: saves a grab without a window.
-int saveGrab(const QStringList &args)
+int saveGrab(const QStringList &args, std::unique_ptr<capture::X11ScreenGrab> earlyGrab)
 {
     const bool full = args.value(1) == QLatin1String("--full");
     const QString file = full ? args.value(2) : args.value(3);
@@ -73,7 +74,7 @@ int saveGrab(const QStringList &args)
     }
     if (!hasRealScreen())
         return 1;
-    const auto source = capture::desktopScreenSource();
+    const auto source = capture::desktopScreenSource(std::move(earlyGrab));
     QImage picture = source->grab();
     if (picture.isNull()) {
         printError(source->failureMessage());
@@ -137,19 +138,25 @@ int main(int argc, char *argv[])
 
     if (!common::canReachDisplay())
         return 1;
+    // Reading the screen takes about as long as setting up Qt; on X11 both
+    // run at once. Nothing of ours is on the screen yet.
+    std::unique_ptr<capture::X11ScreenGrab> earlyGrab;
+    if (argc == 1 || qstrcmp(argv[1], "--full") == 0 || qstrcmp(argv[1], "--region") == 0)
+        earlyGrab = capture::X11ScreenGrab::startIfOnX11();
     QApplication app(argc, argv);
     if (common::missedTheDisplay())
         return 1;
     common::setUpApplication(app, QStringLiteral("Snipsy"), QStringLiteral("Snipsy2.0"));
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
-        return saveGrab(args);
+        return saveGrab(args, std::move(earlyGrab));
     if (!hasRealScreen())
         return 1;
     common::restartInDevicePixels(argv);
 
+    capture::CaptureWindow::prepareReadOuts();
     // The screen is frozen before anything of ours appears on it.
-    const auto source = capture::desktopScreenSource();
+    const auto source = capture::desktopScreenSource(std::move(earlyGrab));
     const QImage frozen = source->grab();
     if (frozen.isNull()) {
         // Never a window over a black picture.

@@ -19,11 +19,11 @@ QString PortalScreenSource::failureMessage() const
     return m_outcome ? ScreenSource::failureMessage() : m_outcome.message();
 }
 
-std::unique_ptr<ScreenSource> desktopScreenSource()
+std::unique_ptr<ScreenSource> desktopScreenSource(std::unique_ptr<X11ScreenGrab> early)
 {
     if (common::onWaylandDesktop())
         return std::make_unique<PortalScreenSource>();
-    return std::make_unique<PrimaryScreenSource>();
+    return std::make_unique<PrimaryScreenSource>(std::move(early));
 }
 
 } // namespace capture

@@ -20,7 +20,8 @@ private:
 };
 
 // The grab that fits the desktop this program runs in: the portal on a
-// Wayland desktop (XWayland included), the primary screen elsewhere.
-std::unique_ptr<ScreenSource> desktopScreenSource();
+// Wayland desktop (XWayland included), the primary screen elsewhere, read
+// early where that was started.
+std::unique_ptr<ScreenSource> desktopScreenSource(std::unique_ptr<X11ScreenGrab> early = nullptr);
 
 } // namespace capture

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/core/X11ScreenGrab.h"
+
 #include <QImage>
 #include <QString>
 
@@ -20,7 +22,13 @@ public:
 
 class PrimaryScreenSource : public ScreenSource {
 public:
+    // A reading of the X screen started earlier is used where it worked.
+    explicit PrimaryScreenSource(std::unique_ptr<X11ScreenGrab> early = nullptr);
+    ~PrimaryScreenSource() override;
     QImage grab() override;
+
+private:
+    std::unique_ptr<X11ScreenGrab> m_early;
 };
 
 class FixedScreenSource : public ScreenSource {

@@ -1,6 +1,7 @@
 // Drives the real program on an X server: a scripted pointer session, the
 // save dialog, and the clipboard after the program has ended.
 
+#include "capture/core/X11ScreenGrab.h"
 #include "capture/ui/ClipboardKeeper.h"
 #include "capture/ui/Toolbar.h"
 
@@ -408,6 +409,30 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
             << context.toStdString() << ": " << said.toStdString();
     }
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 2);
+}
+
+// The program reads the screen itself while Qt starts: it must see what Qt's
+// own grab sees, channel for channel.
+TEST_F(SessionX11Test, EarlyScreenReadingMatchesQtsGrab)
+{
+    QImage colours(background->size(), QImage::Format_RGB32);
+    for (int y = 0; y < colours.height(); ++y)
+        for (int x = 0; x < colours.width(); ++x)
+            colours.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x + 3 * y) % 256));
+    background->setPixmap(QPixmap::fromImage(colours));
+    QImage qtGrab;
+    ASSERT_TRUE(waitFor([&] {
+        qtGrab
+            = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        return qtGrab == colours;
+    }));
+
+    X11ScreenGrab early(qgetenv("DISPLAY").constData());
+    const QImage picture = early.take();
+    ASSERT_EQ(picture.format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture, qtGrab);
+    // RGB32 is opaque throughout.
+    EXPECT_EQ(qAlpha(picture.pixel(5, 5)), 255);
 }
 
 TEST_F(SessionX11Test, EscapeRightAfterStartCloses)

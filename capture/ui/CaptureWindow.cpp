@@ -109,6 +109,22 @@ CaptureWindow::CaptureWindow(const QImage &capture, CaptureHooks hooks, QWidget 
     syncWidgets();
 }
 
+QFont CaptureWindow::readOutFont()
+{
+    QFont font;
+    // The labels' face; where it is missing the installed CJK face stands in.
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSizeF(kLabelPoints);
+    return font;
+}
+
+void CaptureWindow::prepareReadOuts()
+{
+    // Finding the face and loading its file is most of the first paint's
+    // cost; the size read-out's characters stand for the rest.
+    QFontMetrics(readOutFont()).boundingRect(QStringLiteral("0123456789 x RGB(,) #"));
+}
+
 Toolbar *CaptureWindow::toolbar()
 {
     buildPanels();
@@ -188,12 +204,7 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
                 colours::kSelection);
     }
     if (m_session.labelsVisible()) {
-        QFont font;
-        // The labels' face; where it is missing the installed CJK face stands in.
-        font.setFamilies(
-            {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Sans CJK SC")});
-        font.setPointSizeF(kLabelPoints);
-        p.setFont(font);
+        p.setFont(readOutFont());
         p.setPen(colours::kSelection);
         drawReadOut(p, QRectF(m_session.sizeLabelPos(), kSizeLabelSize), m_session.sizeText());
         drawReadOut(p, QRectF(m_session.colourLabelPos(), kColourLabelSize), m_session.colourText());

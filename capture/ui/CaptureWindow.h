@@ -3,6 +3,7 @@
 #include "capture/core/CaptureSession.h"
 #include "common/Outcome.h"
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -44,6 +45,11 @@ public:
     QImage selectionPicture() const;
 
     const CaptureSession &session() const { return m_session; }
+    // The face of the size and colour read-outs.
+    static QFont readOutFont();
+    // Sets up the read-outs' face ahead of the first paint, for a start that
+    // has time to spare while the screen is being read.
+    static void prepareReadOuts();
     // Made on first use.
     Toolbar *toolbar();
     StylePanel *stylePanel();

@@ -1,0 +1,126 @@
+#include "capture/core/X11ScreenGrab.h"
+
+#include <QtEndian>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace capture {
+
+namespace {
+
+// Whether Qt will pick its X11 plugin: nothing asked for, or xcb first.
+bool qtWillUseX11()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || !*platform)
+        return true;
+    return std::strncmp(platform, "xcb", 3) == 0 && (platform[3] == '\0' || platform[3] == ';');
+}
+
+const xcb_visualtype_t *rootVisual(const xcb_screen_t *screen)
+{
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual)
+                return visuals.data;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the root window's pixels arrive as the bytes of QImage's RGB32 on
+// this machine: 32 bits a pixel, blue in the lowest byte, in our byte order.
+bool pixelsAreRgb32(const xcb_setup_t *setup, const xcb_screen_t *screen)
+{
+    const bool serverLittleEndian = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    if (serverLittleEndian != (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) || screen->root_depth != 24)
+        return false;
+    bool thirtyTwoBits = false;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats)) {
+        if (formats.data->depth == 24)
+            thirtyTwoBits = formats.data->bits_per_pixel == 32 && formats.data->scanline_pad == 32;
+    }
+    const xcb_visualtype_t *visual = rootVisual(screen);
+    return thirtyTwoBits && visual && visual->red_mask == 0xff0000 && visual->green_mask == 0xff00
+        && visual->blue_mask == 0xff;
+}
+
+// RGB32 wants the fourth byte opaque; to X it is padding.
+void makeOpaque(uchar *pixels, qsizetype count)
+{
+    auto *pixel = reinterpret_cast<quint32 *>(pixels);
+    for (qsizetype i = 0; i < count; ++i)
+        pixel[i] |= 0xff000000u;
+}
+
+QImage readThroughSocket(xcb_connection_t *connection, xcb_window_t root, int width, int height)
+{
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, width, height, ~0u), nullptr);
+    if (!reply || xcb_get_image_data_length(reply) < qsizetype(width) * height * 4) {
+        std::free(reply);
+        return {};
+    }
+    uchar *pixels = xcb_get_image_data(reply);
+    makeOpaque(pixels, qsizetype(width) * height);
+    // The picture keeps the reply's memory instead of a copy of it.
+    return QImage(
+        pixels, width, height, width * 4, QImage::Format_RGB32, [](void *data) { std::free(data); }, reply);
+}
+
+} // namespace
+
+std::unique_ptr<X11ScreenGrab> X11ScreenGrab::startIfOnX11()
+{
+    const char *display = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!display || !*display || (wayland && *wayland) || !qtWillUseX11())
+        return nullptr;
+    return std::make_unique<X11ScreenGrab>(display);
+}
+
+X11ScreenGrab::X11ScreenGrab(const char *display)
+    : m_reader([this, name = std::string(display)] { read(name.c_str()); })
+{
+}
+
+X11ScreenGrab::~X11ScreenGrab()
+{
+    if (m_reader.joinable())
+        m_reader.join();
+}
+
+QImage X11ScreenGrab::take()
+{
+    if (m_reader.joinable())
+        m_reader.join();
+    return std::move(m_picture);
+}
+
+void X11ScreenGrab::read(const char *display)
+{
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(display, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return;
+    }
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    const xcb_screen_t *screen = nullptr;
+    for (auto roots = xcb_setup_roots_iterator(setup); roots.rem; xcb_screen_next(&roots), --screenNumber) {
+        if (screenNumber == 0)
+            screen = roots.data;
+    }
+    if (screen && pixelsAreRgb32(setup, screen)) {
+        const int width = screen->width_in_pixels;
+        const int height = screen->height_in_pixels;
+        m_picture = readThroughSocket(connection, screen->root, width, height);
+    }
+    xcb_disconnect(connection);
+}
+
+} // namespace capture
