@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
@@ -14,7 +16,7 @@
 // Resources of a static library must be registered by hand.
 static void registerSuiteIcons()
 {
-    Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(suite_icons);
 }
 
 namespace common {
@@ -52,8 +54,16 @@ void setUpApplication(QApplication &app, const QString &name, const QString &tit
     loadChineseQtTexts(app);
     app.installEventFilter(new EnterClicksButton(&app));
     registerSuiteIcons();
-    // The icon the desktop entry names, for every window of the program.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/suite-icons/%1.svg").arg(name)));
+    // The icon the desktop entry names, for every window of the program,
+    // drawn ahead in every size a window is given. Read as PNG without
+    // guessing: a guess loads every picture format plug-in to ask it.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/suite-icons/%1-%2.png").arg(name).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 QString applicationTitle()

@@ -31,8 +31,8 @@ PACKAGES=(
   pulseaudio pulseaudio-utils
   # checks of the installed desktop entries
   desktop-file-utils
-  # window icons (SVG)
-  libqt6svg6
+  # window icons, drawn from SVG at build time
+  qt6-svg-dev
 )
 
 missing=()

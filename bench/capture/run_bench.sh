@@ -8,11 +8,12 @@
 here=$(dirname "$0")
 bench=${1:-$here/capture_bench}
 snipsy=${2:-$here/../../dist/ruzidar/Snipsy}
+watch=$here/map_watch
 for size in 1920x1080 3840x2160; do
     echo "== $size"
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$bench" 2>/dev/null
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24 -noreset" dbus-run-session sh -c '
-        snipsy=$0
+        snipsy=$0 watch=$1
         out=$(mktemp -d)
         now() { date +%s%N; }
         # Start to a visible window whose name or class matches, polled.
@@ -26,26 +27,26 @@ for size in 1920x1080 3840x2160; do
         ms() { echo $(( ($2 - $1) / 1000000 )); }
 
         # Median of five starts to the window on screen, ours ($1 = our
-        # program) or the peer ($1 = peer); nothing when a window never came.
+        # program) or the peer ($1 = peer), timed from the map event the X server
+        # sends (a polling loop would take processor time from the program
+        # it times); nothing when a window never came.
         timed_start() {
             for i in 1 2 3 4 5; do
-                start=$(now)
                 if [ "$1" = peer ]; then
-                    flameshot gui >/dev/null 2>&1 & pid=$!
-                    mapped --class "flameshot" || return 0
-                    took=$(ms $start $(now)); xdotool key Escape
+                    set -- peer $("$watch" --class flameshot -- flameshot gui)
+                    xdotool key Escape
                 else
-                    "$1" 2>/dev/null & pid=$!
-                    mapped --name "^Snipsy2.0\$" || return 0
-                    took=$(ms $start $(now))
+                    set -- "$1" $("$watch" --name Snipsy2.0 -- "$1")
                 fi
-                kill $pid 2>/dev/null; wait $pid 2>/dev/null
+                [ "$2" != never ] || { kill "$3" 2>/dev/null; return 0; }
+                kill "$3" 2>/dev/null
+                while kill -0 "$3" 2>/dev/null; do sleep 0.05; done
                 sleep 0.3
-                echo $took
+                echo "$2"
             done | sort -n | sed -n 3p
         }
         ours_start=$(timed_start "$snipsy")
-        echo "Snipsy: program start to window mapped (polled): ${ours_start:-never} ms"
+        echo "Snipsy: program start to window mapped: ${ours_start:-never} ms"
         # Median of five full-screen saves by our program ($1) or by the
         # peer ($1 = peer); prints nothing when no file was written.
         timed_save() {
@@ -83,7 +84,7 @@ for size in 1920x1080 3840x2160; do
         if command -v flameshot >/dev/null 2>&1; then
             peer_start=$(timed_start peer)
             peer_full=$(timed_save peer)
-            echo "flameshot: gui start to window mapped (polled): ${peer_start:-never} ms"
+            echo "flameshot: gui start to window mapped: ${peer_start:-never} ms"
             echo "flameshot: full-screen save, blank screen: ${peer_full:-no file written} ms"
         fi
         photo_ours=""; photo_peer=""
@@ -107,5 +108,5 @@ for size in 1920x1080 3840x2160; do
         else
             echo "flameshot is not installed: no peer figures"
         fi
-        rm -rf "$out"' "$snipsy"
+        rm -rf "$out"' "$snipsy" "$watch"
 done

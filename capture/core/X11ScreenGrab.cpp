@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -49,27 +50,49 @@ bool pixelsAreRgb32(const xcb_setup_t *setup, const xcb_screen_t *screen)
         && visual->blue_mask == 0xff;
 }
 
-// RGB32 wants the fourth byte opaque; to X it is padding.
-void makeOpaque(uchar *pixels, qsizetype count)
+// Rows asked for at a time: the server then never holds a whole screen for
+// us, and answers Qt's own requests between two bands.
+constexpr int kBandBytes = 1 << 20;
+
+xcb_get_image_cookie_t askForBand(
+    xcb_connection_t *connection, xcb_window_t root, int top, int rows, int width)
 {
-    auto *pixel = reinterpret_cast<quint32 *>(pixels);
-    for (qsizetype i = 0; i < count; ++i)
-        pixel[i] |= 0xff000000u;
+    return xcb_get_image(
+        connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, qint16(top), quint16(width), quint16(rows), ~0u);
 }
 
-QImage readThroughSocket(xcb_connection_t *connection, xcb_window_t root, int width, int height)
+QImage readInBands(xcb_connection_t *connection, xcb_window_t root, int width, int height)
 {
-    xcb_get_image_reply_t *reply = xcb_get_image_reply(connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, 0, width, height, ~0u), nullptr);
-    if (!reply || xcb_get_image_data_length(reply) < qsizetype(width) * height * 4) {
-        std::free(reply);
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
         return {};
+    const int bandRows = std::max(1, kBandBytes / (width * 4));
+    // One band is always on its way while the one before is copied.
+    xcb_get_image_cookie_t next = askForBand(connection, root, 0, std::min(bandRows, height), width);
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        const xcb_get_image_cookie_t current = next;
+        if (top + rows < height)
+            next = askForBand(connection, root, top + rows, std::min(bandRows, height - top - rows), width);
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(connection, current, nullptr);
+        if (!reply || xcb_get_image_data_length(reply) < rows * width * 4) {
+            std::free(reply);
+            // Collect the answer still on its way before giving up.
+            if (top + rows < height)
+                std::free(xcb_get_image_reply(connection, next, nullptr));
+            return {};
+        }
+        const auto *from = reinterpret_cast<const quint32 *>(xcb_get_image_data(reply));
+        for (int y = 0; y < rows; ++y) {
+            auto *to = reinterpret_cast<quint32 *>(picture.scanLine(top + y));
+            // RGB32 wants the fourth byte opaque; to X it is padding.
+            for (int x = 0; x < width; ++x)
+                to[x] = from[x] | 0xff000000u;
+            from += width;
+        }
+        std::free(reply);
     }
-    uchar *pixels = xcb_get_image_data(reply);
-    makeOpaque(pixels, qsizetype(width) * height);
-    // The picture keeps the reply's memory instead of a copy of it.
-    return QImage(
-        pixels, width, height, width * 4, QImage::Format_RGB32, [](void *data) { std::free(data); }, reply);
+    return picture;
 }
 
 } // namespace
@@ -118,7 +141,7 @@ void X11ScreenGrab::read(const char *display)
     if (screen && pixelsAreRgb32(setup, screen)) {
         const int width = screen->width_in_pixels;
         const int height = screen->height_in_pixels;
-        m_picture = readThroughSocket(connection, screen->root, width, height);
+        m_picture = readInBands(connection, screen->root, width, height);
     }
     xcb_disconnect(connection);
 }

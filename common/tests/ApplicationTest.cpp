@@ -38,9 +38,18 @@ TEST_F(ApplicationSetUp, QtsStandardTextsAreChinese)
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
 }
 
-TEST_F(ApplicationSetUp, WindowsCarryTheProgramsIcon)
+// Ready-drawn in the sizes an X11 window is given, so that showing the first
+// window draws no SVG.
+TEST_F(ApplicationSetUp, WindowsCarryTheProgramsIconReadyDrawn)
 {
-    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 32, 64, 128})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    // The picture itself, not an empty one: the icon's face is opaque in the middle.
+    const QImage middle = icon.pixmap(QSize(32, 32)).toImage();
+    ASSERT_EQ(middle.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(middle.pixel(16, 6)), 255);
 }
 
 struct EnterCase {
