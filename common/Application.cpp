@@ -58,7 +58,7 @@ void setUpApplication(QApplication &app, const QString &name, const QString &tit
     // drawn ahead in every size a window is given. Read as PNG without
     // guessing: a guess loads every picture format plug-in to ask it.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128}) {
+    for (const int size : {SUITE_ICON_SIZES}) {
         QImageReader reader(QStringLiteral(":/suite-icons/%1-%2.png").arg(name).arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));

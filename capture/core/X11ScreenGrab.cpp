@@ -1,6 +1,6 @@
 #include "capture/core/X11ScreenGrab.h"
 
-#include <QtEndian>
+#include "common/WaylandDesktop.h"
 
 #include <xcb/xcb.h>
 
@@ -99,9 +99,9 @@ QImage readInBands(xcb_connection_t *connection, xcb_window_t root, int width, i
 
 std::unique_ptr<X11ScreenGrab> X11ScreenGrab::startIfOnX11()
 {
+    // On a Wayland desktop the screen comes from its portal instead.
     const char *display = std::getenv("DISPLAY");
-    const char *wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!display || !*display || (wayland && *wayland) || !qtWillUseX11())
+    if (!display || !*display || common::onWaylandDesktop() || !qtWillUseX11())
         return nullptr;
     return std::make_unique<X11ScreenGrab>(display);
 }

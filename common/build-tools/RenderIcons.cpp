@@ -14,9 +14,8 @@
 #include <cstdio>
 
 namespace {
-// The sizes Qt gives an X11 window from a scalable icon, and the one docks
-// of ordinary density show.
-const int kSizes[] = {16, 32, 48, 64, 128};
+// The sizes the build gives the programs (window managers' usual ones).
+const int kSizes[] = {SUITE_ICON_SIZES};
 } // namespace
 
 int main(int argc, char *argv[])
