@@ -6,8 +6,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTime>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -65,6 +68,11 @@ protected:
         options.folder = folder;
         options.host = m_pages.host();
         options.canPlaceItself = canPlaceItself;
+        open(options);
+    }
+
+    void open(const launcher::LauncherOptions &options)
+    {
         m_window = std::make_unique<LauncherWindow>(options);
         m_window->setWarningHandler([this](const QString &message) { m_warnings << message; });
         m_window->load();
@@ -81,7 +89,14 @@ protected:
 
     QImage shown(const QString &name) const { return pixels(control<QLabel>(name)->pixmap().toImage()); }
 
-    int screenRight() const { return m_window->screen()->geometry().right() + 1; }
+    // Where the panel parks and slides to: the desktop's right edge at its height.
+    int desktopRight() const { return m_window->desktopRight(); }
+
+    void waitForTheStartSlide() const
+    {
+        ASSERT_TRUE(
+            waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
+    }
 
     LoopbackPages m_pages;
     QStringList m_warnings;
