@@ -165,25 +165,61 @@ TEST_F(LauncherWindowTest, ParksAtTheRightEdgeAndSlidesBack)
         const int top = m_window->y();
         emit control(QString::fromUtf8(parker.control))->clicked();
         EXPECT_EQ(m_window->x(), desktopRight() - parker.margin);
-        EXPECT_EQ(m_window->y(), top);
+        // Where the window system (and a window manager, if any) put it.
+        EXPECT_TRUE(waitFor([&] { return onScreen().x() == desktopRight() - parker.margin; }))
+            << onScreen().x();
+        EXPECT_EQ(onScreen().y(), top);
         EXPECT_EQ(m_window->childAt(slideButtons)->objectName(), QStringLiteral("Image1"));
 
+        // Each tick's step, taken right after the tick moved the window.
         QList<int> lefts {m_window->x()};
-        QTimer sampler;
-        QObject::connect(&sampler, &QTimer::timeout, [&] {
-            if (lefts.last() != m_window->x())
-                lefts << m_window->x();
-        });
-        sampler.start(1);
+        auto *timer = m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
+        const QMetaObject::Connection ticks
+            = QObject::connect(timer, &QTimer::timeout, [&] { lefts << m_window->x(); });
         emit control(QStringLiteral("Image1"))->clicked();
-        ASSERT_TRUE(
-            waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
+        ASSERT_TRUE(waitFor([&] { return !timer->isActive(); }));
+        QObject::disconnect(ticks);
         EXPECT_LT(m_window->x(), desktopRight() - m_window->width());
         EXPECT_GE(m_window->x() + 20, desktopRight() - m_window->width());
         for (int i = 1; i < lefts.size(); ++i)
             EXPECT_EQ(lefts[i - 1] - lefts[i], 20);
+        EXPECT_TRUE(waitFor([&] { return onScreen().x() == m_window->x(); })) << onScreen().x();
         EXPECT_EQ(m_window->childAt(slideButtons)->objectName(), QStringLiteral("Image2"));
     }
+    EXPECT_TRUE(m_window->placesItself());
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    // Monitors side by side: the desktop's outer edge, not the panel's monitor's.
+    EXPECT_EQ(desktopRight(), m_window->screen()->virtualGeometry().right() + 1);
+}
+
+// Pressing the title and moving the pointer drags the panel, with or without
+// a window manager to do it.
+TEST_F(LauncherWindowTest, DraggingTheTitleMovesThePanel)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    open();
+    waitForTheStartSlide();
+    ASSERT_TRUE(waitFor([&] { return onScreen() == m_window->pos(); }));
+    const QPoint before = onScreen();
+    const QPoint grip = m_window->mapToGlobal(control(QStringLiteral("lblForm"))->geometry().center());
+    const QPoint shift(-120, 90);
+    const auto xdotool = [](const QStringList &arguments) {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    };
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y())}));
+    ASSERT_TRUE(waitFor([&] { return QCursor::pos() == grip; }));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    QTest::qWait(100);
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint to = grip + shift * step / 6;
+        ASSERT_TRUE(xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())}));
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(waitFor([&] { return (onScreen() - (before + shift)).manhattanLength() <= 2; }))
+        << onScreen().x() << "," << onScreen().y() << " expected " << (before + shift).x() << ","
+        << (before + shift).y();
 }
 
 // Writes a stand-in program that records its environment when it runs.
@@ -231,6 +267,7 @@ TEST_F(LauncherWindowTest, StartingAProgramParksOnlyOnceItRuns)
     emit control(QStringLiteral("Image8"))->clicked(); // Resizo
     ASSERT_TRUE(waitFor([&] { return QFile::exists(marker); }));
     EXPECT_EQ(m_window->x(), desktopRight() - 13);
+    EXPECT_TRUE(waitFor([&] { return onScreen().x() == desktopRight() - 13; })) << onScreen().x();
     EXPECT_EQ(m_warnings.size(), 2);
     QFile environment(marker);
     ASSERT_TRUE(environment.open(QIODevice::ReadOnly));

@@ -2,13 +2,16 @@
 
 // The launcher window on a real X server, with a loopback web server for its
 // pages and the failures it reports collected instead of shown.
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
@@ -32,6 +35,9 @@
 #include "launcher/ui/WebPane.h"
 #include "testing/TestPaths.h"
 #include "testing/WaitFor.h"
+
+// Last: its macros would clash with Qt's names.
+#include <X11/Xlib.h>
 
 namespace launcher_test {
 
@@ -91,6 +97,22 @@ protected:
 
     // Where the panel parks and slides to: the desktop's right edge at its height.
     int desktopRight() const { return m_window->desktopRight(); }
+
+    // The panel's top-left corner as the X server has it, whatever Qt
+    // believes.
+    QPoint onScreen() const
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        Display *display = x11 ? x11->display() : nullptr;
+        if (!display)
+            return {};
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(
+            display, Window(m_window->winId()), DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        return {x, y};
+    }
 
     void waitForTheStartSlide() const
     {

@@ -9,6 +9,8 @@ namespace launcher {
 
 void markAsPanel(QWidget *window)
 {
+    // Qt hands the type to the window system only for a window that exists.
+    window->winId();
     window->setAttribute(Qt::WA_X11NetWmWindowTypeDock);
 }
 

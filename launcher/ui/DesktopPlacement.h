@@ -9,7 +9,8 @@ namespace launcher {
 
 // Asks the window manager to treat the window as a panel (a dock): no frame,
 // kept on top, and, unlike an ordinary window, free to stand partly beyond
-// the screen's edge. Call before the window is first shown.
+// the screen's edge. Call once the window holds its children, before it is
+// first shown: it creates the native window.
 void markAsPanel(QWidget *window);
 
 // Where the window system actually placed the window's top-left corner, on

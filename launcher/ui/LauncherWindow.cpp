@@ -70,7 +70,6 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     m_placementCheck->setSingleShot(true);
     m_placementCheck->setInterval(kPlacementCheckMs);
     connect(m_placementCheck, &QTimer::timeout, this, &LauncherWindow::checkPlacement);
-    markAsPanel(this);
 
     buildTitleRow();
     buildTabs();
@@ -81,6 +80,7 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     connectHover();
     setTabOrder();
     common::prepareForWebViews(this);
+    markAsPanel(this);
 }
 
 LauncherWindow::~LauncherWindow()
@@ -254,7 +254,9 @@ void LauncherWindow::slideIn()
 
 void LauncherWindow::slideTick()
 {
-    const auto step = parking::slideStep(x(), desktopRight(), width());
+    // From where the panel last asked to be: under a window manager, Qt's
+    // idea of the position can lag a step behind.
+    const auto step = parking::slideStep(m_requestedLeft.value_or(x()), desktopRight(), width());
     moveLeftEdge(step.left, false);
     if (step.done)
         m_slideTimer->stop();
@@ -410,13 +412,13 @@ void LauncherWindow::hoverBottomButton(QLabel *hovered)
 
 void LauncherWindow::dragFromTitle()
 {
-    // The window manager moves the window; without one the panel follows
-    // the pointer itself.
+    // Where the panel moves itself it follows the pointer itself: window
+    // managers do not move panels (docks). Elsewhere the desktop is asked to.
     QWindow *window = windowHandle();
-    if (window && window->startSystemMove())
-        m_dragOffset.reset();
-    else
+    if (m_options.canPlaceItself || !window || !window->startSystemMove())
         m_dragOffset = QCursor::pos() - pos();
+    else
+        m_dragOffset.reset();
 }
 
 QImage LauncherWindow::paintedSurface() const

@@ -130,8 +130,8 @@ private:
     int m_placementChecksLeft = 0;
     QTimer *m_placementCheck = nullptr;
     QStringList m_startWarnings;
-    // Where the pointer holds the window while it is dragged by hand (no
-    // window manager to ask); null when the window manager moves it.
+    // Where the pointer holds the panel while it follows the pointer; null
+    // when the desktop moves it.
     std::optional<QPoint> m_dragOffset;
     std::function<void(const QString &)> m_warningHandler;
 
