@@ -15,13 +15,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QStringList>
 
 #include <chrono>
 #include <cstdio>
-#include <optional>
 #include <thread>
 #include <variant>
 
@@ -33,6 +31,17 @@ void printError(const QString &message)
 {
     std::fputs(message.toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
+}
+
+QStringList &heldMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    heldMessages() << qFormatLogMessage(type, context, message);
 }
 
 common::Outcome writeToStandardOutput(const QImage &picture)
@@ -233,17 +242,17 @@ int main(int argc, char *argv[])
     // Reading the screen takes about as long as setting up Qt; on X11 both
     // run at once. Nothing of ours is on the screen yet.
     std::unique_ptr<capture::X11ScreenGrab> earlyGrab = capture::X11ScreenGrab::startIfOnX11();
-    std::optional<QApplication> application;
-    {
-        // A display that does not answer is reported in one line of our own
-        // (missedTheDisplay), not after Qt's warnings about it.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*.warning=false"));
-        application.emplace(argc, argv);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    QApplication &app = *application;
+    // A display that does not answer is reported in one line of our own
+    // (missedTheDisplay), not after Qt's warnings about it: what Qt says
+    // while it sets up is held back until the display is known to work.
+    const QtMessageHandler passOn = qInstallMessageHandler(holdMessage);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(passOn);
     if (common::missedTheDisplay())
         return 1;
+    for (const QString &line : heldMessages())
+        printError(line);
+    heldMessages().clear();
     common::setUpApplication(app, QStringLiteral("Snipsy"), QStringLiteral("Snipsy2.0"));
     if (request.mode != capture::GrabMode::Interactive)
         return grabWithoutWindow(request, std::move(earlyGrab));
