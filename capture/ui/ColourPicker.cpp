@@ -81,8 +81,8 @@ void ColourPicker::mousePressEvent(QMouseEvent *event)
 
 void ColourPicker::mouseReleaseEvent(QMouseEvent *)
 {
-    // The release counts for the swatch that took the press, as a control's
-    // MouseUp does.
+    // The release counts for the swatch that took the press, wherever the
+    // pointer is by then.
     const int i = m_pressed;
     m_pressed = -1;
     if (i >= 0 && i < 16) {

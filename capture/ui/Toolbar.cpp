@@ -1,5 +1,6 @@
 #include "capture/ui/Toolbar.h"
 
+#include "capture/core/CaptureSession.h"
 #include "capture/ui/Colours.h"
 #include "capture/ui/ToolIcons.h"
 #include "common/Units.h"
@@ -13,18 +14,23 @@ namespace capture {
 
 namespace {
 // Layout of the toolbar, in pixels.
-const QSize kSize(241, 26);
+const QSize kSize(int(CaptureSession::kToolbarFullWidth), 26);
 // The icons Image2(0..8), their hover frames Shape3(0..8), the separators
 // Line1 and Line2; the outline Shape2 runs round the whole toolbar.
 const double kIconTop = 5;
-const double kIconLeft[9] = {113.3, 218, 162.7, 193.3, 81.3, 57.3, 32, 6.7, 138};
-const double kHoverLeft[9] = {111.3, 216, 160.7, 191.3, 80, 54.7, 30, 5.3, 136};
+// The later tools follow the first nine after a separator, and the pin
+// after another.
+const double kIconLeft[kToolbarButtonCount]
+    = {113.3, 218, 162.7, 193.3, 81.3, 57.3, 32, 6.7, 138, 249, 274, 299, 324, 353};
+const double kHoverLeft[kToolbarButtonCount]
+    = {111.3, 216, 160.7, 191.3, 80, 54.7, 30, 5.3, 136, 247, 272, 297, 322, 351};
 const double kHoverTop = 3;
-const double kSeparatorX[2] = {105.3, 185.3};
+const double kSeparatorX[4] = {105.3, 185.3, 241.3, 345.3};
 const double kSeparatorTop = 2.7, kSeparatorBottom = 21.3;
 
-const char *const kToolTips[9]
-    = {"撤销", "复制退出", "保存", "退出截屏", "添加箭头", "添加文字", "添加椎圆", "添加矩形", "重做"};
+const char *const kToolTips[kToolbarButtonCount]
+    = {"撤销", "复制退出", "保存", "退出截屏", "添加箭头", "添加文字", "添加椎圆", "添加矩形", "重做",
+        "马赛克 (M)", "添加序号 (N)", "荧光笔 (H)", "添加直线 (L)", "钉在屏幕上 (P)"};
 
 int px(double value)
 {

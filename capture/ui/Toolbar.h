@@ -10,8 +10,8 @@
 
 namespace capture {
 
-// Picture1, the nine-button toolbar shown next to the selection. Buttons keep the
-// design's indices (0 undo ... 8 redo); each shows a hover frame while the
+// Picture1, the toolbar shown next to the selection. Buttons are addressed by
+// their fixed indices (ToolbarButton); each shows a hover frame while the
 // pointer is on it.
 class Toolbar : public QWidget {
     Q_OBJECT
@@ -38,7 +38,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    std::array<QPixmap, 9> m_icons;
+    std::array<QPixmap, kToolbarButtonCount> m_icons;
     std::optional<ToolbarButton> m_hover;
     std::optional<ToolbarButton> m_pressed;
     std::optional<ToolbarButton> m_active;
