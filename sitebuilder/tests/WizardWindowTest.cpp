@@ -297,6 +297,21 @@ TEST_F(WizardWindowTest, TheProjectPageWorksFromTheKeyboard)
     EXPECT_EQ(focused(), box("txtProject(0)"));
 }
 
+TEST_F(WizardWindowTest, APageWithScriptsSaysSoOverItsEditor)
+{
+    goTo(WizardStep::Pages);
+    PagesPanel *pages = m_window->pagesPanel();
+    pages->setPages({SitePage {kHomePageName, QStringLiteral("<body>home</body>")},
+        SitePage {QStringLiteral("Game"),
+            QStringLiteral("<body><script>document.body.innerHTML='x'</script></body>")}});
+    QLabel *note = control<QLabel>(QStringLiteral("lblScripts"));
+    pages->selectPage(1);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(note->geometry().intersects(pages->editor(1)->parentWidget()->geometry()));
+    pages->selectPage(0);
+    EXPECT_FALSE(note->isVisible());
+}
+
 TEST_F(WizardWindowTest, LoadsAProjectOnLeavingTheProjectPage)
 {
     SiteProject stored;
