@@ -47,6 +47,9 @@ RecorderBuild firstBuild()
     b.timerLabel = QRect(3960, 5760, 525, 255);
     b.timerText = QRect(4560, 5760, 1815, 285);
     b.timerButton = button(6600, 5760);
+    b.lengthLabel = QRect(2130, 5760, 525, 255);
+    b.lengthBox = QRect(2700, 5760, 1125, 285);
+    b.status = QRect(3000, 5100, 3525, 285);
     b.about.caption = QStringLiteral("关于CamvigilV2.0");
     b.about.title = QStringLiteral("CamvigilV2.0使用说明书");
     b.about.lines = QStringList {
@@ -77,6 +80,9 @@ RecorderBuild secondBuild()
     b.clockText = QRect(990, 5040, 1755, 285);
     b.timerText = QRect(3450, 5610, 1755, 285);
     b.timerButton = button(5280, 5520);
+    b.lengthLabel = QRect(960, 5610, 525, 255);
+    b.lengthBox = QRect(1530, 5610, 1125, 285);
+    b.status = QRect(2900, 5070, 3625, 285);
     b.clockLabel = QRect(120, 5070, 945, 285);
     b.timerLabel = QRect(2760, 5610, 525, 255);
     b.thumbnail = QRect(6690, 780, 1458, 1065);
