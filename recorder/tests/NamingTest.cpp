@@ -96,8 +96,9 @@ TEST_P(TimedLength, ARecordingGivenALengthEndsByItself)
     const LengthCase &c = GetParam();
     TimedRecording timed;
     timed.arm(c.lengthSeconds);
-    ASSERT_TRUE(timed.startsOnTick(target.addSecs(c.firstTickAfterTarget - 1),
-        target.addSecs(c.firstTickAfterTarget), clockText(target)));
+    // The tick before came a second ahead of the target.
+    ASSERT_TRUE(
+        timed.startsOnTick(target.addSecs(-1), target.addSecs(c.firstTickAfterTarget), clockText(target)));
     int stopped = -1;
     for (int i = 0; i < 3; ++i) {
         if (timed.stopsOnTick(target.addSecs(c.ticksAt[i]))) {
