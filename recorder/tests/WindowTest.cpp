@@ -15,6 +15,7 @@
 #include "AviFacts.h"
 #include "FileSizeLimit.h"
 #include "common/EnterClicksButton.h"
+#include "common/SystemError.h"
 #include "recorder/core/DateTimeText.h"
 #include "recorder/core/GstCapture.h"
 #include "recorder/core/NoCapture.h"
@@ -142,6 +143,23 @@ TEST_P(EachBuild, PhotoWritesTheFrameAsJpegAndShowsItsThumbnail)
     EXPECT_FALSE(control<QLabel>("Image1")->pixmap().isNull());
 }
 
+TEST_P(EachBuild, PhotosGoingToTheFallbackFolderAreSaidOnce)
+{
+    build = GetParam().make();
+    QFile blocker(dir.filePath(QStringLiteral("installed")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // the program folder can't hold 照片
+    const QString fallback = dir.filePath(QStringLiteral("pictures/照片"));
+    window = std::make_unique<RecorderWindow>(build, std::make_unique<StandInCapture>(),
+        RecorderFiles {PhotoStore(dir.filePath(QStringLiteral("installed/照片")), fallback), video()});
+    window->setWarningSink([this](QWidget *, const QString &text) { warnings << text; });
+    click("Command3");
+    click("Command3");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(QDir::toNativeSeparators(fallback)))
+        << warnings.first().toStdString();
+    EXPECT_EQ(QDir(fallback).entryList(QDir::Files).size(), 2);
+}
+
 TEST_P(EachBuild, RecordButtonStartsAndStopsARecording)
 {
     open(testPattern());
@@ -195,6 +213,7 @@ TEST_P(EachBuild, AFullDiskStopsTheRecordingWithAMessageAndKeepsItPlayable)
     EXPECT_EQ(control("Command1")->text(), build.recordCaption);
     EXPECT_TRUE(warnings.first().contains(QDir::toNativeSeparators(video())))
         << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().contains(common::reasonForErrno(EFBIG))) << warnings.first().toStdString();
     const auto facts = recorder_test::readAvi(video());
     EXPECT_TRUE(facts.wellFormed);
     EXPECT_GT(facts.frameChunks, 5);
@@ -395,6 +414,12 @@ TEST_P(EachBuild, AboutWindowHasTheBuildsTextsAndOwner)
     EXPECT_TRUE(texts.contains(build.about.title));
     for (const QString &line : build.about.lines)
         EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+    // Each build names itself as the maker, never the other.
+    const QString other = build.programName == QLatin1String("Vigilcam") ? QStringLiteral("Camvigil")
+                                                                         : QStringLiteral("Vigilcam");
+    const QString maker = build.about.lines.mid(build.about.lines.size() - 4).join(QLatin1Char('\n'));
+    EXPECT_TRUE(maker.contains(QStringLiteral("开发者：%1").arg(build.programName))) << maker.toStdString();
+    EXPECT_FALSE(maker.contains(other, Qt::CaseInsensitive)) << maker.toStdString();
     about->close();
 }
 

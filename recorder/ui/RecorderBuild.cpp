@@ -12,13 +12,17 @@ QRect button(int left, int top)
     return QRect(left, top, kButtonWidth, kButtonHeight);
 }
 
-// The lines that name the maker, the same in both builds.
-const QStringList kMakerLines = {
-    QStringLiteral("开发者：Vigilcam 开发组"),
-    QStringLiteral("版权所有：保留所有权利"),
-    QStringLiteral("主页：https://vigilcam.example.org/"),
-    QStringLiteral("邮箱：support@vigilcam.example.org"),
-};
+// The lines that name the maker; each build names itself.
+QStringList makerLines(const QString &programName)
+{
+    const QString site = programName.toLower() + QStringLiteral(".example.org");
+    return {
+        QStringLiteral("开发者：%1 开发组").arg(programName),
+        QStringLiteral("版权所有：保留所有权利"),
+        QStringLiteral("主页：https://%1/").arg(site),
+        QStringLiteral("邮箱：support@%1").arg(site),
+    };
+}
 } // namespace
 
 RecorderBuild firstBuild()
@@ -56,7 +60,7 @@ RecorderBuild firstBuild()
         QStringLiteral("开发时间：2014年7月"),
         QStringLiteral("软件用途：监控录像和拍照"),
         QStringLiteral("使用方法；安上摄像头，再安本软件就可用"),
-    } + kMakerLines;
+    } + makerLines(b.programName);
     b.about.background = QColor(0x40, 0x40, 0x40);
     b.about.size = QSize(5235, 3240);
     b.about.ownedByMainWindow = true;
@@ -93,7 +97,7 @@ RecorderBuild secondBuild()
         QStringLiteral("开发时间:2014年7月"),
         QStringLiteral("软件用途:视频监控录像和拍照"),
         QStringLiteral("用法:只要装上摄像头,立刻就用"),
-    } + kMakerLines;
+    } + makerLines(b.programName);
     b.about.background = QColor(0x22, 0x88, 0xC6);
     b.about.size = QSize(5325, 3090);
     b.about.ownedByMainWindow = false;

@@ -234,6 +234,17 @@ void RecorderWindow::takePhoto()
         return;
     }
     m_thumbnail->setPixmap(QPixmap::fromImage(frame));
+    tellPhotoFolderOnce();
+}
+
+void RecorderWindow::tellPhotoFolderOnce()
+{
+    if (m_toldPhotoFolder || !m_files.photos.usingFallback())
+        return;
+    m_toldPhotoFolder = true;
+    m_warn(this,
+        QStringLiteral("程序所在的文件夹不能写入，照片保存在：\n%1")
+            .arg(QDir::toNativeSeparators(m_files.photos.folder())));
 }
 
 void RecorderWindow::toggleRecording()

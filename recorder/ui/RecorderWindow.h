@@ -70,6 +70,8 @@ private:
     void showStatus();
     void onRecordingBroken(const QString &reason);
     void openPhotoFolder();
+    // Photos going to the fallback folder are a surprise: said once.
+    void tellPhotoFolderOnce();
     void openVideo();
     void showAbout();
     void showRecordingState();
@@ -80,6 +82,7 @@ private:
     TimedRecording m_timedRecording;
     QDateTime m_lastTick;
     QDateTime m_recordingSince;
+    bool m_toldPhotoFolder = false;
     WarningSink m_warn;
 
     PreviewView *m_preview = nullptr; // Pic
