@@ -3,8 +3,10 @@
 #include "capture/core/ImageSaver.h"
 #include "capture/core/Pixelate.h"
 #include "capture/ui/AnnotationPainter.h"
+#include "capture/ui/ColourPicker.h"
 #include "capture/ui/Colours.h"
 #include "capture/ui/SaveDialog.h"
+#include "capture/ui/SizeBox.h"
 #include "capture/ui/StylePanel.h"
 #include "capture/ui/TextTool.h"
 #include "capture/ui/Toolbar.h"
@@ -175,6 +177,11 @@ void CaptureWindow::buildPanels()
     m_stylePanel = new StylePanel(this);
     m_stylePanel->setObjectName(QStringLiteral("Picture2"));
     m_stylePanel->hide();
+    m_toolbar->setAccessibleName(QStringLiteral("工具栏"));
+    m_stylePanel->colourPicker()->setAccessibleName(QStringLiteral("颜色"));
+    // Tab runs from the toolbar to the colours and on to the font size.
+    setTabOrder(m_toolbar, m_stylePanel->colourPicker());
+    setTabOrder(m_stylePanel->colourPicker(), m_stylePanel->sizeBox()->sizeText());
 }
 
 CaptureWindow::~CaptureWindow() = default;

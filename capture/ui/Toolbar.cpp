@@ -32,6 +32,29 @@ const char *const kToolTips[kToolbarButtonCount]
     = {"撤销", "复制退出", "保存", "退出截屏", "添加箭头", "添加文字", "添加椎圆", "添加矩形", "重做",
         "马赛克 (M)", "添加序号 (N)", "荧光笔 (H)", "添加直线 (L)", "钉在屏幕上 (P)"};
 
+// Left to right.
+const ToolbarButton kPlaces[kToolbarButtonCount] = {ToolbarButton::Rectangle, ToolbarButton::Ellipse,
+    ToolbarButton::Text, ToolbarButton::Arrow, ToolbarButton::Undo, ToolbarButton::Redo,
+    ToolbarButton::SaveAndClose, ToolbarButton::Exit, ToolbarButton::CopyAndClose, ToolbarButton::Pixelate,
+    ToolbarButton::Counter, ToolbarButton::Highlighter, ToolbarButton::Line, ToolbarButton::Pin};
+
+bool isDrawingTool(ToolbarButton button)
+{
+    switch (button) {
+    case ToolbarButton::Rectangle:
+    case ToolbarButton::Ellipse:
+    case ToolbarButton::Text:
+    case ToolbarButton::Arrow:
+    case ToolbarButton::Pixelate:
+    case ToolbarButton::Counter:
+    case ToolbarButton::Highlighter:
+    case ToolbarButton::Line:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int px(double value)
 {
     return common::roundHalfEven(value);
@@ -39,7 +62,7 @@ int px(double value)
 } // namespace
 
 Toolbar::Toolbar(QWidget *parent)
-    : QWidget(parent)
+    : ButtonStrip(parent)
 {
     setFixedSize(kSize);
     setMouseTracking(true);
@@ -51,6 +74,36 @@ Toolbar::Toolbar(QWidget *parent)
 QString Toolbar::toolTipOf(ToolbarButton button)
 {
     return QString::fromUtf8(kToolTips[indexOf(button)]);
+}
+
+ToolbarButton Toolbar::buttonAtPlace(int i)
+{
+    return kPlaces[i];
+}
+
+QString Toolbar::buttonName(int i) const
+{
+    return toolTipOf(kPlaces[i]);
+}
+
+QRect Toolbar::buttonBox(int i) const
+{
+    return buttonRect(kPlaces[i]);
+}
+
+bool Toolbar::buttonCheckable(int i) const
+{
+    return isDrawingTool(kPlaces[i]);
+}
+
+bool Toolbar::buttonChecked(int i) const
+{
+    return m_active == kPlaces[i];
+}
+
+void Toolbar::pressButton(int i)
+{
+    emit buttonClicked(kPlaces[i]);
 }
 
 QRect Toolbar::buttonRect(ToolbarButton button) const
@@ -90,13 +143,19 @@ void Toolbar::paintEvent(QPaintEvent *)
     p.setPen(colours::kToolbarFrame);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFocusMark(p);
 }
 
 void Toolbar::setActiveButton(std::optional<ToolbarButton> button)
 {
     if (button != m_active) {
+        const auto before = m_active;
         m_active = button;
         update();
+        for (int i = 0; i < kToolbarButtonCount; ++i) {
+            if (kPlaces[i] == before || kPlaces[i] == button)
+                announceStateChange(i);
+        }
     }
 }
 
@@ -134,7 +193,7 @@ bool Toolbar::event(QEvent *event)
             QToolTip::hideText();
         return true;
     }
-    return QWidget::event(event);
+    return ButtonStrip::event(event);
 }
 
 } // namespace capture

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/core/ToolbarButton.h"
+#include "capture/ui/ButtonStrip.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,8 +13,9 @@ namespace capture {
 
 // Picture1, the toolbar shown next to the selection. Buttons are addressed by
 // their fixed indices (ToolbarButton); each shows a hover frame while the
-// pointer is on it.
-class Toolbar : public QWidget {
+// pointer is on it. From the keyboard and to a screen reader the buttons
+// read left to right.
+class Toolbar : public ButtonStrip {
     Q_OBJECT
 public:
     explicit Toolbar(QWidget *parent = nullptr);
@@ -26,6 +28,15 @@ public:
     // The drawing tool in use shows pressed; none when no tool is chosen.
     void setActiveButton(std::optional<ToolbarButton> button);
     std::optional<ToolbarButton> activeButton() const { return m_active; }
+
+    int buttonCount() const override { return kToolbarButtonCount; }
+    QString buttonName(int i) const override;
+    QRect buttonBox(int i) const override;
+    bool buttonCheckable(int i) const override;
+    bool buttonChecked(int i) const override;
+    void pressButton(int i) override;
+    // The button at place i, left to right.
+    static ToolbarButton buttonAtPlace(int i);
 
 signals:
     void buttonClicked(capture::ToolbarButton button);
