@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackPages.h"
+#include "launcher/core/ClipSequence.h"
 #include "launcher/core/Parking.h"
 #include "launcher/core/SkinSet.h"
 #include "launcher/core/SpokenTime.h"

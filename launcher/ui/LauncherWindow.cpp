@@ -85,6 +85,9 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
 
 LauncherWindow::~LauncherWindow()
 {
+    // The sound output runs events while it closes: it must close while
+    // every control is still whole.
+    delete m_clipPlayer;
     // The pages must go before the profile they were made with.
     qDeleteAll(m_webPanes);
 }
