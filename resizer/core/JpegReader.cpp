@@ -26,6 +26,7 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    int code = 0; // the library's message code of the failure
     // A progressive file whose data ended without its end-of-image marker;
     // whether every scan came from the file is judged once all are read.
     bool endMarkerMissing = false;
@@ -34,6 +35,7 @@ struct ErrorManager {
 [[noreturn]] void onError(j_common_ptr info)
 {
     auto *manager = reinterpret_cast<ErrorManager *>(info->err);
+    manager->code = info->err->msg_code;
     info->err->format_message(info, manager->message);
     std::longjmp(manager->jump, 1);
 }
@@ -95,13 +97,15 @@ bool everyCoefficientRefined(j_decompress_ptr info)
 // A progressive file can name thousands of scans, each a pass over the whole
 // picture; no real encoder writes more than a few dozen.
 constexpr int kMaxScans = 500;
+constexpr int kTooManyScans = -1; // our own code beside the library's
 
 void onProgress(j_common_ptr info)
 {
     auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
     if (decompress->input_scan_number > kMaxScans) {
         auto *manager = reinterpret_cast<ErrorManager *>(info->err);
-        std::snprintf(manager->message, sizeof manager->message, "too many scans");
+        manager->code = kTooManyScans;
+        std::snprintf(manager->message, sizeof manager->message, "more than %d scans", kMaxScans);
         std::longjmp(manager->jump, 1);
     }
 }
@@ -112,11 +116,46 @@ void onProgress(j_common_ptr info)
 // more than this is refused instead of exhausting memory.
 constexpr long kMaxLibraryMemory = 1024L << 20;
 
-// Why a decode ended, for the user.
+// Why a decode ended, in the user's language; the library's own words go
+// to standard error, where they help whoever looks into a damaged file.
+QString jpegReason(int code)
+{
+    switch (code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JERR_INPUT_EOF:
+    case JERR_NO_IMAGE:
+    case JERR_SOF_NO_SOS:
+        return QStringLiteral("图片文件不完整");
+    case JERR_INPUT_EMPTY:
+        return QStringLiteral("图片文件是空的");
+    case JERR_NO_SOI:
+        return QStringLiteral("这不是 JPEG 图片");
+    case JERR_BAD_PRECISION:
+    case JERR_ARITH_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_NOTIMPL:
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_BAD_J_COLORSPACE:
+    case JERR_EMPTY_IMAGE:
+        return QStringLiteral("不支持这种 JPEG 格式");
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+        return QStringLiteral("图片尺寸太大");
+    case JERR_OUT_OF_MEMORY:
+        return QStringLiteral("内存不足");
+    case kTooManyScans:
+        return QStringLiteral("JPEG 文件的扫描次数过多");
+    default:
+        return QStringLiteral("图片数据已损坏");
+    }
+}
+
 common::Outcome jpegFailure(const ErrorManager &errors)
 {
-    return common::Outcome::failure(
-        QStringLiteral("JPEG 数据损坏或不完整(%1)").arg(QString::fromLocal8Bit(errors.message)));
+    const QString reason = jpegReason(errors.code);
+    std::fprintf(stderr, "%s (libjpeg: %s)\n", reason.toLocal8Bit().constData(), errors.message);
+    return common::Outcome::failure(QStringLiteral("JPEG 图片无法读取(%1)").arg(reason));
 }
 
 struct Decompressor {
