@@ -298,14 +298,18 @@ void LauncherWindow::checkPlacement()
     if (!m_requestedLeft || m_slideTimer->isActive())
         return;
     // Qt takes a move as done when it asks for it; the window system knows
-    // where the window really went. A busy window manager gets a few chances.
+    // where the window really went.
     const std::optional<QPoint> placed = placedPosition(this);
     if (!placed || placed->x() == *m_requestedLeft) {
         m_requestedLeft.reset();
         return;
     }
-    if (--m_placementChecksLeft > 0)
+    // A request can also be lost, for instance to a window manager still
+    // placing the newly shown panel: it is made again before giving up.
+    if (--m_placementChecksLeft > 0) {
+        move(*m_requestedLeft, y());
         return m_placementCheck->start();
+    }
     m_requestedLeft.reset();
     refusePlacement();
 }
