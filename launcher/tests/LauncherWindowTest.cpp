@@ -1,4 +1,6 @@
 // The panel's look: start-up skin and outline, tabs, hover images, skins.
+#include <QApplication>
+
 #include "LauncherWindowFixture.h"
 
 namespace launcher_test {
@@ -12,10 +14,18 @@ TEST_F(LauncherWindowTest, StartsOnTheGreenSkinWithItsOutline)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
     launcher::SkinImages green;
     ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
-    const QRegion expected = launcher::MakeWindowShape(green.background, qRgb(255, 255, 255), {450, 321});
+    const QRegion expected = launcher::makeWindowShape(green.background, qRgb(255, 255, 255), {450, 321});
     EXPECT_EQ(m_window->outline(), expected);
     EXPECT_EQ(m_window->mask(), expected);
     EXPECT_FALSE(m_window->mask().contains(QPoint(2, 2)));
+    // Where the desktop ignores the shape, the cut-away corners are still see-through.
+    EXPECT_TRUE(m_window->windowHandle()->format().hasAlpha());
+    QImage painted(m_window->size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    m_window->render(&painted, {}, {}, QWidget::DrawWindowBackground);
+    EXPECT_EQ(qAlpha(painted.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(painted.pixel(m_window->width() - 2, m_window->height() - 2)), 0);
+    EXPECT_EQ(qAlpha(painted.pixel(225, 160)), 255);
     EXPECT_TRUE(shown(QStringLiteral("ok")) == pixels(green.holders.value(QStringLiteral("oka"))));
     EXPECT_TRUE(control(QStringLiteral("lblSkin(1)"))->font().bold());
     // The first tick of Timer1 moves the window 300 units left of centre and stops.
@@ -30,7 +40,7 @@ TEST_F(LauncherWindowTest, SelectTabBringsOnePageForwardAndMarksItsTab)
     launcher::SkinImages green;
     ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
     for (int selected : {3, 7, 0}) {
-        m_window->SelectTab(selected);
+        m_window->selectTab(selected);
         EXPECT_EQ(m_window->state().currentTab(), selected);
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(i);
@@ -48,7 +58,7 @@ TEST_F(LauncherWindowTest, SelectTabBringsOnePageForwardAndMarksItsTab)
 TEST_F(LauncherWindowTest, Label1SwitchesBetweenFolderViewAndIcons)
 {
     open();
-    m_window->SelectTab(4);
+    m_window->selectTab(4);
     auto *toggle = control(QStringLiteral("Label1"));
     auto *folderView = control<launcher::FolderView>(QStringLiteral("WebBrowser8"));
     EXPECT_FALSE(folderView->isHidden()); // on tab 0, which is not in front
@@ -79,7 +89,10 @@ TEST_F(LauncherWindowTest, HoverShowsTheOverImages)
         const char *cancel;
         const char *apply;
     } cases[] = {{"ok", "okb", "cancela", "applya"}, {"cancel", "oka", "cancelb", "applya"},
-        {"apply", "oka", "cancela", "applyb"}};
+        {"apply", "oka", "cancela", "applyb"},
+        // The captions cover half of their buttons.
+        {"Label6", "okb", "cancela", "applya"}, {"Label5", "oka", "cancelb", "applya"},
+        {"Label1", "oka", "cancela", "applyb"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.hovered);
         emit control(QString::fromUtf8(c.hovered))->hovered();
@@ -91,7 +104,7 @@ TEST_F(LauncherWindowTest, HoverShowsTheOverImages)
     EXPECT_TRUE(shown(QStringLiteral("Go")) == image("closeMeb"));
     emit control(QStringLiteral("Image1"))->hovered();
     EXPECT_TRUE(control<QLabel>(QStringLiteral("Shape1"))->isVisible());
-    m_window->ResetHoverImages();
+    m_window->resetHoverImages();
     EXPECT_TRUE(shown(QStringLiteral("apply")) == image("applya"));
     EXPECT_TRUE(shown(QStringLiteral("Go")) == image("closeMea"));
 }
@@ -99,7 +112,7 @@ TEST_F(LauncherWindowTest, HoverShowsTheOverImages)
 TEST_F(LauncherWindowTest, EachSkinChoiceLoadsItsFilesIntoTheHolders)
 {
     open();
-    m_window->SelectTab(5);
+    m_window->selectTab(5);
     const QList<launcher::SkinChoice> choices = launcher::skinChoices();
     for (int i = 0; i < choices.size(); ++i) {
         SCOPED_TRACE(choices[i].folder.toStdString());
@@ -136,12 +149,39 @@ TEST_F(LauncherWindowTest, ABrokenSkinIsNamedAndTheLookKept)
     EXPECT_TRUE(control(QStringLiteral("lblSkin(1)"))->font().bold());
 }
 
+// A problem found at start is shown over the panel, not in a corner of the screen.
+TEST_F(LauncherWindowTest, AStartMessageStandsOverThePanel)
+{
+    QTemporaryDir folder;
+    copySkins(folder.path());
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Green/back.gif"))));
+    launcher::LauncherOptions options;
+    options.folder = folder.path();
+    options.host = m_pages.host();
+    LauncherWindow window(options); // the window's own message boxes
+    QRect box;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            box = modal->frameGeometry();
+            modal->close();
+        }
+    });
+    closer.start(50);
+    window.load();
+    window.show();
+    ASSERT_TRUE(waitFor([&] { return box.isValid(); }, 10000));
+    EXPECT_TRUE(window.frameGeometry().contains(box.center())) << box.center().x() << "," << box.center().y();
+}
+
 TEST_F(LauncherWindowTest, AMissingStartSkinIsNamedAndAPlainLookUsed)
 {
     QTemporaryDir folder;
     copySkins(folder.path());
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Green/back.gif"))));
     open(folder.path());
+    // Said once the panel is on screen, so that the message stands over it.
+    ASSERT_TRUE(waitFor([this] { return !m_warnings.isEmpty(); }));
     ASSERT_EQ(m_warnings.size(), 1);
     EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("back.gif"))) << m_warnings[0].toStdString();
     EXPECT_FALSE(shown(QStringLiteral("ok")).isNull());

@@ -41,7 +41,7 @@ TEST_P(DeliveredSkin, BackgroundGivesARoundedOutlineWithoutHoles)
 {
     launcher::SkinImages images;
     ASSERT_TRUE(launcher::loadSkin(deliveredSkin(QString::fromUtf8(GetParam())), &images).ok());
-    const QRegion outline = launcher::MakeWindowShape(images.background, qRgb(255, 255, 255), {450, 321});
+    const QRegion outline = launcher::makeWindowShape(images.background, qRgb(255, 255, 255), {450, 321});
     for (QPoint corner : {QPoint(3, 3), QPoint(446, 3), QPoint(3, 317), QPoint(446, 317)})
         EXPECT_FALSE(outline.contains(corner));
     // Inside the rounded frame every pixel belongs to the window.
@@ -100,9 +100,24 @@ TEST(BuiltInSkin, FillsEveryHolderAndKeepsAnOutline)
             EXPECT_FALSE(skin.holders.value(file.holder).isNull()) << file.holder.toStdString();
         }
     }
-    const QRegion outline = launcher::MakeWindowShape(skin.background, qRgb(255, 255, 255), {450, 321});
+    const QRegion outline = launcher::makeWindowShape(skin.background, qRgb(255, 255, 255), {450, 321});
     EXPECT_TRUE(outline.contains(QPoint(225, 160)));
     EXPECT_FALSE(outline.contains(QPoint(2, 2)));
+}
+
+// The selected tab's caption is orange: its tab must be light, and the close
+// button must show a mark, not an empty square.
+TEST(BuiltInSkin, SelectedTabIsLightAndCloseButtonShowsACross)
+{
+    const launcher::SkinImages skin = launcher::builtInSkin();
+    const QImage tab = skin.holders.value(QStringLiteral("tabHigh"));
+    EXPECT_GT(qGray(tab.pixel(tab.width() / 2, tab.height() / 2)), 200);
+    for (const char *holder : {"Go", "closeMea", "closeMeb"}) {
+        const QImage close = skin.holders.value(QString::fromUtf8(holder));
+        const QRgb centre = close.pixel(close.width() / 2, close.height() / 2);
+        const QRgb beside = close.pixel(close.width() / 2, close.height() / 4 + 1);
+        EXPECT_NE(centre, beside) << holder; // the cross runs through the middle
+    }
 }
 
 } // namespace

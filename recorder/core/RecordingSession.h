@@ -32,6 +32,8 @@ public:
     // Begins a recording of frames of the given size into `videoPath`.
     common::Outcome start(const QString &videoPath, QSize frameSize);
     bool active() const;
+    // The size of the file so far; 0 while not recording.
+    qint64 bytesWritten() const;
 
     // One JPEG frame with its timestamp in nanoseconds. False when the frame
     // could not be written (the recording then keeps what it has and takes
@@ -42,6 +44,9 @@ public:
     // Completes the file and puts it in place of the video file. A recording
     // without a single frame is dropped and the video file left alone.
     common::Outcome finish();
+    // finish() for a program ending without its event loop; says on
+    // standard error what became of the recording.
+    void finishAtExit();
 
 private:
     mutable QMutex m_lock;

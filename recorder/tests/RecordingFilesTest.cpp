@@ -11,6 +11,7 @@
 
 #include "AviFacts.h"
 #include "FileSizeLimit.h"
+#include "common/SystemError.h"
 #include "recorder/core/FramePacer.h"
 #include "recorder/core/MjpegAviWriter.h"
 #include "recorder/core/PhotoStore.h"
@@ -170,8 +171,7 @@ TEST(RecordingSession, AFullDiskStopsTheRecordingAndKeepsItPlayable)
     const QByteArray frame = jpegOf(Qt::yellow, QSize(160, 120));
     RecordingSession session;
     ASSERT_TRUE(session.start(video, QSize(160, 120)).ok());
-    const QFileInfoList parts
-        = QDir(dir.path()).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+    const QFileInfoList parts = recorder_test::recordingsInProgress(dir.path());
     ASSERT_EQ(parts.size(), 1);
     const qint64 header = parts.first().size();
     const qint64 chunk = 8 + frame.size() + frame.size() % 2;
@@ -181,10 +181,14 @@ TEST(RecordingSession, AFullDiskStopsTheRecordingAndKeepsItPlayable)
     for (int i = 0; i < 20 && !refused; ++i)
         refused = !session.addFrame(frame, i * 33333333LL);
     ASSERT_TRUE(refused);
-    EXPECT_FALSE(session.failureReason().isEmpty());
+    // The system's reason, not an unknown error: a write cut short says
+    // nothing, so the writer asks again for the rest.
+    EXPECT_EQ(session.failureReason(), common::reasonForErrno(EFBIG));
     const common::Outcome finished = session.finish();
     EXPECT_FALSE(finished.ok()) << "the user must learn the recording was cut short";
     EXPECT_TRUE(finished.message().contains(QDir::toNativeSeparators(video)));
+    EXPECT_TRUE(finished.message().contains(common::reasonForErrno(EFBIG)))
+        << finished.message().toStdString();
 
     const auto facts = readAvi(video);
     EXPECT_TRUE(facts.wellFormed);

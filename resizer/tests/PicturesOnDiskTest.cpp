@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -162,6 +163,17 @@ TEST_F(PicturesOnDisk, ReducedPreviewSamplesThePicture)
     EXPECT_LE(preview.width() * preview.height(), 100 * 70);
 }
 
+QByteArray progressiveJpegBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(test::patterned(320, 240));
+    return bytes;
+}
+
 QByteArray jpegBytes()
 {
     QByteArray bytes;
@@ -198,9 +210,19 @@ QByteArray jpegWithSize(quint16 width, quint16 height)
     return bytes;
 }
 
-TEST_F(PicturesOnDisk, JpegMissingOnlyItsEndMarkerIsRead)
+struct EndlessJpeg {
+    const char *name;
+    QByteArray (*bytes)();
+};
+
+class JpegMissingOnlyItsEndMarker : public PicturesOnDisk,
+                                    public ::testing::WithParamInterface<EndlessJpeg> { };
+
+// Cameras and cut-off downloads leave files whose last two bytes are
+// missing; every scan is there, so the picture is whole.
+TEST_P(JpegMissingOnlyItsEndMarker, IsReadLikeTheWholeFile)
 {
-    const QByteArray whole = jpegBytes();
+    const QByteArray whole = GetParam().bytes();
     ASSERT_TRUE(whole.endsWith("\xFF\xD9"));
     test::writeBytes(path("whole.jpg"), whole);
     test::writeBytes(path("noend.jpg"), whole.chopped(2));
@@ -210,6 +232,10 @@ TEST_F(PicturesOnDisk, JpegMissingOnlyItsEndMarkerIsRead)
     ASSERT_TRUE(read.ok()) << read.message().toStdString();
     EXPECT_EQ(picture, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegMissingOnlyItsEndMarker,
+    ::testing::Values(EndlessJpeg {"Baseline", jpegBytes}, EndlessJpeg {"Progressive", progressiveJpegBytes}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A JPEG with an Exif block holding only the orientation tag, written in
 // the given byte order.
@@ -276,22 +302,21 @@ TEST_P(OrientationTest, PictureIsTurnedAsViewersShowIt)
 
 INSTANTIATE_TEST_SUITE_P(Tags, OrientationTest, ::testing::Range(1, 9));
 
-QByteArray progressiveJpegBytes()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(test::patterned(320, 240));
-    return bytes;
-}
-
 struct BadInput {
     const char *name;
     const char *file;
     std::function<QByteArray()> bytes;
 };
+
+// A reason the user can read: not empty, and no English words from a
+// library or the system (format names aside).
+void expectChineseReason(QString message)
+{
+    EXPECT_FALSE(message.isEmpty());
+    message.remove(QRegularExpression(QStringLiteral("JPEG|BMP|PNG|OS/2")));
+    EXPECT_FALSE(message.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))))
+        << message.toStdString();
+}
 
 class BadInputTest : public PicturesOnDisk, public ::testing::WithParamInterface<BadInput> { };
 
@@ -303,7 +328,15 @@ TEST_P(BadInputTest, IsRefusedWithReason)
     const common::Outcome decoded = PictureDecoder::decode(path(QString::fromUtf8(c.file)), picture);
     EXPECT_TRUE(picture.isNull());
     EXPECT_FALSE(decoded.ok());
-    EXPECT_FALSE(decoded.message().isEmpty());
+    expectChineseReason(decoded.message());
+}
+
+TEST_F(PicturesOnDisk, MissingFileIsRefusedInChinese)
+{
+    QImage picture;
+    const common::Outcome decoded = PictureDecoder::decode(path("gone.jpg"), picture);
+    EXPECT_FALSE(decoded.ok());
+    expectChineseReason(decoded.message());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
@@ -327,7 +360,13 @@ INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
         BadInput {"TextRenamedJpg", "a.jpg", [] { return QByteArray("not a picture at all\n"); }},
         BadInput {"EmptyFile", "a.jpg", [] { return QByteArray(); }},
         BadInput {"TruncatedBmp", "a.bmp", [] { return bmpHeader(100, 100); }},
-        BadInput {"HugeBmp", "a.bmp", [] { return bmpHeader(100000, 100000); }}),
+        BadInput {"HugeBmp", "a.bmp", [] { return bmpHeader(100000, 100000); }},
+        BadInput {"TwelveBitJpeg", "a.jpg",
+            [] {
+                QByteArray b = jpegBytes();
+                b[b.indexOf("\xFF\xC0") + 4] = 12; // the frame's sample precision
+                return b;
+            }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
