@@ -49,6 +49,8 @@ TEST_PACKAGES=(
   # portal (the portal service wants an access back end too) and a reference grab
   sway swaybg grim dbus dbus-user-session pipewire
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk libwayland-dev
+  # the GNOME test session: a headless GNOME Shell with its screenshot portal
+  gnome-shell xdg-desktop-portal-gnome
   # a silent sound output for the spoken-time tests
   pulseaudio pulseaudio-utils
   # the style check (CodeStyle)
