@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -120,6 +121,21 @@ RecorderWindow::RecorderWindow(
     setPalette(palette);
     buildControls();
 
+    attachCapture();
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (std::unique_ptr<QMenu> menu = cameraMenu())
+            menu->exec(m_preview->mapToGlobal(at));
+    });
+
+    tick();
+    AttachSkin(this);
+    // Once the window shows, so the message has it for a parent.
+    QTimer::singleShot(0, this, &RecorderWindow::recoverLeftovers);
+}
+
+void RecorderWindow::attachCapture()
+{
     connect(m_capture.get(), &CaptureService::previewChanged, this,
         [this] { m_preview->showFrame(m_capture->previewFrame()); });
     connect(m_capture.get(), &CaptureService::problemChanged, this,
@@ -127,11 +143,44 @@ RecorderWindow::RecorderWindow(
     connect(m_capture.get(), &CaptureService::recordingBroken, this, &RecorderWindow::onRecordingBroken);
     m_preview->showProblem(m_capture->problem());
     m_capture->start(m_preview->contentsRect().size());
+}
 
-    tick();
-    AttachSkin(this);
-    // Once the window shows, so the message has it for a parent.
-    QTimer::singleShot(0, this, &RecorderWindow::recoverLeftovers);
+void RecorderWindow::setCameras(CameraList list, CameraOpener open)
+{
+    m_listCameras = std::move(list);
+    m_openCamera = std::move(open);
+}
+
+std::unique_ptr<QMenu> RecorderWindow::cameraMenu()
+{
+    const QList<Camera> cameras = m_listCameras ? m_listCameras() : QList<Camera>();
+    if (cameras.size() < 2 || !m_openCamera)
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("cameraMenu"));
+    menu->setTitle(QStringLiteral("选择摄像头"));
+    for (const Camera &camera : cameras) {
+        QAction *action = menu->addAction(
+            QStringLiteral("%1（%2）").arg(camera.name, QDir::toNativeSeparators(camera.path)));
+        action->setCheckable(true);
+        action->setChecked(camera.path == m_cameraPath);
+        connect(action, &QAction::triggered, this, [this, camera] { switchCamera(camera); });
+    }
+    return menu;
+}
+
+void RecorderWindow::switchCamera(const Camera &camera)
+{
+    if (!m_openCamera || camera.path == m_cameraPath)
+        return;
+    if (m_capture->recording())
+        stopRecording();
+    m_capture->disconnect(this);
+    m_capture = m_openCamera(camera);
+    m_cameraPath = camera.path;
+    m_preview->showFrame(QImage());
+    m_preview->showProblem(QString());
+    attachCapture();
 }
 
 void RecorderWindow::recoverLeftovers()
