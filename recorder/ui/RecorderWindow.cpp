@@ -54,22 +54,22 @@ QString sizeText(qint64 bytes)
     return QStringLiteral("%1 GB").arg(double(bytes) / 1e9, 0, 'f', 2);
 }
 
-template <typename Widget> Widget *place(Widget *widget, const char *formName, const QRect &units)
+template <typename Widget> Widget *place(Widget *widget, const char *objectName, const QRect &units)
 {
-    widget->setObjectName(QLatin1String(formName));
+    widget->setObjectName(QLatin1String(objectName));
     widget->setGeometry(common::pixelsFromUnits(units));
     return widget;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *formName, const QString &text, const QRect &units)
+QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &text, const QRect &units)
 {
-    return place(new QPushButton(text, parent), formName, units);
+    return place(new QPushButton(text, parent), objectName, units);
 }
 
 QLabel *makeLabel(
-    QWidget *parent, const char *formName, const QString &text, const QRect &units, const QColor &colour)
+    QWidget *parent, const char *objectName, const QString &text, const QRect &units, const QColor &colour)
 {
-    QLabel *label = place(new QLabel(text, parent), formName, units);
+    QLabel *label = place(new QLabel(text, parent), objectName, units);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSize(9);
@@ -80,9 +80,9 @@ QLabel *makeLabel(
     return label;
 }
 
-QLineEdit *makeTextBox(QWidget *parent, const char *formName, const QString &text, const QRect &units)
+QLineEdit *makeTextBox(QWidget *parent, const char *objectName, const QString &text, const QRect &units)
 {
-    QLineEdit *box = place(new QLineEdit(text, parent), formName, units);
+    QLineEdit *box = place(new QLineEdit(text, parent), objectName, units);
     box->setTextMargins(0, 0, 0, 0);
     // The boxes are only 121 pixels wide: from 9 points down, the largest
     // font that shows the longest clock text whole.
