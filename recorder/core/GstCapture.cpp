@@ -6,9 +6,17 @@
 
 #include "recorder/core/NoCapture.h"
 
+#include <QDir>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
+
+#include "common/SystemError.h"
 
 namespace recorder {
 
@@ -167,6 +175,32 @@ QString devicePathOf(GstDevice *device)
     return path;
 }
 
+// Why a camera failed, in Chinese; the library's own words go to standard
+// error. The device itself says most clearly whether it is there, is a
+// camera and may be opened; the error's code says whether it is busy.
+QString cameraFailureReason(const GError *error, const QString &debug, const QString &devicePath)
+{
+    std::fprintf(
+        stderr, "GStreamer: %s (%s)\n", error ? error->message : "", debug.toLocal8Bit().constData());
+    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_BUSY)
+        return QStringLiteral("设备正被其他程序使用");
+    if (!devicePath.isEmpty()) {
+        const QByteArray path = QFile::encodeName(devicePath);
+        struct stat info = {};
+        if (::stat(path.constData(), &info) != 0)
+            return errno == ENOENT ? QStringLiteral("设备不存在") : common::reasonForErrno(errno);
+        if (!S_ISCHR(info.st_mode))
+            return QStringLiteral("这不是摄像头设备");
+        if (::access(path.constData(), R_OK | W_OK) != 0)
+            return QStringLiteral("没有访问权限");
+    }
+    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_NOT_AUTHORIZED)
+        return QStringLiteral("没有访问权限");
+    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_NOT_FOUND)
+        return QStringLiteral("设备不存在");
+    return QStringLiteral("设备出错");
+}
+
 } // namespace
 
 QList<Camera> GstCapture::cameras()
@@ -236,8 +270,9 @@ std::unique_ptr<CaptureService> GstCapture::create(const CaptureSource &source, 
         g_clear_error(&initError);
         return std::make_unique<NoCapture>(QStringLiteral("视频组件无法启动：%1").arg(reason), parent);
     }
-    const auto made = [&](GstElement *element, Delivery delivery, const CameraMode &mode) {
-        return std::unique_ptr<CaptureService>(new GstCapture(element, delivery, mode, parent));
+    const auto made = [&](GstElement *element, Delivery delivery, const CameraMode &mode,
+                          const QString &devicePath = QString()) {
+        return std::unique_ptr<CaptureService>(new GstCapture(element, delivery, mode, devicePath, parent));
     };
     CameraMode asked;
     asked.size = source.size;
@@ -262,8 +297,8 @@ std::unique_ptr<CaptureService> GstCapture::create(const CaptureSource &source, 
         if (offered)
             gst_caps_unref(offered);
         if (mode.caps.isEmpty())
-            return made(device, Delivery::Unknown, asked);
-        return made(device, mode.jpeg ? Delivery::Jpeg : Delivery::Pictures, mode);
+            return made(device, Delivery::Unknown, asked, source.devicePath);
+        return made(device, mode.jpeg ? Delivery::Jpeg : Delivery::Pictures, mode, source.devicePath);
     }
     case CaptureSource::Kind::FirstDevice:
         break;
@@ -288,11 +323,13 @@ std::unique_ptr<CaptureService> GstCapture::create(const CaptureSource &source, 
     return std::make_unique<NoCapture>(QStringLiteral("没有找到摄像头。"), parent);
 }
 
-GstCapture::GstCapture(GstElement *source, Delivery delivery, CameraMode mode, QObject *parent)
+GstCapture::GstCapture(
+    GstElement *source, Delivery delivery, CameraMode mode, QString devicePath, QObject *parent)
     : CaptureService(parent)
     , m_source(GST_ELEMENT(gst_object_ref_sink(source)))
     , m_delivery(delivery)
     , m_mode(std::move(mode))
+    , m_devicePath(std::move(devicePath))
 {
     m_busTimer.setInterval(kBusPollMs);
     connect(&m_busTimer, &QTimer::timeout, this, &GstCapture::readBus);
@@ -476,12 +513,14 @@ void GstCapture::readBus()
     GstBus *bus = gst_element_get_bus(m_pipeline);
     while (GstMessage *message
         = gst_bus_pop_filtered(bus, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS))) {
-        QString detail;
+        QString reason;
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
             GError *error = nullptr;
-            gst_message_parse_error(message, &error, nullptr);
-            detail = QString::fromUtf8(error ? error->message : "");
+            gchar *debug = nullptr;
+            gst_message_parse_error(message, &error, &debug);
+            reason = cameraFailureReason(error, QString::fromUtf8(debug ? debug : ""), m_devicePath);
             g_clear_error(&error);
+            g_free(debug);
         }
         gst_message_unref(message);
         bool everStarted = false;
@@ -489,10 +528,11 @@ void GstCapture::readBus()
             QMutexLocker locker(&m_frameLock);
             everStarted = m_newest != nullptr;
         }
-        const QString what
-            = everStarted ? QStringLiteral("摄像头已停止工作") : QStringLiteral("无法打开摄像头");
+        QString what = everStarted ? QStringLiteral("摄像头已停止工作") : QStringLiteral("无法打开摄像头");
+        if (!m_devicePath.isEmpty())
+            what += QStringLiteral("“%1”").arg(QDir::toNativeSeparators(m_devicePath));
         reportProblem(
-            detail.isEmpty() ? what + QStringLiteral("。") : QStringLiteral("%1：%2").arg(what, detail));
+            reason.isEmpty() ? what + QStringLiteral("。") : QStringLiteral("%1：%2。").arg(what, reason));
     }
     gst_object_unref(bus);
 }

@@ -65,7 +65,7 @@ public:
 
 private:
     // Takes the (floating) source element.
-    GstCapture(GstElement *source, Delivery delivery, CameraMode mode, QObject *parent);
+    GstCapture(GstElement *source, Delivery delivery, CameraMode mode, QString devicePath, QObject *parent);
 
     // The handlers of the pipeline's ends, run on its threads.
     struct Sinks;
@@ -81,6 +81,7 @@ private:
     GstElement *m_pipeline = nullptr;
     Delivery m_delivery = Delivery::Unknown;
     CameraMode m_mode;
+    QString m_devicePath; // empty for a test pattern
     QString m_problem;
     QTimer m_busTimer;
 

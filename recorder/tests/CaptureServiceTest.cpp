@@ -195,22 +195,45 @@ TEST_F(TestPatternCapture, AVideoFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(capture->recording());
 }
 
-TEST(MissingDevice, SaysSoAndRefusesToRecord)
+struct DeviceCase {
+    const char *name;
+    const char *path; // "@" stands for a plain file in the test's folder
+    const char *reason;
+};
+
+class UnusableDevice : public ::testing::TestWithParam<DeviceCase> { };
+
+TEST_P(UnusableDevice, SaysWhyInChineseWithThePathAndRefusesToRecord)
 {
+    QTemporaryDir dir;
+    QString path = QString::fromUtf8(GetParam().path);
+    if (path == QLatin1String("@")) {
+        path = dir.filePath(QStringLiteral("notes.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     CaptureSource source;
     source.kind = CaptureSource::Kind::Device;
-    source.devicePath = QStringLiteral("/dev/no-such-camera");
+    source.devicePath = path;
     std::unique_ptr<CaptureService> capture = GstCapture::create(source);
     capture->start(QSize(320, 240));
     ASSERT_TRUE(waitFor([&] { return !capture->problem().isEmpty(); }, 10000));
+    const QString problem = capture->problem();
+    EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(path))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QString::fromUtf8(GetParam().reason))) << problem.toStdString();
+    EXPECT_FALSE(problem.contains(QStringLiteral("device"), Qt::CaseInsensitive)) << "no library English";
     EXPECT_FALSE(capture->hasPicture());
     EXPECT_TRUE(capture->currentFrame().isNull());
 
-    QTemporaryDir dir;
     const common::Outcome started = capture->startRecording(dir.filePath(QStringLiteral("CAPTURE.avi")));
     EXPECT_FALSE(started.ok());
     EXPECT_TRUE(started.message().contains(QStringLiteral("没有画面")));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no empty file";
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("CAPTURE.avi")))) << "no empty file";
 }
+
+INSTANTIATE_TEST_SUITE_P(Recorder, UnusableDevice,
+    ::testing::Values(DeviceCase {"Missing", "/dev/no-such-camera", "设备不存在"},
+        DeviceCase {"NotADevice", "@", "这不是摄像头设备"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
