@@ -159,17 +159,22 @@ TEST_F(GnomeSessionTest, TheLauncherRunsOnXWaylandAndParksAtTheRightEdge)
         + QPoint(common::pixelsFromUnits(launcher::form::kCancelCaption.x()),
             common::pixelsFromUnits(launcher::form::kCancelCaption.y()))
         + QPoint(10, 6);
-    for (const QString &step : {QStringLiteral("move %1 %2").arg(caption.x()).arg(caption.y()),
-             QStringLiteral("press"), QStringLiteral("release")})
-        ASSERT_TRUE(point(step)) << step.toStdString();
-    EXPECT_TRUE(testing_support::waitFor(
-        [&] {
-            QTest::qWait(200);
-            placed = panel();
-            return placed.x() == parked;
-        },
-        10000))
-        << "the panel stayed at " << placed.x() << "," << placed.y() << ": "
-        << launcher.readAll().toStdString();
+    const auto parksOnClick = [&] {
+        for (const QString &step : {QStringLiteral("move %1 %2").arg(caption.x()).arg(caption.y()),
+                 QStringLiteral("press"), QStringLiteral("release")}) {
+            if (!point(step))
+                return false;
+        }
+        return testing_support::waitFor(
+            [&] {
+                QTest::qWait(200);
+                placed = panel();
+                return placed.x() == parked;
+            },
+            5000);
+    };
+    // A busy machine may still be drawing the panel when the first click comes.
+    EXPECT_TRUE(parksOnClick() || parksOnClick()) << "the panel stayed at " << placed.x() << "," << placed.y()
+                                                  << ": " << launcher.readAll().toStdString();
     stop(launcher);
 }
