@@ -152,8 +152,12 @@ TEST_F(GnomeSessionTest, TheLauncherRunsOnXWaylandAndParksAtTheRightEdge)
     const QImage shown = shellPicture();
     EXPECT_EQ(shown.pixel(placed.topLeft()), desktop.pixel(placed.topLeft()));
     EXPECT_NE(shown.pixel(placed.center()), desktop.pixel(placed.center()));
-    const int parked = launcher::parking::parkedLeft(kScreen.width(), launcher::parking::kRightMarginUnits);
-    ASSERT_NE(placed.x(), parked) << "parked already";
+    // The caption lies over the button that parks with a smaller margin;
+    // either is a park at the edge.
+    const QList<int> parked
+        = {launcher::parking::parkedLeft(kScreen.width(), launcher::parking::kRightMarginUnits),
+            launcher::parking::parkedLeft(kScreen.width(), launcher::parking::kCancelMarginUnits)};
+    ASSERT_FALSE(parked.contains(placed.x())) << "parked already";
 
     const QPoint caption = placed.topLeft()
         + QPoint(common::pixelsFromUnits(launcher::form::kCancelCaption.x()),
@@ -169,7 +173,7 @@ TEST_F(GnomeSessionTest, TheLauncherRunsOnXWaylandAndParksAtTheRightEdge)
             [&] {
                 QTest::qWait(200);
                 placed = panel();
-                return placed.x() == parked;
+                return parked.contains(placed.x());
             },
             5000);
     };
