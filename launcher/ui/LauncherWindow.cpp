@@ -424,6 +424,10 @@ void LauncherWindow::dragFromTitle()
 {
     // Where the panel moves itself it follows the pointer itself: window
     // managers do not move panels (docks). Elsewhere the desktop is asked to.
+    // The user's hand decides from now on, not an earlier request still
+    // being checked.
+    m_placementCheck->stop();
+    m_requestedLeft.reset();
     QWindow *window = windowHandle();
     if (m_options.canPlaceItself || !window || !window->startSystemMove())
         m_dragOffset = QCursor::pos() - pos();

@@ -232,8 +232,10 @@ bool BatchRunner::convertByRows(qsizetype index, RowSource &rows, int &done, Run
     const std::unique_ptr<RowWriter> writer = RowWriter::create(m_output.format, m_output.quality);
     common::Outcome reason = common::Outcome::success();
     const auto started = Clock::now();
+    const ScaleByRows::Reopen reopen
+        = [&source](std::unique_ptr<RowSource> &again) { return RowSource::open(source, again); };
     const ScaleByRows::End end
-        = ScaleByRows::run(rows, m_scaleFactor, *writer, target, m_cancelRequested, reason);
+        = ScaleByRows::run(rows, reopen, m_scaleFactor, *writer, target, m_cancelRequested, reason);
     m_times.scale += Clock::now() - started;
     if (end == ScaleByRows::End::Cancelled) {
         stop = m_abandoned ? RunEnd::Abandoned : RunEnd::Cancelled;
