@@ -49,14 +49,17 @@ TEST_PACKAGES=(
   # portal (the portal service wants an access back end too) and a reference grab
   sway swaybg grim dbus dbus-user-session pipewire
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk libwayland-dev
+  # the GNOME test session: a headless GNOME Shell with its screenshot portal
+  gnome-shell xdg-desktop-portal-gnome
   # a silent sound output for the spoken-time tests
   pulseaudio pulseaudio-utils
   # the style check (CodeStyle)
   clang-format
   # checks of the installed desktop entries
   desktop-file-utils
-  # window managers the launcher's parking and outline tests run under
-  openbox metacity
+  # window managers the launcher's parking and outline tests run under, and
+  # XWayland for its test in the sway session
+  openbox metacity xwayland
 )
 
 packages=("${BUILD_AND_RUN_PACKAGES[@]}")

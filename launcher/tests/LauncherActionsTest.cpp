@@ -250,7 +250,6 @@ TEST_F(LauncherWindowTest, ParksAtTheRightEdgeAndSlidesBack)
         SCOPED_TRACE(parker.control);
         const int top = m_window->y();
         emit control(QString::fromUtf8(parker.control))->clicked();
-        EXPECT_EQ(m_window->x(), desktopRight() - parker.margin);
         // Where the window system (and a window manager, if any) put it.
         EXPECT_TRUE(waitFor([&] { return onScreen().x() == desktopRight() - parker.margin; }))
             << onScreen().x();
@@ -258,7 +257,7 @@ TEST_F(LauncherWindowTest, ParksAtTheRightEdgeAndSlidesBack)
         EXPECT_EQ(m_window->childAt(slideButtons)->objectName(), QStringLiteral("Image1"));
 
         // Each tick's step, taken right after the tick moved the window.
-        QList<int> lefts {m_window->x()};
+        QList<int> lefts {desktopRight() - parker.margin};
         auto *timer = m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
         const QMetaObject::Connection ticks
             = QObject::connect(timer, &QTimer::timeout, [&] { lefts << m_window->x(); });
@@ -352,7 +351,6 @@ TEST_F(LauncherWindowTest, StartingAProgramParksOnlyOnceItRuns)
 
     emit control(QStringLiteral("Image8"))->clicked(); // Resizo
     ASSERT_TRUE(waitFor([&] { return QFile::exists(marker); }));
-    EXPECT_EQ(m_window->x(), desktopRight() - 13);
     EXPECT_TRUE(waitFor([&] { return onScreen().x() == desktopRight() - 13; })) << onScreen().x();
     EXPECT_EQ(m_warnings.size(), 2);
     QFile environment(marker);

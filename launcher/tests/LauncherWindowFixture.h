@@ -25,6 +25,7 @@
 #include "LoopbackPages.h"
 #include "launcher/core/ClipSequence.h"
 #include "launcher/core/Parking.h"
+#include "launcher/core/ProgramTable.h"
 #include "launcher/core/SkinSet.h"
 #include "launcher/core/SpokenTime.h"
 #include "launcher/core/WebPages.h"
