@@ -323,8 +323,8 @@ SetResult measure(const QString &name, const QString &folder, const QStringList 
     printRow("Resizo --scale (program)", r.oursProgram, r);
     printRow("decode only (one thread)", r.decodeOnly, r);
     const double total = seconds(r.stages.decode + r.stages.scale + r.stages.write);
-    std::printf("  where Resizo's time goes: waiting for decode %.3f s (%.0f%%), scale %.3f s (%.0f%%), "
-                "write %.3f s (%.0f%%)\n",
+    std::printf("  where Resizo's time goes: waiting for decode %.3f s (%.0f%%), scale and write %.3f s "
+                "(%.0f%%), put in place %.3f s (%.0f%%)\n",
         seconds(r.stages.decode), 100 * seconds(r.stages.decode) / total, seconds(r.stages.scale),
         100 * seconds(r.stages.scale) / total, seconds(r.stages.write),
         100 * seconds(r.stages.write) / total);

@@ -23,8 +23,8 @@ namespace recorder {
 namespace {
 
 constexpr int kBusPollMs = 100;
-// The preview shows at most this many frames a second; from JPEG frames only
-// these are decoded.
+// The preview shows at most this many frames a second (a frame every 66 ms);
+// from JPEG frames only these are decoded.
 constexpr int kPreviewFramesPerSecond = 15;
 
 // The ends after the decoded pictures: "preview", scaled for the screen, and
@@ -35,9 +35,10 @@ constexpr int kPreviewFramesPerSecond = 15;
 QByteArray pictureEnds(QSize preview)
 {
     return "tee name=split "
-           "split. ! queue leaky=downstream max-size-buffers=2 "
-           "! videoscale add-borders=false ! videoconvert ! "
-           "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
+           "split. ! queue leaky=downstream max-size-buffers=2 ! videorate drop-only=true max-rate="
+        + QByteArray::number(kPreviewFramesPerSecond)
+        + " ! videoscale add-borders=false ! videoconvert ! "
+          "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
         + QByteArray::number(preview.width()) + ",height=" + QByteArray::number(preview.height())
         + " ! appsink name=preview max-buffers=1 drop=true sync=false async=false "
           "split. ! queue leaky=downstream max-size-buffers=2 "

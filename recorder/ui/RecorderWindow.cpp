@@ -149,6 +149,12 @@ void RecorderWindow::setCameras(CameraList list, CameraOpener open)
 {
     m_listCameras = std::move(list);
     m_openCamera = std::move(open);
+    // With cameras to choose among, the picture takes the keyboard's focus
+    // too, so the menu key or Shift+F10 opens the same menu.
+    if (m_listCameras && m_listCameras().size() > 1) {
+        m_preview->setFocusPolicy(Qt::TabFocus);
+        m_preview->setAccessibleDescription(QStringLiteral("按菜单键选择摄像头"));
+    }
 }
 
 std::unique_ptr<QMenu> RecorderWindow::cameraMenu()

@@ -30,6 +30,11 @@ int sourceIndexFor(int index, float scaleFactor, int sourceLength);
 // is set the routine stops there and returns false, so with it already set
 // exactly one column is drawn. Returns true when the whole target was drawn; false on
 // cancel or when the source is empty.
+//
+// This whole-picture form defines the result; batches scale row by row into
+// the file instead (ScaleByRows, held to give the same pixels), so that no
+// scaled copy is kept in memory, and a cancel takes effect after the row in
+// progress.
 bool ScalePicture(const QImage &SourcePict, float scaleFactor, QImage &TargetPict,
     const std::atomic<bool> &cancelRequested, const std::function<void()> &afterColumn = {});
 
