@@ -16,7 +16,6 @@
 #include "common/Desktop.h"
 #include "common/MessageBoxes.h"
 #include "common/Units.h"
-#include "common/WebViewWindow.h"
 #include "launcher/core/FolderListing.h"
 #include "launcher/core/FormLayout.h"
 #include "launcher/core/Parking.h"
@@ -79,7 +78,6 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     buildSkinChooser();
     connectHover();
     setTabOrder();
-    common::prepareForWebViews(this);
     // Chosen before the native window is made: it needs a surface with alpha.
     setAttribute(Qt::WA_TranslucentBackground);
     markAsPanel(this);
