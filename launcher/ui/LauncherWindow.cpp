@@ -243,10 +243,10 @@ void LauncherWindow::startProgram(int row)
     if (entry.parkMarginUnits > 0)
         park(entry.parkMarginUnits);
     if (entry.isDocument) {
-        if (!common::openWithDefaultHandler(path))
-            warn(QStringLiteral("无法打开“%1”：没有能打开它的程序\n%2").arg(entry.caption, path));
-    } else if (!common::startProgram(path)) {
-        warn(QStringLiteral("无法启动“%1”：系统拒绝运行它\n%2").arg(entry.caption, path));
+        if (const common::Outcome opened = common::openWithDefaultHandler(path); !opened)
+            warn(QStringLiteral("无法打开“%1”：\n%2").arg(entry.caption, opened.message()));
+    } else if (const common::Outcome started = common::startProgram(path); !started) {
+        warn(QStringLiteral("无法启动“%1”：\n%2").arg(entry.caption, started.message()));
     }
 }
 
@@ -267,8 +267,8 @@ void LauncherWindow::openFromFolder(const QString &path)
 {
     const QFileInfo info(path);
     if (info.suffix() != QStringLiteral("desktop")) {
-        if (!common::openWithDefaultHandler(path))
-            warn(QStringLiteral("无法打开 %1：没有能打开它的程序").arg(path));
+        if (const common::Outcome opened = common::openWithDefaultHandler(path); !opened)
+            warn(opened.message());
         return;
     }
     const QString name = desktopEntryName(path);

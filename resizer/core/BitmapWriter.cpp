@@ -94,19 +94,19 @@ common::Outcome BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const 
     const qint64 fileBytes = kHeaderBytes + qint64(rowBytes(picture.width())) * picture.height();
     // The system's own words for a full disk do not always come through a
     // short write; the free space says it plainly.
-    auto failWrite = [&](const QString &reason) {
+    auto failWrite = [&](const common::Outcome &written) {
         const QStorageInfo disk(QFileInfo(path).absolutePath());
         if (disk.isValid() && disk.bytesAvailable() < fileBytes)
             return fail(QStringLiteral("磁盘空间不足"));
-        return fail(reason);
+        return written;
     };
 
     // Not flushed to disk: that costs more than the whole conversion of a
     // small picture, and a bitmap can be converted again. A failed write
     // still never leaves half of one, nor costs the old file.
     common::ReplacingFile file(path, common::ReplacingFile::Durability::LeaveToSystem);
-    if (!file.open())
-        return fail(common::readableReason(file.errorString()));
+    if (common::Outcome opened = file.open(); !opened)
+        return opened;
 
     // Written in slices of a few megabytes: large enough that the system
     // calls don't matter, small enough not to double a big picture's memory.
@@ -116,16 +116,16 @@ common::Outcome BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const 
         Qt::Uninitialized);
     auto *out = reinterpret_cast<uchar *>(slice.data());
     putHeader(out, picture.width(), picture.height());
-    if (!file.write(slice.constData(), kHeaderBytes))
-        return failWrite(common::readableReason(file.errorString()));
+    if (common::Outcome written = file.write(slice.constData(), kHeaderBytes); !written)
+        return failWrite(written);
     for (int first = 0; first < picture.height(); first += rowsPerSlice) {
         const int count = std::min(rowsPerSlice, picture.height() - first);
         putRows(picture, first, count, out);
-        if (!file.write(slice.constData(), qint64(count) * stride))
-            return failWrite(common::readableReason(file.errorString()));
+        if (common::Outcome written = file.write(slice.constData(), qint64(count) * stride); !written)
+            return failWrite(written);
     }
-    if (!file.commit())
-        return failWrite(common::readableReason(file.errorString()));
+    if (common::Outcome committed = file.commit(); !committed)
+        return failWrite(committed);
     return common::Outcome::success();
 }
 

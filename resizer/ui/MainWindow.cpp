@@ -319,7 +319,10 @@ void MainWindow::openShownFolder()
     const std::optional<int> shown = m_convertedPairs.shown();
     if (!shown)
         return;
-    common::openWithDefaultHandler(QFileInfo(m_convertedPairs.at(*shown).sourcePath).absolutePath());
+    if (const common::Outcome opened
+        = common::openWithDefaultHandler(QFileInfo(m_convertedPairs.at(*shown).sourcePath).absolutePath());
+        !opened)
+        common::showWarning(this, opened.message());
 }
 
 void MainWindow::showAbout()

@@ -4,6 +4,7 @@
 
 #include "common/Desktop.h"
 #include "common/FixedDialog.h"
+#include "common/MessageBoxes.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -53,7 +54,10 @@ ProgressWindow::ProgressWindow(
     , m_batchFiles(std::move(batchFiles))
     , m_scaleFactor(scaleFactor)
     , m_convertedPairs(convertedPairs)
-    , m_openFolder([](const QString &folder) { common::openWithDefaultHandler(folder); })
+    , m_openFolder([this](const QString &folder) {
+        if (const common::Outcome opened = common::openWithDefaultHandler(folder); !opened)
+            common::showWarning(this, opened.message());
+    })
 {
     buildControls();
 }

@@ -122,13 +122,14 @@ common::Outcome GenerateSite(const SiteProject &project)
     // however many pages there are.
     for (const SitePage &page : project.pages) {
         const QString path = pagePath(destination, page.name);
-        QString error;
         // Generated files can be made again at any time, so they skip the
         // flush to disk that would make a site of hundreds of pages take
         // seconds.
-        if (!common::writeFileAtomically(path, encodePage(buildPage(project, pageSkeleton, menu, page)),
-                &error, common::ReplacingFile::Durability::LeaveToSystem))
-            return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error));
+        if (common::Outcome written
+            = common::writeFileAtomically(path, encodePage(buildPage(project, pageSkeleton, menu, page)),
+                common::ReplacingFile::Durability::LeaveToSystem);
+            !written)
+            return written;
     }
     return copySupportFiles(supportFiles, support);
 }

@@ -87,9 +87,8 @@ common::Outcome copyFile(const QString &from, const QString &to)
             QStringLiteral("无法读取模板文件“%1”：%2").arg(from, common::readableReason(in.errorString())));
     // Generated files can be made again, so no flush to disk per file.
     common::ReplacingFile out(to, common::ReplacingFile::Durability::LeaveToSystem);
-    if (!out.open())
-        return common::Outcome::failure(
-            QStringLiteral("无法写入文件“%1”：%2").arg(to, common::readableReason(out.errorString())));
+    if (common::Outcome opened = out.open(); !opened)
+        return opened;
     constexpr qint64 kChunk = 1 << 20;
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
@@ -99,14 +98,10 @@ common::Outcome copyFile(const QString &from, const QString &to)
                                                 .arg(from, common::readableReason(in.errorString())));
         if (got == 0)
             break;
-        if (!out.write(buffer.constData(), got))
-            return common::Outcome::failure(
-                QStringLiteral("无法写入文件“%1”：%2").arg(to, common::readableReason(out.errorString())));
+        if (common::Outcome written = out.write(buffer.constData(), got); !written)
+            return written;
     }
-    if (!out.commit())
-        return common::Outcome::failure(
-            QStringLiteral("无法写入文件“%1”：%2").arg(to, common::readableReason(out.errorString())));
-    return common::Outcome::success();
+    return out.commit();
 }
 
 } // namespace
