@@ -1,9 +1,12 @@
 #include "common/WaylandDesktop.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -17,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -32,9 +37,78 @@ const int kWaylandCopyWaitMs = 10000;
 // Set in the restarted program, so that it never restarts again.
 const char *const kRestartedVariable = "SUITE_RESTARTED_IN_DEVICE_PIXELS";
 
+// How long the desktop's screenshot service may take to answer and deliver
+// the picture before the user is told it does not answer: a working portal
+// needs well under a second, one whose back end hangs never answers.
+const int kPortalAnswerMs = 6000;
+// How long the user may take to answer the desktop's question whether this
+// program may take screenshots.
+const int kPortalQuestionMs = 120000;
+const char *const kPermissionStoreService = "org.freedesktop.impl.portal.PermissionStore";
+const char *const kPermissionStorePath = "/org/freedesktop/impl/portal/PermissionStore";
+
 QString portalError(const QString &reason)
 {
-    return QStringLiteral("无法通过桌面的截图服务截取屏幕：%1").arg(reason);
+    return QStringLiteral("无法截取屏幕：%1").arg(reason);
+}
+
+QString noScreenshotService()
+{
+    return portalError(QStringLiteral("桌面没有提供截图服务。请安装 xdg-desktop-portal 及与桌面相配的后端"
+                                      "（GNOME 用 xdg-desktop-portal-gnome，KDE 用 xdg-desktop-portal-kde，"
+                                      "sway 等用 xdg-desktop-portal-wlr）"));
+}
+
+QString noAnswer()
+{
+    return portalError(QStringLiteral("桌面的截图服务 %1 秒内没有回应").arg(kPortalAnswerMs / 1000));
+}
+
+// The portal's failures in words for the user: D-Bus's own texts are English
+// and name bus internals.
+QString callFailure(const QDBusError &error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+    case QDBusError::UnknownMethod:
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownObject:
+    case QDBusError::NoServer:
+    case QDBusError::Disconnected:
+        return noScreenshotService();
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return noAnswer();
+    case QDBusError::AccessDenied:
+        return portalError(QStringLiteral("桌面不允许本程序截图"));
+    default:
+        break;
+    }
+    // The bus could not start the service.
+    if (error.name().startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn")))
+        return noScreenshotService();
+    return portalError(QStringLiteral("桌面的截图服务出错（%1）").arg(error.name()));
+}
+
+// GNOME asks the user the first time a program takes a screenshot without
+// a dialog of its own and keeps the answer in the portal's permission store;
+// until then the picture comes once the user has answered.
+bool desktopMayBeAskingTheUser(const QDBusConnection &bus)
+{
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    if (!desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
+        return false;
+    QDBusMessage lookup = QDBusMessage::createMethodCall(QLatin1String(kPermissionStoreService),
+        QLatin1String(kPermissionStorePath), QLatin1String(kPermissionStoreService),
+        QStringLiteral("Lookup"));
+    lookup << QStringLiteral("screenshot") << QStringLiteral("screenshot");
+    const QDBusMessage reply = bus.call(lookup, QDBus::Block, 1000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return true; // nothing stored yet
+    const auto granted = qdbus_cast<QMap<QString, QStringList>>(reply.arguments().constFirst());
+    // Programs outside a sandbox are stored under an empty name.
+    return granted.value(QString()).value(0) != QLatin1String("yes");
 }
 
 // The request object the portal will create for our token; listening on it
@@ -82,13 +156,14 @@ bool onWaylandDesktop()
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-Outcome grabScreenThroughPortal(QImage &picture, int timeoutMs)
+Outcome grabScreenThroughPortal(QImage &picture)
 {
     picture = QImage();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return Outcome::failure(portalError(QStringLiteral("没有会话总线")));
+        return Outcome::failure(noScreenshotService());
 
+    QDeadlineTimer deadline(kPortalAnswerMs);
     const QString token = QStringLiteral("snipsy%1").arg(QRandomGenerator::global()->generate());
     PortalAnswer answer;
     bus.connect(QLatin1String(kPortalService), requestPath(bus, token), QLatin1String(kRequestInterface),
@@ -101,29 +176,35 @@ Outcome grabScreenThroughPortal(QImage &picture, int timeoutMs)
     options.insert(QStringLiteral("interactive"), false);
     options.insert(QStringLiteral("modal"), false);
     call << QString() << options;
-    const QDBusReply<QDBusObjectPath> handle = bus.call(call, QDBus::Block, timeoutMs);
+    const QDBusReply<QDBusObjectPath> handle
+        = bus.call(call, QDBus::Block, int(std::max<qint64>(deadline.remainingTime(), 1)));
     if (!handle.isValid())
-        return Outcome::failure(portalError(handle.error().message()));
+        return Outcome::failure(callFailure(handle.error()));
 
     // An older portal may answer on a path of its own choosing.
     if (handle.value().path() != requestPath(bus, token)) {
         bus.connect(QLatin1String(kPortalService), handle.value().path(), QLatin1String(kRequestInterface),
             QStringLiteral("Response"), &answer, SLOT(onResponse(uint, QVariantMap)));
     }
-    if (!answer.answered) {
+    const auto waitForAnswer = [&answer](const QDeadlineTimer &until) {
+        if (answer.answered || until.hasExpired())
+            return;
         QEventLoop loop;
         QObject::connect(&answer, &PortalAnswer::done, &loop, &QEventLoop::quit);
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        QTimer::singleShot(int(until.remainingTime()), &loop, &QEventLoop::quit);
         loop.exec();
-    }
+    };
+    waitForAnswer(deadline);
+    if (!answer.answered && desktopMayBeAskingTheUser(bus))
+        waitForAnswer(QDeadlineTimer(kPortalQuestionMs));
     if (!answer.answered)
-        return Outcome::failure(portalError(QStringLiteral("截图服务没有回应")));
+        return Outcome::failure(noAnswer());
     if (answer.response != 0)
-        return Outcome::failure(portalError(QStringLiteral("截图被拒绝或取消")));
+        return Outcome::failure(portalError(QStringLiteral("截图被拒绝或取消（桌面可能不允许本程序截图）")));
 
     const QUrl uri(answer.results.value(QStringLiteral("uri")).toString());
     if (!uri.isLocalFile())
-        return Outcome::failure(portalError(QStringLiteral("截图服务没有给出图片文件")));
+        return Outcome::failure(portalError(QStringLiteral("桌面的截图服务没有给出图片文件")));
     const QString file = uri.toLocalFile();
     picture = QImage(file);
     if (inTemporaryFolder(file))

@@ -13,9 +13,10 @@ namespace common {
 bool onWaylandDesktop();
 
 // The whole screen as the desktop's screenshot portal delivers it, one image
-// pixel per device pixel, without asking the user. Waits at most timeoutMs
-// for the portal's answer.
-Outcome grabScreenThroughPortal(QImage &picture, int timeoutMs = 15000);
+// pixel per device pixel, without a dialog of ours. Gives up after a few
+// seconds without an answer, unless the desktop may be asking the user
+// whether this program may take screenshots.
+Outcome grabScreenThroughPortal(QImage &picture);
 
 // A Wayland output with a scale of 2 makes Qt draw every pixel of a window
 // as 2x2 device pixels, and a window cannot opt out. A program that works in

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the suite need.
-# Packages already present are skipped; the package lists are refreshed only
-# when something is missing.
+# Installs the Debian packages the suite needs. Packages already present are
+# skipped; the package lists are refreshed only when something is missing.
+#
+#   bash scripts/install-deps.sh           what building and running need
+#   bash scripts/install-deps.sh --tests   that, plus what the tests need
+#
+# scripts/start.sh installs the first set, scripts/test.sh the second.
 set -euo pipefail
 
-PACKAGES=(
+# Building and running the programs. Add a package here only when a program
+# or its build needs it on a user's machine.
+BUILD_AND_RUN_PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config git
   # Qt 6 with WebEngine, Multimedia and the extra image formats (TIFF)
@@ -12,31 +18,59 @@ PACKAGES=(
   qt6-multimedia-dev libqt6multimedia6 qt6-image-formats-plugins
   # GStreamer for the recorder's capture service
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # picture codecs written directly
   libgif-dev libjpeg62-turbo-dev libpng-dev
   # reading the X screen directly
   libxcb1-dev
-  # tests
-  libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
+  # window icons, drawn from SVG at build time
+  qt6-svg-dev
   # Chinese captions, and Qt's own standard texts in Chinese
   fonts-noto-cjk qt6-translations-l10n
   # Wayland desktops: Qt's Wayland plugin, the clipboard helper
   qt6-wayland wl-clipboard
+  # opening web pages, folders and mail in the desktop's programs
+  xdg-utils
+)
+
+# Test-only packages: installed by the test command (scripts/test.sh) and CI,
+# never by scripts/start.sh. Add what a test or the test run itself needs here,
+# one commented group per need.
+TEST_PACKAGES=(
+  # GoogleTest
+  libgtest-dev libgmock-dev
+  # the virtual X server and the tools the X tests drive it with
+  xvfb xauth xdotool xclip x11-utils x11-xserver-utils
+  # reference pictures and comparisons
+  imagemagick
+  # reference recordings of the recorder's tests
+  gstreamer1.0-tools
   # the Wayland test session: a headless compositor with its screenshot
   # portal (the portal service wants an access back end too) and a reference grab
   sway swaybg grim dbus dbus-user-session pipewire
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk libwayland-dev
   # a silent sound output for the spoken-time tests
   pulseaudio pulseaudio-utils
+  # the style check (CodeStyle)
+  clang-format
   # checks of the installed desktop entries
   desktop-file-utils
-  # window icons, drawn from SVG at build time
-  qt6-svg-dev
+  # window managers the launcher's parking and outline tests run under
+  openbox metacity
 )
 
+packages=("${BUILD_AND_RUN_PACKAGES[@]}")
+case "${1:-}" in
+  --tests) packages+=("${TEST_PACKAGES[@]}") ;;
+  "") ;;
+  *)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi

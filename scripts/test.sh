@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Widget tests use the
-# offscreen platform; tests labelled x11 need a real X server, so the whole
-# run goes under a virtual one.
+# Installs what is missing (test-only packages included), builds, and runs
+# every test. Widget tests use the offscreen platform; tests labelled x11 need
+# a real X server, so the whole run goes under a virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/install-deps.sh --tests
+bash scripts/build.sh -DBUILD_TESTING=ON
 # WebEngine refuses to start as root with its sandbox on.
 export QTWEBENGINE_DISABLE_SANDBOX=1
 # Qt wants a private runtime folder; a bare CI shell has none.
@@ -24,4 +24,4 @@ fi
 # -noreset: without it the server resets whenever its last client leaves, and
 # a program started in that moment cannot connect.
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+  ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" "$@"

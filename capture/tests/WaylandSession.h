@@ -82,7 +82,8 @@ protected:
         if (asRoot)
             QProcess::execute(QStringLiteral("chown"), {kSessionUser, folder.path()});
 
-        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The session's own messages go to its log, read when it fails to start.
+        session.setProcessChannelMode(QProcess::MergedChannels);
         start(session, QStringLiteral("bash"),
             {QStringLiteral(WAYLAND_SESSION_SCRIPT), folder.path(),
                 folder.filePath(QStringLiteral("background.png")), QString::number(outputScale)},
@@ -93,9 +94,7 @@ protected:
                 [&] { return QFile::exists(envFile) || session.state() == QProcess::NotRunning; },
                 kSessionStartMs)
             || !QFile::exists(envFile)) {
-            QFile log(folder.filePath(QStringLiteral("sway.log")));
-            log.open(QIODevice::ReadOnly);
-            GTEST_SKIP() << "the Wayland test session did not start: " << log.readAll().toStdString();
+            GTEST_SKIP() << "the Wayland test session did not start: " << sessionLog().toStdString();
         }
         QFile env(envFile);
         ASSERT_TRUE(env.open(QIODevice::ReadOnly));
@@ -110,13 +109,28 @@ protected:
         for (QProcess *process : {&snipsy, &pointer})
             stop(*process);
         if (session.state() != QProcess::NotRunning) {
-            // The session ends itself once its input ends.
+            // The session ends itself, and every process it started, once its
+            // input ends; told to stop, it does the same.
             session.closeWriteChannel();
-            if (!session.waitForFinished(10000)) {
-                session.kill();
-                session.waitForFinished();
+            if (!session.waitForFinished(20000)) {
+                session.terminate();
+                if (!session.waitForFinished(10000)) {
+                    session.kill();
+                    session.waitForFinished();
+                }
             }
         }
+    }
+
+    QString sessionLog() const
+    {
+        QString log;
+        for (const char *name : {"session.log", "sway.log"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            if (file.open(QIODevice::ReadOnly))
+                log += QString::fromUtf8(file.readAll());
+        }
+        return log;
     }
 
     static void stop(QProcess &process)

@@ -84,7 +84,13 @@ TEST_F(WaylandSessionTest, WithoutAPortalTheGrabFailsWithAMessage)
     const QString file = out(QStringLiteral("none.png"));
     const Finished full = run(snipsyPath(), {QStringLiteral("--full"), file}, noBus);
     EXPECT_EQ(full.status, 1);
-    EXPECT_TRUE(QString::fromUtf8(full.err).contains(QStringLiteral("截图服务"))) << full.err.toStdString();
+    // In Chinese, naming what to install, with nothing of the bus's own English.
+    const QString message = QString::fromUtf8(full.err).trimmed();
+    EXPECT_TRUE(message.contains(QStringLiteral("没有提供截图服务"))) << full.err.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("xdg-desktop-portal"))) << full.err.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("org.freedesktop"))) << full.err.toStdString();
+    EXPECT_FALSE(message.at(message.size() - 1).isLetter() && message.at(message.size() - 1).unicode() < 128)
+        << full.err.toStdString();
     EXPECT_FALSE(QFile::exists(file));
 
     // The tool itself shows the message instead of a window over nothing.
@@ -94,6 +100,43 @@ TEST_F(WaylandSessionTest, WithoutAPortalTheGrabFailsWithAMessage)
     const QList<QJsonObject> windows = windowsTitled(QStringLiteral("Snipsy2.0"));
     ASSERT_EQ(windows.size(), 1);
     EXPECT_EQ(windows.first().value(QStringLiteral("fullscreen_mode")).toInt(), 0);
+}
+
+// Portals that fail as users meet them, each on a private bus of its own.
+TEST_F(WaylandSessionTest, APortalThatHangsRefusesOrOffersNoScreenshotsGivesAMessageAndExit1)
+{
+    struct Case {
+        const char *mode;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"silent", "没有回应"},
+        {"refuse", "拒绝"},
+        {"empty", "没有提供截图服务"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        QProcess bus;
+        start(bus, QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")}, {});
+        ASSERT_TRUE(testing_support::waitFor([&] { return bus.canReadLine(); }, 5000));
+        const QString address
+            = QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + QString::fromUtf8(bus.readLine().trimmed());
+        QProcess portal;
+        start(portal, QStringLiteral(PORTAL_STAND_IN), {QString::fromLatin1(c.mode)}, {address});
+        ASSERT_TRUE(testing_support::waitFor([&] { return portal.canReadLine(); }, 5000))
+            << portal.readAllStandardError().toStdString();
+        ASSERT_EQ(portal.readLine().trimmed(), "ready");
+
+        const QString file = out(QStringLiteral("%1.png").arg(QString::fromLatin1(c.mode)));
+        const Finished full = run(snipsyPath(), {QStringLiteral("--full"), file}, {address});
+        EXPECT_EQ(full.status, 1);
+        EXPECT_TRUE(QString::fromUtf8(full.err).contains(QString::fromUtf8(c.said)))
+            << full.err.toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+        for (QProcess *process : {&portal, &bus})
+            stop(*process);
+    }
 }
 
 TEST_F(WaylandSessionTest, CopyAndCloseLeavesThePictureOnTheClipboardAfterTheToolEnded)

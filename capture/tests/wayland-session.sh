@@ -2,24 +2,38 @@
 # Starts a headless sway session with the desktop's screenshot portal for the
 # Wayland tests, writes what a client needs to reach it into FOLDER/session.env
 # and keeps it running until standard input ends (the test closed it or died).
+# When it stops, it ends every process of the session, those the session bus
+# started included. Everything the session prints goes to FOLDER/session.log.
 # Usage: wayland-session.sh FOLDER [BACKGROUND.png [OUTPUT-SCALE]]
 set -u
 folder=$1
 background=${2:-}
 scale=${3:-1}
+source "$(dirname "$0")/session-processes.sh"
 
 if [ "${SUITE_WAYLAND_INNER:-}" != 1 ]; then
-  export XDG_RUNTIME_DIR="$folder/run"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  run="$folder/run"
+  mkdir -p -m 700 "$run"
   {
     echo "xwayland disable"
     echo "output HEADLESS-1 resolution 1280x800 scale $scale"
     if [ -n "$background" ]; then echo "output HEADLESS-1 bg $background center"; fi
   } > "$folder/sway.conf"
-  export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
-  export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland SUITE_WAYLAND_INNER=1
-  unset DISPLAY WAYLAND_DISPLAY
-  exec dbus-run-session -- bash "$0" "$@"
+  # The portal service starts every back end it finds, and other desktops'
+  # back ends misbehave here (one outlives the bus): it is shown only the
+  # compositor's own and the one that asks the user for access.
+  mkdir -p "$folder/portals"
+  for backend in wlr gtk; do
+    cp "/usr/share/xdg-desktop-portal/portals/$backend.portal" "$folder/portals/" 2>/dev/null
+  done
+  # The session's settings reach only the session, not this script's own
+  # helpers, so that the processes carrying them are the session's.
+  run_session_until_input_ends "$run" -u DISPLAY -u WAYLAND_DISPLAY \
+    XDG_RUNTIME_DIR="$run" XDG_DESKTOP_PORTAL_DIR="$folder/portals" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland SUITE_WAYLAND_INNER=1 \
+    dbus-run-session -- bash "$0" "$@"
+  exit 0
 fi
 
 children=()
@@ -64,7 +78,7 @@ for _ in $(seq 50); do
   [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break
   sleep 0.1
 done
-dbus-update-activation-environment WAYLAND_DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP
+dbus-update-activation-environment WAYLAND_DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP XDG_DESKTOP_PORTAL_DIR
 /usr/libexec/xdg-desktop-portal-wlr > "$folder/portal-wlr.log" 2>&1 &
 children+=($!)
 # The portal service picks its back ends when it starts, and a client that

@@ -133,8 +133,8 @@ GstCapture::GstCapture(GstElement *source, bool decodeFirst, QObject *parent)
 
 GstCapture::~GstCapture()
 {
-    if (m_session.active())
-        (void)m_session.finish();
+    // The pipeline stops first; the session, destroyed after this, completes
+    // (and reports) a recording still running.
     if (m_pipeline) {
         // Stops the pipeline's threads: no handler runs after this.
         gst_element_set_state(m_pipeline, GST_STATE_NULL);

@@ -3,6 +3,10 @@
 
 #include <QtEndian>
 
+#include <cerrno>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace recorder {
 
 namespace {
@@ -58,10 +62,31 @@ QByteArray u32Bytes(quint32 value)
     return b.bytes();
 }
 
+quint32 u32At(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+// Where the header written here keeps what a resumed file needs.
+constexpr qsizetype kWidthOffset = 64; // in avih
+constexpr qsizetype kHeightOffset = 68;
+constexpr qsizetype kStreamHeaderOffset = 100; // strh
+constexpr qsizetype kScaleOffset = kStreamHeaderOffset + 8 + 20;
+constexpr qsizetype kRateOffset = kStreamHeaderOffset + 8 + 24;
+
 } // namespace
 
 MjpegAviWriter::MjpegAviWriter(QString path, QSize frameSize, int framesPerSecond, qint64 segmentSize)
-    : m_file(std::move(path))
+    : m_ownFile(std::make_unique<QFile>(std::move(path)))
+    , m_file(m_ownFile.get())
+    , m_frameSize(frameSize)
+    , m_framesPerSecond(framesPerSecond)
+    , m_segmentSize(segmentSize)
+{
+}
+
+MjpegAviWriter::MjpegAviWriter(QFile &openFile, QSize frameSize, int framesPerSecond, qint64 segmentSize)
+    : m_file(&openFile)
     , m_frameSize(frameSize)
     , m_framesPerSecond(framesPerSecond)
     , m_segmentSize(segmentSize)
@@ -73,14 +98,145 @@ MjpegAviWriter::~MjpegAviWriter() = default;
 bool MjpegAviWriter::open()
 {
     // Unbuffered: a frame that doesn't fit fails at once, at a known place.
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(common::readableReason(m_file.errorString()));
+    if (m_ownFile && !m_file->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
+        return fail(common::readableReason(m_file->errorString()));
+    if (!m_file->isOpen() || !m_file->resize(0))
+        return fail(common::readableReason(*m_file));
+    // Held while the file is written (the system drops it when the program
+    // dies), so that a second program started meanwhile does not take the
+    // file for one left over by a crash.
+    ::flock(m_file->handle(), LOCK_EX | LOCK_NB);
     m_segment.riffOffset = 0;
     m_segment.moviTagOffset = kFirstMoviTagOffset;
     if (!writeAt(0, header()))
         return false;
     m_end = kHeaderSize;
     m_segmentOpen = true;
+    return true;
+}
+
+std::unique_ptr<MjpegAviWriter> MjpegAviWriter::resume(
+    const QString &path, ResumeProblem *problem, QString *error)
+{
+    auto writer = std::unique_ptr<MjpegAviWriter>(new MjpegAviWriter(path, QSize(), 1));
+    *problem = ResumeProblem::Unusable;
+    if (!writer->m_file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        *error = common::readableReason(*writer->m_file);
+        return nullptr;
+    }
+    if (::flock(writer->m_file->handle(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            *problem = ResumeProblem::InUse;
+        *error = common::reasonForErrno(errno);
+        return nullptr;
+    }
+    if (!writer->readExisting()) {
+        if (!writer->m_failed)
+            *problem = ResumeProblem::NotOurs;
+        *error = writer->m_error;
+        return nullptr;
+    }
+    *problem = ResumeProblem::None;
+    return writer;
+}
+
+bool MjpegAviWriter::readExisting()
+{
+    const QByteArray head = m_file->read(kHeaderSize);
+    if (head.size() < kHeaderSize || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI "
+        || head.mid(12, 4) != "LIST" || head.mid(20, 8) != "hdrlavih"
+        || head.mid(kStreamHeaderOffset, 4) != "strh" || head.mid(kStreamHeaderOffset + 8, 8) != "vidsMJPG"
+        || head.mid(kFirstMoviTagOffset - 8, 4) != "LIST" || head.mid(kFirstMoviTagOffset, 4) != "movi")
+        return false;
+    const quint32 scale = u32At(head, kScaleOffset);
+    const quint32 rate = u32At(head, kRateOffset);
+    if (scale == 0 || rate == 0 || rate / scale == 0)
+        return false;
+    m_frameSize = QSize(int(u32At(head, kWidthOffset)), int(u32At(head, kHeightOffset)));
+    m_framesPerSecond = int(rate / scale);
+
+    // Walk the chunks. Every segment before the last was closed in full; the
+    // last is taken up again after its last whole frame, and whatever index
+    // it may have got is written anew by finish().
+    const qint64 fileSize = m_file->size();
+    m_segment = Segment {0, kFirstMoviTagOffset, {}};
+    qint64 at = kHeaderSize;
+    qint64 segmentIndexEnd = 0; // end of the current segment's ix00, once read
+    qint64 lastFrameEnd = kHeaderSize;
+    QVector<qint64> sizesToMend; // later segments' RIFF offsets
+    const auto closeReadSegment = [&](qint64 riffEnd) {
+        const qint64 moviEnd = segmentIndexEnd ? segmentIndexEnd : lastFrameEnd;
+        if (first()) {
+            m_framesInFirst = int(m_segment.frames.size());
+            m_firstMoviEnd = moviEnd;
+            m_firstRiffEnd = riffEnd;
+        } else {
+            sizesToMend.append(m_segment.riffOffset);
+            sizesToMend.append(riffEnd);
+            sizesToMend.append(moviEnd);
+        }
+        m_framesBefore += int(m_segment.frames.size());
+    };
+    while (at + 8 <= fileSize) {
+        if (!m_file->seek(at))
+            break;
+        const QByteArray chunkHeader = m_file->read(8);
+        if (chunkHeader.size() < 8)
+            break;
+        const QByteArray id = chunkHeader.left(4);
+        const quint32 size = u32At(chunkHeader, 4);
+        const qint64 end = at + 8 + size + (size & 1);
+        if (id == "RIFF") {
+            const QByteArray start = chunkHeader + m_file->read(kSegmentStartSize - 8);
+            if (start.mid(8, 4) != "AVIX" || start.mid(12, 4) != "LIST" || start.mid(20, 4) != "movi"
+                || m_segment.frames.isEmpty() || segmentIndexEnd == 0)
+                break;
+            closeReadSegment(at);
+            m_segment = Segment {at, at + kSegmentStartSize - 4, {}};
+            segmentIndexEnd = 0;
+            at += kSegmentStartSize;
+            lastFrameEnd = at;
+            continue;
+        }
+        if (end > fileSize)
+            break; // written in part
+        if (id == "00dc" && segmentIndexEnd == 0) {
+            m_segment.frames.append({at, size});
+            m_largestFrame = qMax(m_largestFrame, size);
+            lastFrameEnd = end;
+        } else if (id == "ix00" && segmentIndexEnd == 0) {
+            m_segmentIndexes.append({at, 8 + size, quint32(m_segment.frames.size())});
+            segmentIndexEnd = end;
+        } else if (id == "idx1" && first() && segmentIndexEnd != 0) {
+            m_firstHasIndex = true;
+        } else {
+            break;
+        }
+        at = end;
+    }
+    // The last segment is open again: its index, if any, goes.
+    if (segmentIndexEnd != 0) {
+        m_segmentIndexes.removeLast();
+        if (first())
+            m_firstHasIndex = false;
+    }
+    m_end = lastFrameEnd;
+    m_segmentOpen = true;
+    if (m_segment.frames.isEmpty() && !first()) {
+        // A later segment begun without a frame: cut it off and leave the
+        // one before closed, as it was.
+        m_end = m_segment.riffOffset;
+        m_segmentOpen = false;
+    }
+    for (qsizetype i = 0; i + 2 < sizesToMend.size(); i += 3) {
+        const qint64 riffOffset = sizesToMend[i];
+        if (!writeAt(riffOffset + 4, u32Bytes(quint32(sizesToMend[i + 1] - riffOffset - 8)))
+            || !writeAt(riffOffset + kSegmentStartSize - 8,
+                u32Bytes(quint32(sizesToMend[i + 2] - (riffOffset + kSegmentStartSize - 4)))))
+            return false;
+    }
+    if (!m_file->resize(m_end))
+        return fail(common::readableReason(*m_file));
     return true;
 }
 
@@ -160,7 +316,7 @@ bool MjpegAviWriter::closeSegment()
         || !writeAt(s.moviTagOffset - 4, u32Bytes(quint32(moviEnd - s.moviTagOffset)))) {
         return false;
     }
-    m_file.resize(end); // drops what a failed write left behind
+    m_file->resize(end); // drops what a failed write left behind
     m_end = end;
     m_framesBefore += int(s.frames.size());
     m_segment.frames.clear();
@@ -186,11 +342,16 @@ bool MjpegAviWriter::beginSegment()
 
 bool MjpegAviWriter::finish()
 {
-    if (!m_file.isOpen())
+    if (!m_file->isOpen())
         return false;
     const bool closed = !m_segmentOpen || closeSegment();
     const bool headerWritten = closed && writeAt(0, header());
-    m_file.close();
+    if (m_ownFile) {
+        // Frames kept after a crash of the machine too.
+        const bool onDisk = headerWritten && ::fsync(m_file->handle()) == 0;
+        m_file->close();
+        return onDisk;
+    }
     return headerWritten;
 }
 
@@ -274,11 +435,24 @@ QByteArray MjpegAviWriter::header() const
 
 bool MjpegAviWriter::writeAt(qint64 offset, const QByteArray &bytes)
 {
-    if (m_file.seek(offset) && m_file.write(bytes) == bytes.size())
-        return true;
-    const QString reason = common::readableReason(m_file.errorString());
+    if (m_file->seek(offset)) {
+        // A short write (the disk filled up part-way) carries no reason of
+        // its own; writing the rest brings out the system's.
+        const char *data = bytes.constData();
+        qint64 left = bytes.size();
+        for (qint64 written = 0; left > 0; data += written, left -= written) {
+            written = m_file->write(data, left);
+            if (written <= 0)
+                break;
+        }
+        // A file given buffered holds nothing back: what is written is in
+        // the file, and a failure shows here, where m_end still is right.
+        if (left == 0 && m_file->flush())
+            return true;
+    }
+    const QString reason = common::readableReason(*m_file);
     // Cut a half-written part off, so the frame list stays whole.
-    m_file.resize(m_end);
+    m_file->resize(m_end);
     return fail(reason);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 namespace recorder {
 
 // Writes Motion-JPEG frames into an AVI file (one video stream, no sound).
@@ -29,18 +31,35 @@ public:
     // Entries of the table of segment indexes: about 256 GB of video.
     static constexpr int kMaximumSegments = 256;
 
+    // Writes the file at `path`, which open() creates or empties.
     MjpegAviWriter(QString path, QSize frameSize, int framesPerSecond, qint64 segmentSize = kSegmentSize);
+    // Writes into a file someone else opened (for reading and writing) and
+    // closes; open() empties it.
+    MjpegAviWriter(QFile &openFile, QSize frameSize, int framesPerSecond, qint64 segmentSize = kSegmentSize);
     ~MjpegAviWriter();
     MjpegAviWriter(const MjpegAviWriter &) = delete;
     MjpegAviWriter &operator=(const MjpegAviWriter &) = delete;
 
     // Creates (or empties) the file and writes the header.
     bool open();
+    // Takes up a file of this kind that was never finished (the program was
+    // killed or lost its display): finds the whole frames in it, cuts off a
+    // frame written only in part, and stands ready to write on or to
+    // finish(), which rebuilds the indexes and the header. Null when that
+    // can't be done; *problem says why.
+    enum class ResumeProblem {
+        None,
+        InUse, // another program is still writing it
+        NotOurs, // not a file this class began
+        Unusable, // can't be opened or changed; see errorString()
+    };
+    static std::unique_ptr<MjpegAviWriter> resume(
+        const QString &path, ResumeProblem *problem, QString *error);
     // Appends one frame, a whole JPEG image. False once a write failed.
     bool writeFrame(const QByteArray &jpeg);
-    // Completes the indexes, the sizes and the header and closes the file.
-    // False when the header could not be completed; the frames written stay
-    // in the file.
+    // Completes the indexes, the sizes and the header and closes a file of
+    // its own, after it reached the disk. False when the header could not be
+    // completed; the frames written stay in the file.
     bool finish();
 
     int frameCount() const { return m_framesBefore + int(m_segment.frames.size()); }
@@ -65,6 +84,7 @@ private:
     };
 
     bool first() const { return m_segment.riffOffset == 0; }
+    bool readExisting();
     qint64 indexSizeFor(qsizetype frames) const;
     bool writeAt(qint64 offset, const QByteArray &bytes);
     bool closeSegment();
@@ -72,7 +92,8 @@ private:
     QByteArray header() const;
     bool fail(const QString &reason);
 
-    QFile m_file;
+    std::unique_ptr<QFile> m_ownFile;
+    QFile *m_file;
     QSize m_frameSize;
     int m_framesPerSecond;
     qint64 m_segmentSize;

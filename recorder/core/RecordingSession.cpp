@@ -6,8 +6,13 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+
+#include "recorder/core/LeftoverRecordings.h"
 
 namespace recorder {
 
@@ -18,12 +23,52 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+// The sessions recording now. A program that loses its display is ended by
+// the windowing library with exit(), past every destructor on the stack;
+// the exit handler completes what they recorded. Never freed, so that it
+// outlives every other static at exit.
+struct Running {
+    std::mutex lock;
+    QList<RecordingSession *> sessions;
+};
+
+Running &running()
+{
+    static Running *list = [] {
+        auto *made = new Running;
+        std::atexit([] {
+            std::lock_guard locker(running().lock);
+            for (RecordingSession *session : std::as_const(running().sessions))
+                session->finishAtExit();
+        });
+        return made;
+    }();
+    return *list;
+}
+
 } // namespace
 
 RecordingSession::~RecordingSession()
 {
-    if (active())
-        (void)finish();
+    if (active()) {
+        if (const common::Outcome finished = finish(); !finished)
+            printLine(finished.message());
+    }
+    std::lock_guard locker(running().lock);
+    running().sessions.removeAll(this);
+}
+
+void RecordingSession::finishAtExit()
+{
+    if (!active())
+        return;
+    const common::Outcome finished = finish();
+    printLine(finished ? QStringLiteral("录像已保存：%1").arg(shown(m_videoPath)) : finished.message());
 }
 
 common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSize)
@@ -58,6 +103,10 @@ common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSiz
     m_partPath = partPath;
     m_writer = std::move(writer);
     m_pacer = FramePacer(kFramesPerSecond);
+    locker.unlock();
+    std::lock_guard listed(running().lock);
+    if (!running().sessions.contains(this))
+        running().sessions.append(this);
     return common::Outcome::success();
 }
 
@@ -99,9 +148,12 @@ common::Outcome RecordingSession::finish()
         return common::Outcome::failure(QStringLiteral("没有画面，没有保存录像。"));
     }
     if (!complete) {
-        QFile::remove(m_partPath);
-        return common::Outcome::failure(
-            QStringLiteral("无法完成录像文件：\n%1\n%2").arg(shown(m_videoPath), reason));
+        // The frames stay, under a name of their own: an earlier recording
+        // is not replaced by one whose header may be wrong.
+        const QString kept = keptRecordingPath(m_videoPath, QDateTime::currentDateTime());
+        const QString keptAt = QFile::rename(m_partPath, kept) ? kept : m_partPath;
+        return common::Outcome::failure(QStringLiteral("无法完成录像文件：\n%1\n%2\n已录下的画面保存在：\n%3")
+                                            .arg(shown(m_videoPath), reason, shown(keptAt)));
     }
     std::error_code error;
     std::filesystem::rename(

@@ -42,6 +42,9 @@ public:
     // Completes the file and puts it in place of the video file. A recording
     // without a single frame is dropped and the video file left alone.
     common::Outcome finish();
+    // finish() for a program ending without its event loop; says on
+    // standard error what became of the recording.
+    void finishAtExit();
 
 private:
     mutable QMutex m_lock;

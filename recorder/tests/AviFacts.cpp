@@ -92,12 +92,16 @@ int decodedFrames(const QString &path)
     return int(gst.readAllStandardOutput().count("chain   ******* (fakesink0:sink)"));
 }
 
+QFileInfoList recordingsInProgress(const QString &folder)
+{
+    return QDir(folder).entryInfoList({QStringLiteral(".CAPTURE.avi.*")}, QDir::Files | QDir::Hidden);
+}
+
 bool waitForRecordingToGrow(const QString &folder, int timeoutMs)
 {
     return testing_support::waitFor(
         [&] {
-            const QFileInfoList parts
-                = QDir(folder).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+            const QFileInfoList parts = recordingsInProgress(folder);
             return !parts.isEmpty() && parts.first().size() > 200 * 1000;
         },
         timeoutMs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfoList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ AviFacts readAvi(const QString &path);
 
 // The frames GStreamer demuxes and decodes from the file; -1 when it fails.
 int decodedFrames(const QString &path);
+
+// The hidden files recordings into CAPTURE.avi in `folder` are being
+// written to.
+QFileInfoList recordingsInProgress(const QString &folder);
 
 // Lets events run until the temporary file of a recording into `folder`
 // holds some frames.

@@ -170,8 +170,7 @@ TEST(RecordingSession, AFullDiskStopsTheRecordingAndKeepsItPlayable)
     const QByteArray frame = jpegOf(Qt::yellow, QSize(160, 120));
     RecordingSession session;
     ASSERT_TRUE(session.start(video, QSize(160, 120)).ok());
-    const QFileInfoList parts
-        = QDir(dir.path()).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+    const QFileInfoList parts = recorder_test::recordingsInProgress(dir.path());
     ASSERT_EQ(parts.size(), 1);
     const qint64 header = parts.first().size();
     const qint64 chunk = 8 + frame.size() + frame.size() % 2;

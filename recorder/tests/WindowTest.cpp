@@ -176,8 +176,7 @@ TEST_P(EachBuild, AFullDiskStopsTheRecordingWithAMessageAndKeepsItPlayable)
     click("Command1");
     ASSERT_TRUE(recorder_test::waitForRecordingToGrow(dir.path()));
     {
-        const QFileInfoList parts
-            = QDir(dir.path()).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+        const QFileInfoList parts = recorder_test::recordingsInProgress(dir.path());
         ASSERT_EQ(parts.size(), 1);
         recorder_test::FileSizeLimit limit(rlim_t(parts.first().size() + 100 * 1000));
         ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));

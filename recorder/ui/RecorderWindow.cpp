@@ -11,10 +11,13 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "common/Desktop.h"
 #include "common/MessageBoxes.h"
 #include "common/Units.h"
 #include "recorder/core/DateTimeText.h"
+#include "recorder/core/LeftoverRecordings.h"
 #include "recorder/ui/AboutWindow.h"
 #include "recorder/ui/PreviewView.h"
 #include "skin/AttachSkin.h"
@@ -107,14 +110,29 @@ RecorderWindow::RecorderWindow(
 
     tick();
     AttachSkin(this);
+    // Once the window shows, so the message has it for a parent.
+    QTimer::singleShot(0, this, &RecorderWindow::recoverLeftovers);
+}
+
+void RecorderWindow::recoverLeftovers()
+{
+    const QString message
+        = recoveryMessage(recoverRecordings(m_files.videoPath, leftoverRecordings(m_files.videoPath)));
+    if (message.isEmpty())
+        return;
+    // Scripts that start the program learn it too.
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    m_warn(this, message);
 }
 
 RecorderWindow::~RecorderWindow()
 {
     // Quitting by a signal lands here without a close event: the recording
     // still ends as a complete file.
-    if (m_capture->recording())
-        (void)m_capture->stopRecording();
+    if (m_capture->recording()) {
+        if (const common::Outcome stopped = m_capture->stopRecording(); !stopped)
+            std::fprintf(stderr, "%s\n", stopped.message().toLocal8Bit().constData());
+    }
     // The second build's About window has no owner to take it along.
     if (m_about && !m_about->parent())
         delete m_about;

@@ -57,6 +57,8 @@ protected:
 
 private:
     void buildControls();
+    // Completes recordings a killed program left and says where they are.
+    void recoverLeftovers();
     void startRecording();
     void stopRecording();
     void onRecordingBroken(const QString &reason);

@@ -4,7 +4,6 @@
 
 #include "common/Desktop.h"
 #include "common/FixedDialog.h"
-#include "common/MessageBoxes.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -16,7 +15,7 @@ namespace resizer {
 
 namespace {
 
-// The form, in pixels.
+// The progress window's size and control positions, in pixels.
 constexpr QSize kInnerSize {378, 227};
 constexpr QRect kFrame {8, 12, 361, 163};
 constexpr QRect kStatus {24, 24, 321, 103};
@@ -54,10 +53,7 @@ ProgressWindow::ProgressWindow(
     , m_batchFiles(std::move(batchFiles))
     , m_scaleFactor(scaleFactor)
     , m_convertedPairs(convertedPairs)
-    , m_openFolder([this](const QString &folder) {
-        if (const common::Outcome opened = common::openWithDefaultHandler(folder); !opened)
-            common::showWarning(this, opened.message());
-    })
+    , m_openFolder([](const QString &folder) { return bool(common::openWithDefaultHandler(folder)); })
 {
     buildControls();
 }
@@ -176,8 +172,11 @@ void ProgressWindow::onFinished(BatchRunner::RunEnd outcome)
     case BatchRunner::RunEnd::Completed:
         m_runStateLabel->setText(QStringLiteral("缩放已完成"));
         m_runFrame->setTitle(QStringLiteral("缩放完成"));
-        if (!m_lastTarget.isEmpty() && m_openFolder)
-            m_openFolder(QFileInfo(m_lastTarget).absolutePath());
+        if (!m_lastTarget.isEmpty() && m_openFolder) {
+            const QString folder = QFileInfo(m_lastTarget).absolutePath();
+            if (!m_openFolder(folder))
+                m_statusLabel->setText(QStringLiteral("无法打开文件夹“%1”:没有可用的文件管理器").arg(folder));
+        }
         break;
     case BatchRunner::RunEnd::Failed:
         reject();

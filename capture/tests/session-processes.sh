@@ -1,0 +1,37 @@
+# Shared by the test sessions' scripts: runs a session and, when it stops,
+# ends every process it left behind.
+
+# The processes whose environment names this runtime folder: every process of
+# the session carries it, services the session bus started included, and no
+# other process has it (each session has a folder of its own).
+session_pids() {
+  grep -lsxzF "XDG_RUNTIME_DIR=$1" /proc/[0-9]*/environ | sed -e 's|^/proc/||' -e 's|/environ$||'
+}
+
+# Asks the session's processes to end, then makes them (after two seconds).
+end_session_processes() {
+  local pids signal
+  for signal in TERM TERM TERM TERM TERM TERM TERM TERM TERM TERM KILL; do
+    pids=$(session_pids "$1")
+    [ -z "$pids" ] && return 0
+    # shellcheck disable=SC2086
+    kill -s "$signal" $pids 2>/dev/null
+    sleep 0.2
+  done
+}
+
+# Runs `env [-u NAME]... SETTINGS... COMMAND...` with this script's standard input, its
+# output going to FOLDER/session.log (a left-over service must not hold the
+# test's output open), until it ends or this script is told to stop; then
+# ends whatever of the session (runtime folder RUN) is still running.
+run_session_until_input_ends() {
+  local run=$1
+  shift
+  env "$@" 0<&0 >> "$folder/session.log" 2>&1 &
+  local session=$!
+  trap 'kill -TERM $session 2>/dev/null' TERM INT HUP
+  wait $session
+  # A signal ends the first wait early; the session then stops on its own.
+  while kill -0 $session 2>/dev/null; do wait $session; done
+  end_session_processes "$run"
+}
