@@ -37,6 +37,13 @@ Outcome openAddress(const QString &url)
     const QUrl address(url.trimmed());
     if (!address.isValid() || address.scheme().isEmpty())
         return Outcome::failure(QStringLiteral("无法打开地址“%1”：地址无效。").arg(url));
+    // Addresses can come from files others made (a template's web site): a
+    // file or another scheme handed to the desktop could start a program.
+    static const QStringList kOpened {
+        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+    if (!kOpened.contains(address.scheme().toLower()))
+        return Outcome::failure(
+            QStringLiteral("无法打开地址“%1”：只能打开网址（http、https）和邮件地址。").arg(url));
     if (!QDesktopServices::openUrl(address)) {
         const bool mail = address.scheme() == QStringLiteral("mailto");
         return Outcome::failure(QStringLiteral("无法打开地址“%1”：系统中没有设置默认的%2。")

@@ -15,7 +15,8 @@ namespace common {
 // in the file manager, a page in the browser).
 Outcome openWithDefaultHandler(const QString &path);
 
-// Opens a web or mail address in the default browser or mail program.
+// Opens a web or mail address (http, https, mailto; nothing else) in the
+// default browser or mail program.
 Outcome openAddress(const QString &url);
 
 // Starts a program as a separate process that outlives the caller, in its own

@@ -90,7 +90,11 @@ Outcome ReplacingFile::open()
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_file.setFileName(target.absolutePath() + QLatin1Char('/') + temporaryPrefix(target)
             + QStringLiteral("%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly)) {
+        // Content that cannot be made again goes straight to the system, so
+        // a program killed a moment later leaves all it wrote.
+        const QIODevice::OpenMode unbuffered
+            = m_onFailure == OnFailure::KeepWritten ? QIODevice::Unbuffered : QIODevice::OpenMode();
+        if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | unbuffered)) {
             // Content that cannot be made again stays on an interrupt.
             if (m_onFailure == OnFailure::RemoveWritten)
                 m_interruptTicket = interruptCleanup::list(m_file.fileName());

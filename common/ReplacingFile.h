@@ -25,7 +25,8 @@ namespace common {
 //   written content is kept under a visible name beside the target (see
 //   keptPath()), and the failure's message says where; it is not removed on
 //   an interrupt either, so a killed program leaves it for its next start
-//   (see leftOverTemporaries()). discard() drops it after all.
+//   (see leftOverTemporaries()); writes are not buffered in the program for
+//   the same reason. discard() drops it after all.
 class ReplacingFile {
 public:
     enum class Durability {
