@@ -90,18 +90,22 @@ Outcome ReplacingFile::open()
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_file.setFileName(target.absolutePath() + QLatin1Char('/') + temporaryPrefix(target)
             + QStringLiteral("%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        // Listed before it exists: an interrupt between creating the file
+        // and listing it would otherwise leave it behind. Content that cannot
+        // be made again stays on an interrupt.
+        if (m_onFailure == OnFailure::RemoveWritten)
+            m_interruptTicket = interruptCleanup::list(m_file.fileName());
         // Content that cannot be made again goes straight to the system, so
         // a program killed a moment later leaves all it wrote.
         const QIODevice::OpenMode unbuffered
             = m_onFailure == OnFailure::KeepWritten ? QIODevice::Unbuffered : QIODevice::OpenMode();
         if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | unbuffered)) {
-            // Content that cannot be made again stays on an interrupt.
-            if (m_onFailure == OnFailure::RemoveWritten)
-                m_interruptTicket = interruptCleanup::list(m_file.fileName());
             if (kept && !m_file.setPermissions(*kept))
                 return fail(m_file.errorString());
             return Outcome::success();
         }
+        interruptCleanup::unlist(m_interruptTicket);
+        m_interruptTicket = -1;
         if (!m_file.exists())
             break;
     }
@@ -121,6 +125,13 @@ Outcome ReplacingFile::write(const char *data, qint64 size)
         data += written;
         size -= written;
     }
+    return Outcome::success();
+}
+
+Outcome ReplacingFile::seek(qint64 position)
+{
+    if (!m_file.seek(position))
+        return fail(m_file.errorString());
     return Outcome::success();
 }
 

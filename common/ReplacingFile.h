@@ -49,6 +49,9 @@ public:
     Outcome open();
     Outcome write(const char *data, qint64 size);
     Outcome write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    // Moves the write position, for formats whose parts are written out of
+    // order; writing past the end grows the file.
+    Outcome seek(qint64 position);
     Outcome commit();
 
     // The open temporary file, for writers that seek back (to complete a

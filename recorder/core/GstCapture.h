@@ -38,6 +38,7 @@ public:
     common::Outcome startRecording(const QString &videoPath) override;
     common::Outcome stopRecording() override;
     bool recording() const override { return m_session.active(); }
+    qint64 recordedBytes() const override { return m_session.bytesWritten(); }
 
 private:
     // Takes the (floating) source element.

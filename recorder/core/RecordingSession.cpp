@@ -116,6 +116,12 @@ bool RecordingSession::active() const
     return m_writer != nullptr;
 }
 
+qint64 RecordingSession::bytesWritten() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_writer ? m_writer->bytesWritten() : 0;
+}
+
 bool RecordingSession::addFrame(const QByteArray &jpeg, qint64 timestampNs)
 {
     QMutexLocker locker(&m_lock);

@@ -32,6 +32,8 @@ public:
     // Begins a recording of frames of the given size into `videoPath`.
     common::Outcome start(const QString &videoPath, QSize frameSize);
     bool active() const;
+    // The size of the file so far; 0 while not recording.
+    qint64 bytesWritten() const;
 
     // One JPEG frame with its timestamp in nanoseconds. False when the frame
     // could not be written (the recording then keeps what it has and takes

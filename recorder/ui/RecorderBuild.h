@@ -46,6 +46,9 @@ struct RecorderBuild {
     QRect timerLabel; // Label2
     QRect timerText; // Text1
     QRect timerButton; // Command6
+    QRect lengthLabel; // caption of the timed recording's length
+    QRect lengthBox; // the timed recording's length
+    QRect status; // while recording: time and size; while a timed recording is armed: its time
     AboutPage about; // Form2
 };
 

@@ -15,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimeEdit;
 class QTimer;
 
 namespace recorder {
@@ -47,7 +48,8 @@ public:
 
     void takePhoto(); // Command3
     void toggleRecording(); // Command1
-    void armTimedRecording(); // Command6
+    // Arms the timed recording, or disarms it when armed (Command6).
+    void toggleTimedRecording();
     // One clock tick (Timer1): shows the time and starts a timed recording
     // whose moment has come.
     void tick();
@@ -60,9 +62,16 @@ private:
     // Completes recordings a killed program left and says where they are.
     void recoverLeftovers();
     void startRecording();
-    void stopRecording();
+    // `endsTimedRecording` false: the timed recording's end stays pending.
+    void stopRecording(bool endsTimedRecording = true);
+    void armTimedRecording();
+    void showTimedState();
+    // The recording's time and size, or the armed timed recording's time.
+    void showStatus();
     void onRecordingBroken(const QString &reason);
     void openPhotoFolder();
+    // Photos going to the fallback folder are a surprise: said once.
+    void tellPhotoFolderOnce();
     void openVideo();
     void showAbout();
     void showRecordingState();
@@ -72,6 +81,8 @@ private:
     RecorderFiles m_files;
     TimedRecording m_timedRecording;
     QDateTime m_lastTick;
+    QDateTime m_recordingSince;
+    bool m_toldPhotoFolder = false;
     WarningSink m_warn;
 
     PreviewView *m_preview = nullptr; // Pic
@@ -80,7 +91,9 @@ private:
     QPushButton *m_recordButton = nullptr; // Command1
     QLineEdit *m_clock = nullptr; // Text2
     QLineEdit *m_target = nullptr; // Text1
+    QTimeEdit *m_lengthBox = nullptr; // the timed recording's length
     QPushButton *m_timerButton = nullptr; // Command6
+    QLabel *m_status = nullptr; // recording time and size
     QTimer *m_clockTimer = nullptr; // Timer1
     QPointer<QWidget> m_about; // Form2
 };

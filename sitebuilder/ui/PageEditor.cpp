@@ -20,6 +20,7 @@
 #include "common/AtomicFile.h"
 #include "common/MessageBoxes.h"
 #include "common/SystemError.h"
+#include "sitebuilder/core/HtmlScan.h"
 
 namespace sitebuilder {
 
@@ -232,6 +233,7 @@ void PageEditor::setDocumentHtml(const QString &html, const QUrl &base)
 {
     m_ready = false;
     m_pendingHtml = html;
+    m_holdsScripts = html::containsScripts(html);
     const QByteArray bytes = html.toUtf8();
     if (bytes.size() < kLargestInlineDocument) {
         setHtml(html, base.isEmpty() ? blankBase() : base);
