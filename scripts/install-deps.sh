@@ -57,8 +57,9 @@ TEST_PACKAGES=(
   clang-format
   # checks of the installed desktop entries
   desktop-file-utils
-  # window managers the launcher's parking and outline tests run under
-  openbox metacity
+  # window managers the launcher's parking and outline tests run under, and
+  # XWayland for its test in the sway session
+  openbox metacity xwayland
 )
 
 packages=("${BUILD_AND_RUN_PACKAGES[@]}")

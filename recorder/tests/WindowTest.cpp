@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -394,6 +395,42 @@ TEST_P(EachBuild, TabReachesEveryControlAndReturnPressesAButton)
     QTest::keyClick(control("Command6"), Qt::Key_Return);
     qApp->removeEventFilter(&enterClicks);
     EXPECT_TRUE(control("Command6")->isChecked());
+}
+
+TEST_P(EachBuild, ARightClickSwitchesAmongTwoCameras)
+{
+    auto first = std::make_unique<StandInCapture>();
+    StandInCapture *running = first.get();
+    open(std::move(first));
+    QList<Camera> present {{QStringLiteral("Front"), QStringLiteral("/dev/video0")}};
+    QStringList opened;
+    window->setCameras([&] { return present; },
+        [&](const Camera &camera) -> std::unique_ptr<CaptureService> {
+            opened << camera.path;
+            return std::make_unique<NoCapture>(camera.name);
+        });
+    EXPECT_EQ(window->cameraMenu(), nullptr) << "one camera: nothing to choose";
+
+    EXPECT_EQ(control<QWidget>("Pic")->focusPolicy(), Qt::NoFocus);
+
+    present.append({QStringLiteral("Back"), QStringLiteral("/dev/video2")});
+    window->setCameras([&] { return present; },
+        [&](const Camera &camera) -> std::unique_ptr<CaptureService> {
+            opened << camera.path;
+            return std::make_unique<NoCapture>(camera.name);
+        });
+    EXPECT_TRUE(control<QWidget>("Pic")->focusPolicy() & Qt::TabFocus) << "the keyboard reaches the menu too";
+    click("Command1");
+    ASSERT_TRUE(running->recording());
+    std::unique_ptr<QMenu> menu = window->cameraMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_TRUE(menu->actions().at(1)->text().contains(QStringLiteral("Back")));
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(opened, QStringList {QStringLiteral("/dev/video2")});
+    EXPECT_EQ(window->capture()->problem(), QStringLiteral("Back"));
+    EXPECT_EQ(control("Command1")->text(), build.recordCaption) << "the recording was completed first";
+    EXPECT_TRUE(window->cameraMenu()->actions().at(1)->isChecked());
 }
 
 TEST_P(EachBuild, AboutWindowHasTheBuildsTextsAndOwner)

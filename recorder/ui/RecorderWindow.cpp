@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -53,22 +54,22 @@ QString sizeText(qint64 bytes)
     return QStringLiteral("%1 GB").arg(double(bytes) / 1e9, 0, 'f', 2);
 }
 
-template <typename Widget> Widget *place(Widget *widget, const char *formName, const QRect &units)
+template <typename Widget> Widget *place(Widget *widget, const char *objectName, const QRect &units)
 {
-    widget->setObjectName(QLatin1String(formName));
+    widget->setObjectName(QLatin1String(objectName));
     widget->setGeometry(common::pixelsFromUnits(units));
     return widget;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *formName, const QString &text, const QRect &units)
+QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &text, const QRect &units)
 {
-    return place(new QPushButton(text, parent), formName, units);
+    return place(new QPushButton(text, parent), objectName, units);
 }
 
 QLabel *makeLabel(
-    QWidget *parent, const char *formName, const QString &text, const QRect &units, const QColor &colour)
+    QWidget *parent, const char *objectName, const QString &text, const QRect &units, const QColor &colour)
 {
-    QLabel *label = place(new QLabel(text, parent), formName, units);
+    QLabel *label = place(new QLabel(text, parent), objectName, units);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSize(9);
@@ -79,9 +80,9 @@ QLabel *makeLabel(
     return label;
 }
 
-QLineEdit *makeTextBox(QWidget *parent, const char *formName, const QString &text, const QRect &units)
+QLineEdit *makeTextBox(QWidget *parent, const char *objectName, const QString &text, const QRect &units)
 {
-    QLineEdit *box = place(new QLineEdit(text, parent), formName, units);
+    QLineEdit *box = place(new QLineEdit(text, parent), objectName, units);
     box->setTextMargins(0, 0, 0, 0);
     // The boxes are only 121 pixels wide: from 9 points down, the largest
     // font that shows the longest clock text whole.
@@ -120,6 +121,21 @@ RecorderWindow::RecorderWindow(
     setPalette(palette);
     buildControls();
 
+    attachCapture();
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (std::unique_ptr<QMenu> menu = cameraMenu())
+            menu->exec(m_preview->mapToGlobal(at));
+    });
+
+    tick();
+    AttachSkin(this);
+    // Once the window shows, so the message has it for a parent.
+    QTimer::singleShot(0, this, &RecorderWindow::recoverLeftovers);
+}
+
+void RecorderWindow::attachCapture()
+{
     connect(m_capture.get(), &CaptureService::previewChanged, this,
         [this] { m_preview->showFrame(m_capture->previewFrame()); });
     connect(m_capture.get(), &CaptureService::problemChanged, this,
@@ -127,11 +143,50 @@ RecorderWindow::RecorderWindow(
     connect(m_capture.get(), &CaptureService::recordingBroken, this, &RecorderWindow::onRecordingBroken);
     m_preview->showProblem(m_capture->problem());
     m_capture->start(m_preview->contentsRect().size());
+}
 
-    tick();
-    AttachSkin(this);
-    // Once the window shows, so the message has it for a parent.
-    QTimer::singleShot(0, this, &RecorderWindow::recoverLeftovers);
+void RecorderWindow::setCameras(CameraList list, CameraOpener open)
+{
+    m_listCameras = std::move(list);
+    m_openCamera = std::move(open);
+    // With cameras to choose among, the picture takes the keyboard's focus
+    // too, so the menu key or Shift+F10 opens the same menu.
+    if (m_listCameras && m_listCameras().size() > 1) {
+        m_preview->setFocusPolicy(Qt::TabFocus);
+        m_preview->setAccessibleDescription(QStringLiteral("按菜单键选择摄像头"));
+    }
+}
+
+std::unique_ptr<QMenu> RecorderWindow::cameraMenu()
+{
+    const QList<Camera> cameras = m_listCameras ? m_listCameras() : QList<Camera>();
+    if (cameras.size() < 2 || !m_openCamera)
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("cameraMenu"));
+    menu->setTitle(QStringLiteral("选择摄像头"));
+    for (const Camera &camera : cameras) {
+        QAction *action = menu->addAction(
+            QStringLiteral("%1（%2）").arg(camera.name, QDir::toNativeSeparators(camera.path)));
+        action->setCheckable(true);
+        action->setChecked(camera.path == m_cameraPath);
+        connect(action, &QAction::triggered, this, [this, camera] { switchCamera(camera); });
+    }
+    return menu;
+}
+
+void RecorderWindow::switchCamera(const Camera &camera)
+{
+    if (!m_openCamera || camera.path == m_cameraPath)
+        return;
+    if (m_capture->recording())
+        stopRecording();
+    m_capture->disconnect(this);
+    m_capture = m_openCamera(camera);
+    m_cameraPath = camera.path;
+    m_preview->showFrame(QImage());
+    m_preview->showProblem(QString());
+    attachCapture();
 }
 
 void RecorderWindow::recoverLeftovers()

@@ -8,11 +8,13 @@
 #include <memory>
 
 #include "recorder/core/CaptureService.h"
+#include "recorder/core/CaptureSource.h"
 #include "recorder/core/PhotoStore.h"
 #include "recorder/core/TimedRecording.h"
 #include "recorder/ui/RecorderBuild.h"
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
@@ -43,6 +45,16 @@ public:
     using WarningSink = std::function<void(QWidget *parent, const QString &text)>;
     void setWarningSink(WarningSink sink) { m_warn = std::move(sink); }
 
+    // Where the cameras present come from, and how one is opened: with more
+    // than one, a right-click on the preview offers them.
+    using CameraList = std::function<QList<Camera>()>;
+    using CameraOpener = std::function<std::unique_ptr<CaptureService>(const Camera &)>;
+    void setCameras(CameraList list, CameraOpener open);
+    // The menu of cameras to switch to, made now; null with fewer than two.
+    std::unique_ptr<QMenu> cameraMenu();
+    // Completes a running recording and shows the camera's picture instead.
+    void switchCamera(const Camera &camera);
+
     CaptureService *capture() const { return m_capture.get(); }
     bool recording() const { return m_capture->recording(); }
 
@@ -59,6 +71,7 @@ protected:
 
 private:
     void buildControls();
+    void attachCapture();
     // Completes recordings a killed program left and says where they are.
     void recoverLeftovers();
     void startRecording();
@@ -84,6 +97,9 @@ private:
     QDateTime m_recordingSince;
     bool m_toldPhotoFolder = false;
     WarningSink m_warn;
+    CameraList m_listCameras;
+    CameraOpener m_openCamera;
+    QString m_cameraPath; // of the camera chosen from the menu
 
     PreviewView *m_preview = nullptr; // Pic
     QPushButton *m_photoButton = nullptr; // Command3

@@ -222,6 +222,12 @@ common::Outcome generateSite(const SiteProject &project)
 
 common::Outcome generateSite(const SiteProject &project, QStringList &report)
 {
+    return generateSite(project, report, {});
+}
+
+common::Outcome generateSite(
+    const SiteProject &project, QStringList &report, const std::function<QString(qsizetype)> &documentOf)
+{
     report.clear();
     const QString destination = project.destination;
     if (destination.isEmpty() || !QDir::isAbsolutePath(destination))
@@ -273,7 +279,7 @@ common::Outcome generateSite(const SiteProject &project, QStringList &report)
                 rest.append(pageFileName(project.pages[j].name));
             return rest;
         };
-        QString content = bodyInnerHtml(page.document);
+        QString content = bodyInnerHtml(documentOf ? documentOf(i) : page.document);
         if (common::Outcome placed = localFiles.placeInSite(content); !placed)
             return stoppedAt(placed, written, notYet());
         checks.noteAddresses(content, file);

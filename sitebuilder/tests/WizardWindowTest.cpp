@@ -398,6 +398,19 @@ TEST_F(WizardWindowTest, AnEmptyCatalogRefusesTheTemplatePage)
     EXPECT_EQ(m_modals.messages(), QStringList {wizard_messages::kNoTemplate});
 }
 
+TEST_F(WizardWindowTest, WhatTheSiteWouldShowBrokenIsReportedAfterTheBuild)
+{
+    goTo(WizardStep::Pages);
+    m_window->pagesPanel()->setPages({SitePage {
+        kHomePageName, QStringLiteral("<body><a href=\"nowhere.htm\">x</a><img src=\"gone.png\"></body>")}});
+    goTo(WizardStep::Finish);
+    ASSERT_EQ(m_modals.messages().size(), 1);
+    const QString report = m_modals.messages().front();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("网站已经生成"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("nowhere.htm")));
+    EXPECT_TRUE(report.contains(QStringLiteral("gone.png")));
+}
+
 TEST_F(WizardWindowTest, CancelWritesNothing)
 {
     goTo(WizardStep::Destination);
