@@ -71,7 +71,7 @@ TEST_F(PicturesOnDisk, WriteIntoMissingFolderFailsWithReason)
     const common::Outcome written
         = BitmapWriter::writeTargetBitmap(test::patterned(2, 2), path("missing/a.bmp"));
     EXPECT_FALSE(written.ok());
-    EXPECT_TRUE(written.message().startsWith(QStringLiteral("无法写入目标文件")))
+    EXPECT_TRUE(written.message().startsWith(QStringLiteral("无法写入文件“%1”：").arg(path("missing/a.bmp"))))
         << written.message().toStdString();
     EXPECT_FALSE(QFile::exists(path("missing/a.bmp")));
 }
