@@ -50,6 +50,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM"));
     launcher::shareRendererPerSite(); // as the program does
+    launcher::drawWebPagesWithoutOpenGl();
     QApplication app(argc, argv);
     const QString dist = QStringLiteral(SUITE_DIST_DIR);
     benchOutline(dist);

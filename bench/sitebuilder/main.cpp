@@ -73,7 +73,10 @@ double writeFloor(const SiteProject &project)
     QElapsedTimer timer;
     timer.start();
     for (const auto &[path, bytes] : files)
-        common::writeFileAtomically(path, bytes, nullptr, common::ReplacingFile::Durability::LeaveToSystem);
+        if (const common::Outcome written
+            = common::writeFileAtomically(path, bytes, common::ReplacingFile::Durability::LeaveToSystem);
+            !written)
+            std::fprintf(stderr, "%s\n", qPrintable(written.message()));
     return seconds(timer);
 }
 

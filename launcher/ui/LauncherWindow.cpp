@@ -16,7 +16,6 @@
 #include "common/Desktop.h"
 #include "common/MessageBoxes.h"
 #include "common/Units.h"
-#include "common/WebViewWindow.h"
 #include "launcher/core/FolderListing.h"
 #include "launcher/core/FormLayout.h"
 #include "launcher/core/Parking.h"
@@ -43,6 +42,19 @@ using common::pixelsFromUnits;
 
 namespace {
 constexpr QRgb kTransparentColour = qRgb(0xFF, 0xFF, 0xFF);
+
+bool isAllTransparent(const QImage &background)
+{
+    const QImage pixels = background.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) != (kTransparentColour & 0xFFFFFF))
+                return false;
+        }
+    }
+    return true;
+}
 constexpr int kPlacementCheckMs = 400;
 constexpr int kPlacementChecks = 4;
 const char *const kToolsFolder = "电脑工具";
@@ -79,7 +91,6 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     buildSkinChooser();
     connectHover();
     setTabOrder();
-    common::prepareForWebViews(this);
     // Chosen before the native window is made: it needs a surface with alpha.
     setAttribute(Qt::WA_TranslucentBackground);
     markAsPanel(this);
@@ -123,8 +134,6 @@ void LauncherWindow::load()
     }
     selectTab(0);
     m_outline = makeWindowShape(paintedSurface(), kTransparentColour, size());
-    // The close button's ring reaches past the background's outline.
-    m_outline += QRegion(m_closeButton->geometry(), QRegion::Ellipse);
     // An empty region would mean "no mask" to the window system; an
     // all-transparent surface hides the whole window instead.
     setMask(m_outline.isEmpty() ? QRegion(-1, -1, 1, 1) : m_outline);
@@ -441,6 +450,10 @@ QImage LauncherWindow::paintedSurface() const
     surface.fill(palette().color(QPalette::Window));
     QPainter painter(&surface);
     painter.drawImage(0, 0, m_skin.background);
+    // The close button's ring reaches past the background's rounded corner:
+    // its pixels belong to the outline too. An empty background stays empty.
+    if (!isAllTransparent(m_skin.background))
+        painter.drawImage(m_closeButton->pos(), m_skin.holders.value(QStringLiteral("closeMea")));
     return surface;
 }
 

@@ -92,7 +92,7 @@ TEST_P(ScaleByRowsTest, GivesTheSamePixelsAsScalingTheUprightPicture)
         << reason.message().toStdString();
 
     QImage expected;
-    ASSERT_TRUE(ScalePicture(
+    ASSERT_TRUE(scalePicture(
         orientation::turned(stored, GetParam().orientation), GetParam().scale, expected, cancel));
     EXPECT_EQ(sink.picture(), expected);
     if (GetParam().scale < 1.0f) {
@@ -132,7 +132,7 @@ TEST(ScaleByRows, TurnedPictureOverTheBudgetIsMadeInBandsOfRows)
             ScaleByRows::End::Drawn)
             << reason.message().toStdString();
         QImage expected;
-        ASSERT_TRUE(ScalePicture(orientation::turned(stored, orientation), 1.5f, expected, cancel));
+        ASSERT_TRUE(scalePicture(orientation::turned(stored, orientation), 1.5f, expected, cancel));
         EXPECT_EQ(sink.picture(), expected) << "orientation " << orientation;
         EXPECT_GE(reopened, 3) << "orientation " << orientation;
     }

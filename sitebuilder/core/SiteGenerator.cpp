@@ -284,15 +284,13 @@ common::Outcome generateSite(
             return stoppedAt(placed, written, notYet());
         checks.noteAddresses(content, file);
         const QString path = pagePath(destination, page.name);
-        QString error;
         // Generated files can be made again at any time, so they skip the
         // flush to disk that would make a site of hundreds of pages take
         // seconds.
-        if (!common::writeFileAtomically(
-                path, pages.page(page, content), &error, common::ReplacingFile::Durability::LeaveToSystem))
-            return stoppedAt(
-                common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error)), written,
-                notYet());
+        if (common::Outcome saved = common::writeFileAtomically(
+                path, pages.page(page, content), common::ReplacingFile::Durability::LeaveToSystem);
+            !saved)
+            return stoppedAt(saved, written, notYet());
         written.append(file);
     }
     if (common::Outcome copied = copySupportFiles(supportFiles, support); !copied)

@@ -225,8 +225,12 @@ bool WizardWindow::generateSite()
 
 void WizardWindow::finish()
 {
-    if (m_finish.view->isChecked())
-        common::openWithDefaultHandler(siteStartPage(m_destination.destination->text()));
+    if (m_finish.view->isChecked()) {
+        if (const common::Outcome opened
+            = common::openWithDefaultHandler(siteStartPage(m_destination.destination->text()));
+            !opened)
+            common::showWarning(this, opened.message());
+    }
     close();
 }
 
