@@ -79,7 +79,7 @@ TEST_F(WindowsTest, BatchOfThreeShowsProgressAndThenPagesThroughPairs)
         seen << text(progress, "Label1");
         progress->setFolderOpener([&](const QString &folder) {
             openedFolder = folder;
-            return true;
+            return common::Outcome::success();
         });
         QObject::connect(progress, &ProgressWindow::runEnded, progress, [&, progress] {
             seen << text(progress, "Label1") << text(progress, "Frame1") << text(progress, "lblReFiles")
@@ -400,7 +400,7 @@ TEST_F(AccessibleWindowTest, TabReachesEveryControlAndReturnOrSpacePressesIt)
     QStringList opened;
     m_window.setFolderOpener([&](const QString &folder) {
         opened << folder;
-        return true;
+        return common::Outcome::success();
     });
     QWidget *label = control("Label2");
     label->setFocus(Qt::TabFocusReason);
