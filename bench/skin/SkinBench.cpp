@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimerEvent>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -203,9 +204,15 @@ int main(int argc, char **argv)
     // A whole widget's repaint per kind of control, on a skinned form
     // against the same form unskinned (each form shown on its own).
     std::printf("repaint() of one control, skinned form against the same form unskinned:\n");
+    // Three rounds, alternating, the best of each: a busy machine slows
+    // single runs by more than the difference measured.
     for (const ControlKindCase &kind : kKinds) {
-        const double plain = repaintTime(kind, false);
-        const double skinned = repaintTime(kind, true);
+        double plain = 1e9;
+        double skinned = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            plain = std::min(plain, repaintTime(kind, false));
+            skinned = std::min(skinned, repaintTime(kind, true));
+        }
         std::printf("  %-22s %8.2f us skinned, %8.2f us unskinned, ratio %.2f (goal <= 1.5)\n", kind.name,
             skinned, plain, skinned / plain);
     }
