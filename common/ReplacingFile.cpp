@@ -164,6 +164,13 @@ void ReplacingFile::discard()
     m_finished = true;
 }
 
+QString ReplacingFile::keep()
+{
+    if (!m_finished && m_onFailure == OnFailure::KeepWritten)
+        keepWritten();
+    return m_keptPath;
+}
+
 void ReplacingFile::keepWritten()
 {
     if (m_file.fileName().isEmpty())

@@ -65,6 +65,9 @@ public:
     QString keptPath() const { return m_keptPath; }
     // KeepWritten: removes the written content instead of keeping it.
     void discard();
+    // KeepWritten: keeps the written content now, without a commit (it is
+    // known not to be fit to replace the target); returns keptPath().
+    QString keep();
 
     // Temporary files a program that was killed while writing `path` left
     // beside it, oldest first.

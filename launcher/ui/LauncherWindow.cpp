@@ -55,8 +55,8 @@ bool isAllTransparent(const QImage &background)
     }
     return true;
 }
-constexpr int kPlacementCheckMs = 400;
-constexpr int kPlacementChecks = 4;
+constexpr int kPlacementCheckMs = 500;
+constexpr int kPlacementChecks = 6;
 const char *const kToolsFolder = "电脑工具";
 } // namespace
 
@@ -320,7 +320,11 @@ void LauncherWindow::checkPlacement()
         return m_placementCheck->start();
     }
     m_requestedLeft.reset();
-    refusePlacement();
+    // Only a refused park decides: a slide that did not take (the start's,
+    // say, while a busy window manager is still placing the new panel) must
+    // not cost the panel its parking for the whole session.
+    if (m_parkRequested)
+        refusePlacement();
 }
 
 void LauncherWindow::refusePlacement()
@@ -332,8 +336,7 @@ void LauncherWindow::refusePlacement()
     m_slideTimer->stop();
     move(m_positionBeforeMove);
     bringForward(m_parkButton);
-    // A refused slide at start is said when the user first tries to park.
-    if (m_parkRequested && !std::exchange(m_parkingRefusalShown, true))
+    if (!std::exchange(m_parkingRefusalShown, true))
         warn(QStringLiteral("这个桌面没有把面板移到要求的位置，无法停靠在屏幕右侧，面板留在原处。"));
 }
 

@@ -159,8 +159,11 @@ private:
         // rows from the bottom [height - m_rowsDone, height - m_rowsDone + m_inSlice).
         const qint64 firstFileRow = m_size.height() - m_rowsDone;
         const qint64 from = (m_sliceRows - m_inSlice) * m_stride;
-        if (!m_file->seek(kHeaderBytes + firstFileRow * m_stride)
-            || !put(m_slice.data() + from, m_inSlice * m_stride))
+        if (common::Outcome moved = m_file->seek(kHeaderBytes + firstFileRow * m_stride); !moved) {
+            m_lastFailure = moved;
+            return writeFailed();
+        }
+        if (!put(m_slice.data() + from, m_inSlice * m_stride))
             return writeFailed();
         m_inSlice = 0;
         return common::Outcome::success();

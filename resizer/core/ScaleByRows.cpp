@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -87,6 +88,16 @@ public:
         const QSize stored = m_current->storedSize();
         const Turn turn = turnFor(m_current->orientation());
         const QSize upright = orientation::turnedSize(stored, m_current->orientation());
+        // A side that no file format's field holds (a bitmap's sides are
+        // 32-bit) is refused before any arithmetic on it.
+        if (!(scaleFactor > 0.0f))
+            return fail(common::Outcome::failure(QStringLiteral("缩放比例无效")));
+        const double longest = double(std::max(upright.width(), upright.height())) * double(scaleFactor);
+        if (longest >= double(std::numeric_limits<qint32>::max()))
+            return fail(common::Outcome::failure(QStringLiteral("目标图片太大(%1 X %2 像素的 %3%)")
+                                                     .arg(upright.width())
+                                                     .arg(upright.height())
+                                                     .arg(double(scaleFactor) * 100)));
         const QSize target = targetSizeFor(upright, scaleFactor);
         // Where each target column and row comes from, in stored
         // coordinates: a stored column for x and a stored row for y, or the

@@ -138,6 +138,28 @@ TEST(ScaleByRows, TurnedPictureOverTheBudgetIsMadeInBandsOfRows)
     }
 }
 
+// A bitmap can claim two billion pixels a row; enlarged, no format holds
+// that side, and nothing is read or begun.
+TEST(ScaleByRows, TargetSideNoFormatHoldsIsRefusedBeforeAnyRow)
+{
+    class WideRows : public RowSource {
+    public:
+        WideRows() { m_storedSize = QSize(2000000000, 1); }
+        common::Outcome readRow(uchar *) override
+        {
+            ADD_FAILURE() << "no row should be read";
+            return common::Outcome::success();
+        }
+    } rows;
+    PictureSink sink;
+    std::atomic<bool> cancel {false};
+    common::Outcome reason = common::Outcome::success();
+    EXPECT_EQ(ScaleByRows::run(rows, {}, 1.5f, sink, QString(), cancel, reason), ScaleByRows::End::Failed);
+    EXPECT_TRUE(reason.message().contains(QStringLiteral("太大"))) << reason.message().toStdString();
+    EXPECT_EQ(sink.rowsWritten(), 0);
+    EXPECT_TRUE(sink.picture().isNull()) << "the writer is not begun";
+}
+
 TEST(ScaleByRows, CancelStopsAfterTheRowInProgress)
 {
     PictureRows rows(test::patterned(20, 20), 1);

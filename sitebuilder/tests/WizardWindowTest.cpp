@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,42 @@ TEST_F(WizardWindowTest, APageWithScriptsSaysSoOverItsEditor)
     EXPECT_FALSE(note->geometry().intersects(pages->editor(1)->parentWidget()->geometry()));
     pages->selectPage(0);
     EXPECT_FALSE(note->isVisible());
+}
+
+// The page toolbar's picture buttons are reached with Tab and pressed with
+// Return, like any button.
+TEST_F(WizardWindowTest, TheToolbarButtonsWorkFromTheKeyboard)
+{
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    goTo(WizardStep::Pages);
+    // From the page list, Tab goes on to the formatting buttons above the
+    // editor, and the one reached shows the focus.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QWidget *bold = nullptr;
+    for (QToolBar *toolbar : m_window->findChildren<QToolBar *>())
+        bold = bold ? bold
+                    : toolbar->widgetForAction(m_window->pagesPanel()->toolbarAction(QStringLiteral("Bold")));
+    EXPECT_EQ(focused(), bold);
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("toolbarFocus"))->isVisible());
+    // The page buttons come before the list.
+    QWidget *add = nullptr;
+    for (QToolBar *toolbar : m_window->findChildren<QToolBar *>())
+        add = add ? add
+                  : toolbar->widgetForAction(m_window->pagesPanel()->toolbarAction(QStringLiteral("Add")));
+    ASSERT_NE(add, nullptr);
+    m_window->pagesPanel()->focusPageList();
+    for (int tab = 0; tab < 3 && focused() != add; ++tab)
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), add);
+    bool dialogShown = false;
+    m_modals.expect([&](QWidget *dialog) {
+        dialogShown = qobject_cast<AddPageDialog *>(dialog) != nullptr;
+        dialog->close();
+    });
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(m_window->step(), WizardStep::Pages);
 }
 
 TEST_F(WizardWindowTest, LoadsAProjectOnLeavingTheProjectPage)
