@@ -50,11 +50,12 @@ TEST_P(ScaledGnomeSessionTest, FullAndRegionGrabsAreTheShellsOwnPicture)
     EXPECT_EQ(rgb(QImage(out(QStringLiteral("r.png")))), before.copy(area));
 }
 
-// At output scale 2 the drag does not select yet in this session, so the
-// tool is driven at scale 1 only.
-TEST_F(GnomeSessionTest, TheToolSelectsExactlyAndTheCopyOutlivesIt)
+// At output scale 2 too the drag selects screen pixels: the copy is the
+// shell's picture cropped to the dragged rectangle.
+TEST_P(ScaledGnomeSessionTest, TheToolSelectsExactlyAndTheCopyOutlivesIt)
 {
     const QImage screen = shellPicture();
+    ASSERT_EQ(screen.size(), kScreen);
     ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({}));
     ASSERT_TRUE(hasEnded(snipsy)) << "the tool did not close: " << snipsyErrors().toStdString();
     EXPECT_EQ(snipsy.exitCode(), 0) << snipsyErrors().toStdString();
