@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing (test-only packages included), builds, and runs
-# every test. Widget tests use the offscreen platform; tests labelled x11 need
-# a real X server, so the whole run goes under a virtual one.
+# Installs what is missing (test-only packages included), builds with warnings
+# as errors, and runs every test. Widget tests use the offscreen platform;
+# tests labelled x11 need a real X server, so the whole run goes under a
+# virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --tests
-bash scripts/build.sh -DBUILD_TESTING=ON
+bash scripts/build.sh -DBUILD_TESTING=ON -DSUITE_STRICT=ON
 # WebEngine refuses to start as root with its sandbox on.
 export QTWEBENGINE_DISABLE_SANDBOX=1
 # Qt wants a private runtime folder; a bare CI shell has none.
