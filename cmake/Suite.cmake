@@ -32,7 +32,8 @@ function(suite_copy_data src dest)
     DEPENDS ${files}
     COMMENT "Copying ${src} to dist/${dest}")
   add_custom_target(${tgt} ALL DEPENDS "${stamp}")
-  install(DIRECTORY "${abs}/" DESTINATION "${dest}")
+  # Source permissions kept: launcher entries run only when executable.
+  install(DIRECTORY "${abs}/" DESTINATION "${dest}" USE_SOURCE_PERMISSIONS)
 endfunction()
 
 # suite_add_test(<target> SOURCES ... LIBS ... [X11] [LABELS ...])

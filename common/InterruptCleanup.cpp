@@ -1,6 +1,6 @@
 #include "common/InterruptCleanup.h"
 
-#include <QFile>
+#include "common/FileNames.h"
 
 #include <atomic>
 #include <csignal>
@@ -34,7 +34,8 @@ extern "C" void onInterrupt(int signalNumber)
 
 int list(const QString &path)
 {
-    const QByteArray bytes = QFile::encodeName(path);
+    // Names that are not UTF-8 (see FileNames.h) keep their own bytes.
+    const QByteArray bytes = bytesFromFileName(path);
     if (bytes.size() >= qsizetype(sizeof Slot::path))
         return -1;
     for (int i = 0; i < int(std::size(g_slots)); ++i) {

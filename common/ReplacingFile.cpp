@@ -63,12 +63,16 @@ bool ReplacingFile::open()
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_file.setFileName(target.absolutePath() + QStringLiteral("/.") + target.fileName().left(64)
             + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        // Listed before it exists: an interrupt between creating the file
+        // and listing it would otherwise leave it behind.
+        m_interruptTicket = interruptCleanup::list(m_file.fileName());
         if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            m_interruptTicket = interruptCleanup::list(m_file.fileName());
             if (kept && !m_file.setPermissions(*kept))
                 return fail(m_file.errorString());
             return true;
         }
+        interruptCleanup::unlist(m_interruptTicket);
+        m_interruptTicket = -1;
         if (!m_file.exists())
             break;
     }

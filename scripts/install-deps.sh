@@ -55,6 +55,8 @@ TEST_PACKAGES=(
   clang-format
   # checks of the installed desktop entries
   desktop-file-utils
+  # window managers the launcher's parking and outline tests run under
+  openbox metacity
 )
 
 packages=("${BUILD_AND_RUN_PACKAGES[@]}")

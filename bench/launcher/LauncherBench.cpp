@@ -1,4 +1,4 @@
-// Prints: the time MakeWindowShape takes on the delivered backgrounds, the
+// Prints: the time makeWindowShape takes on the delivered backgrounds, the
 // time from creating the panel to its window on the screen, and the memory
 // of the launcher with its web helper processes after start and after every
 // tab has been shown (pages from a loopback server). Needs an X server.
@@ -82,11 +82,11 @@ void benchOutline(const QString &dist)
         for (int i = 0; i < 200; ++i) {
             QElapsedTimer clock;
             clock.start();
-            outline = launcher::MakeWindowShape(skin.background, qRgb(255, 255, 255), {450, 321});
+            outline = launcher::makeWindowShape(skin.background, qRgb(255, 255, 255), {450, 321});
             runs << clock.nsecsElapsed();
         }
         std::printf(
-            "MakeWindowShape %s 450x321: median %.3f ms over %lld runs, %d rectangles (goal: under 2 ms)\n",
+            "makeWindowShape %s 450x321: median %.3f ms over %lld runs, %d rectangles (goal: under 2 ms)\n",
             qPrintable(choice.folder), medianMs(runs), static_cast<long long>(runs.size()),
             outline.rectCount());
     }
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
     printMemory("after start", " (goal: under 250 MB)");
 
     for (int tab = 1; tab < 8; ++tab) {
-        window.SelectTab(tab);
+        window.selectTab(tab);
         auto *pane = window.findChild<launcher::WebPane *>(QStringLiteral("WebBrowser%1").arg(tab));
         (void)QTest::qWaitFor(
             [pane] { return pane && pane->title().startsWith(QStringLiteral("页面")); }, 15000);

@@ -79,8 +79,13 @@ void writePeerSite(const sitebuilder::SiteProject &project, const QString &folde
     QString item = kMenuItemSkeleton;
     item.replace(QLatin1String("<!--ItemPath-->"), QLatin1String("{{ .RelPermalink }}"));
     item.replace(QLatin1String("<!--ItemName-->"), QLatin1String("{{ .Title }}"));
-    layout.replace(QLatin1String("<!--MenuItems-->"),
-        QLatin1String("{{ range .Site.RegularPages.ByWeight }}") + item + QLatin1String("{{ end }}"));
+    // The menu is the same on every page: a Hugo user renders it once and
+    // caches it (partialCached), rather than ranging over the pages inline
+    // for every page, which makes Hugo several times slower.
+    layout.replace(QLatin1String("<!--MenuItems-->"), QLatin1String("{{ partialCached \"menu.html\" . }}"));
+    writeFile(folder + QStringLiteral("/layouts/partials/menu.html"),
+        (QLatin1String("{{ range .Site.RegularPages.ByWeight }}") + item + QLatin1String("{{ end }}"))
+            .toUtf8());
     writeFile(folder + QStringLiteral("/layouts/_default/single.html"), layout.toUtf8());
     writeFile(folder + QStringLiteral("/static/files/style.css"), "body{}");
     for (qsizetype i = 0; i < project.pages.size(); ++i) {

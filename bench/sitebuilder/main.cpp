@@ -3,14 +3,16 @@
 //     in this process, beside the floor for generating: the same bytes
 //     written to the same files through temporary files and renames
 //     (goal: generation within 2x of the floor);
-//  2. the whole program, "Webloom --build", at 200 and 1,000 pages, beside
-//     Hugo building the same pages from the same skeleton and menu when it
-//     is installed (goal: at most 0.3x Hugo's time);
-//     The peak memory of loading and generating those projects in a child
-//     process is printed beside them;
+//  2. the whole program, "Webloom --build", at 200 and 2,000 pages, beside
+//     Hugo building the same pages from the same skeleton and a cached menu
+//     when it is installed, each with its peak memory measured in the same
+//     run (goals: at most 0.3x Hugo's time, peak memory at most half of
+//     Hugo's);
 //  3. loading 8,000 and 32,000 pages of about 1 KB in a child process each,
 //     with its peak memory (goals: 32,000 pages load within 4x the time of
-//     8,000; peak memory grows with the project text only).
+//     8,000; peak memory grows with the project text only);
+//  4. a profile document of 50,000 sections read and every section written
+//     once (each lookup by the section index, so this grows linearly).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,10 +23,16 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "BenchSite.h"
 #include "common/AtomicFile.h"
 #include "sitebuilder/core/PageNames.h"
+#include "sitebuilder/core/ProfileDocument.h"
 #include "sitebuilder/core/ProjectFile.h"
 #include "sitebuilder/core/SiteGenerator.h"
 #include "sitebuilder/core/TemplateCatalog.h"
@@ -77,16 +85,16 @@ int inProcess(const QString &folder, const QString &templateFolder, const Templa
         const QString path = folder + QStringLiteral("/p%1.qsp").arg(count);
         QElapsedTimer timer;
         timer.start();
-        if (failed(SaveProject(project, path)))
+        if (failed(saveProject(project, path)))
             return 1;
         const double save = seconds(timer);
         SiteProject loaded;
         timer.restart();
-        if (failed(LoadProject(path, catalog, loaded)))
+        if (failed(loadProject(path, catalog, loaded)))
             return 1;
         const double load = seconds(timer);
         timer.restart();
-        if (failed(GenerateSite(loaded)))
+        if (failed(generateSite(loaded)))
             return 1;
         const double generate = seconds(timer);
         const double floor = writeFloor(loaded);
@@ -101,15 +109,15 @@ int inProcess(const QString &folder, const QString &templateFolder, const Templa
 // the load and generation times and the peak memory.
 int childRun(const QString &projectPath, const QString &templatesRoot, bool generate)
 {
-    const TemplateCatalog catalog = FillCatalog(templatesRoot, CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(templatesRoot, CatalogPictures::Skip);
     SiteProject project;
     QElapsedTimer timer;
     timer.start();
-    if (failed(LoadProject(projectPath, catalog, project)))
+    if (failed(loadProject(projectPath, catalog, project)))
         return 1;
     const double load = seconds(timer);
     timer.restart();
-    if (generate && failed(GenerateSite(project)))
+    if (generate && failed(generateSite(project)))
         return 1;
     std::printf("%.3f %.3f %.1f\n", load, generate ? seconds(timer) : 0.0, bench::peakMemoryMb());
     return 0;
@@ -135,50 +143,62 @@ ChildFigures runChild(const QString &projectPath, const QString &templatesRoot, 
     return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
 }
 
-// Runs a program to its end; its time in seconds, or -1 when it failed.
-double timeProgram(const QString &program, const QStringList &arguments)
+struct ProgramFigures {
+    double seconds = -1; // -1: the program failed
+    double peakMb = -1;
+};
+
+// Runs a program to its end: its time and its own peak memory (from the
+// kernel's account of that one child).
+ProgramFigures runProgram(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QList<QByteArray> words {QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        words.append(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     QElapsedTimer timer;
     timer.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return -1;
-    return seconds(timer);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return {};
+    int status = 0;
+    struct rusage usage { };
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return {seconds(timer), usage.ru_maxrss / 1024.0};
 }
 
-int wholeProgram(const QString &folder, const QString &programFolder, const QString &templateFolder,
-    const QString &templatesRoot)
+int wholeProgram(const QString &folder, const QString &programFolder, const QString &templateFolder)
 {
     const QString webloom = programFolder + QStringLiteral("/Webloom");
     const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
-    std::printf("\nWhole program, pages of about 50 KB (peak MB: loading and generating in one process)\n"
-                "%6s %8s %10s %8s %8s %8s\n",
-        "pages", "file MB", "Webloom s", "Hugo s", "ratio", "peak MB");
-    for (const int count : {200, 1000}) {
+    std::printf("\nWhole program, pages of about 50 KB; Hugo with the menu cached (partialCached)\n"
+                "%6s %8s %10s %8s %8s %11s %9s %8s\n",
+        "pages", "file MB", "Webloom s", "Hugo s", "ratio", "Webloom MB", "Hugo MB", "ratio");
+    for (const int count : {200, 2000}) {
         const SiteProject project = bench::makeProject(
             count, 50 * 1024, templateFolder, folder + QStringLiteral("/build%1").arg(count));
         const QString path = folder + QStringLiteral("/build%1.qsp").arg(count);
-        if (failed(SaveProject(project, path)))
+        if (failed(saveProject(project, path)))
             return 1;
-        const double webloomTime = timeProgram(webloom, {QStringLiteral("--build"), path});
-        double hugoTime = -1;
+        const ProgramFigures ours = runProgram(webloom, {QStringLiteral("--build"), path});
+        ProgramFigures theirs;
         if (!hugo.isEmpty()) {
             const QString site = folder + QStringLiteral("/hugo%1").arg(count);
             bench::writePeerSite(project, site);
-            hugoTime = timeProgram(hugo,
+            theirs = runProgram(hugo,
                 {QStringLiteral("--quiet"), QStringLiteral("-s"), site, QStringLiteral("-d"),
                     site + QStringLiteral("/public")});
         }
-        const ChildFigures child = runChild(path, templatesRoot, true);
-        std::printf("%6d %8.1f %10.3f ", count, megabytes(path), webloomTime);
-        if (hugoTime > 0)
-            std::printf("%8.3f %7.2fx", hugoTime, webloomTime / hugoTime);
+        std::printf("%6d %8.1f %10.3f ", count, megabytes(path), ours.seconds);
+        if (theirs.seconds > 0)
+            std::printf("%8.3f %7.2fx %11.1f %9.1f %7.2fx\n", theirs.seconds, ours.seconds / theirs.seconds,
+                ours.peakMb, theirs.peakMb, ours.peakMb / theirs.peakMb);
         else
-            std::printf("%8s %8s", hugo.isEmpty() ? "(none)" : "failed", "");
-        std::printf(" %8.1f\n", child.peakMb);
+            std::printf("%8s %8s %11.1f\n", hugo.isEmpty() ? "(none)" : "failed", "", ours.peakMb);
     }
     return 0;
 }
@@ -190,7 +210,7 @@ int scale(const QString &folder, const QString &templateFolder, const QString &t
     double loadOf8000 = 0;
     for (const int count : {1, 8000, 32000}) {
         const QString path = folder + QStringLiteral("/scale%1.qsp").arg(count);
-        if (failed(SaveProject(bench::makeProject(count, 1024, templateFolder,
+        if (failed(saveProject(bench::makeProject(count, 1024, templateFolder,
                                    folder + QStringLiteral("/scale%1").arg(count)),
                 path)))
             return 1;
@@ -206,6 +226,22 @@ int scale(const QString &folder, const QString &templateFolder, const QString &t
             std::printf("   %.1fx the load time of 8,000 pages", child.load / loadOf8000);
         std::printf("\n");
     }
+    return 0;
+}
+
+int profileSections()
+{
+    constexpr int kSections = 50000;
+    QByteArray file;
+    for (int i = 1; i <= kSections; ++i)
+        file += "[Page" + QByteArray::number(i) + "]\r\nName=n\r\nContent=c\r\n";
+    QElapsedTimer timer;
+    timer.start();
+    ProfileDocument document = ProfileDocument::fromBytes(file);
+    for (int i = 1; i <= kSections; ++i)
+        document.setValue(QStringLiteral("Page%1").arg(i), QStringLiteral("Content"), QStringLiteral("d"));
+    std::printf("\nProfile document of %d sections, read and every section written: %.3f s\n", kSections,
+        seconds(timer));
     return 0;
 }
 
@@ -230,10 +266,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot copy %s\n", WEBLOOM_PROGRAM);
         return 1;
     }
-    const TemplateCatalog catalog = FillCatalog(templatesRoot, CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(templatesRoot, CatalogPictures::Skip);
     if (int failure = inProcess(dir.path(), templateFolder, catalog))
         return failure;
-    if (int failure = wholeProgram(dir.path(), programFolder, templateFolder, templatesRoot))
+    if (int failure = wholeProgram(dir.path(), programFolder, templateFolder))
         return failure;
-    return scale(dir.path(), templateFolder, templatesRoot);
+    if (int failure = scale(dir.path(), templateFolder, templatesRoot))
+        return failure;
+    return profileSections();
 }

@@ -11,16 +11,49 @@
 #include <Qt>
 
 #include <optional>
+#include <vector>
 
 namespace capture {
 
 enum class Pointer { Default, Arrow, Cross, Move, SizeFDiag, SizeBDiag, SizeVer, SizeHor };
-enum class Tool { None, Rectangle, Ellipse, Text, Arrow };
+enum class Tool { None, Rectangle, Ellipse, Text, Arrow, Pixelate, Counter, Highlighter, Line };
 // No selection yet (a press starts one), or a selection exists.
 enum class SelMode { Draw, Move };
 
 // What a toolbar button asks of the window once the session has done its part.
-enum class Command { None, ShowPicture, Copy, Save, Close };
+enum class Command { None, ShowPicture, Copy, Save, Close, Pin };
+
+// What the user is doing with the mouse right now.
+enum class Activity {
+    Idle,
+    // A resize handle took the press and follows the pointer.
+    DraggingHandle,
+    // A drawing stroke runs from a press inside the selection.
+    Stroking,
+};
+
+// Which of the window's helpers are on the screen.
+struct Shown {
+    bool frame = false;
+    bool labels = false;
+    bool handles = false;
+    bool toolbar = false;
+    bool panel = false;
+    bool operator==(const Shown &) const = default;
+};
+
+// What the session is showing and doing, in one value.
+struct SessionState {
+    SelMode selMode = SelMode::Draw;
+    // A drawing tool is chosen: the selection is frozen and presses draw.
+    bool toolChosen = false;
+    Activity activity = Activity::Idle;
+    // A right-button release closes the tool, unless a selection was just
+    // given up by a press (then only the next one does).
+    bool rightReleaseCloses = true;
+    Shown shown;
+    bool operator==(const SessionState &) const = default;
+};
 
 // The capture window's interaction state without any widget: the selection,
 // its move and resize, the handles, the labels' places, the toolbar and style
@@ -29,7 +62,13 @@ enum class Command { None, ShowPicture, Copy, Save, Close };
 class CaptureSession {
 public:
     static constexpr QSizeF kHandleSize {4, 4};
+    // The part of the toolbar with the first nine buttons, which the
+    // placement rule right-aligns to the selection.
     static constexpr QSizeF kToolbarSize {241, 26};
+    // The whole toolbar: the later tools continue it to the right.
+    static constexpr double kToolbarFullWidth = 375;
+    static constexpr int kThinnestLine = 1;
+    static constexpr int kThickestLine = 20;
     static constexpr double kPanelHeight = 37;
     static constexpr double kPanelWideWidth = common::pixelsFromUnitsExact(3620);
     static constexpr double kFontSectionWidth = 73;
@@ -54,6 +93,10 @@ public:
     // Moves a finished selection by whole pixels (the arrow keys), kept on
     // the screen; false when there is none to move or a tool holds it.
     bool nudgeSelection(QPointF delta);
+    // Moves one edge of a finished selection out (grow) or in by a pixel
+    // (Ctrl+arrows, Ctrl+Shift+arrows); the edge is the one the arrow
+    // points to. Kept on the screen and never below zero size.
+    bool resizeSelection(Qt::Edge edge, bool grow);
 
     // Resize handles.
     void handlePress(int i);
@@ -66,27 +109,41 @@ public:
     // The picture to show after ShowPicture.
     const QImage &pictureToShow() const { return m_shownPicture; }
 
+    // The drawing tools' line width in device pixels (1 to 20, 1 at start).
+    int lineWidth() const { return m_lineWidth; }
+    // The mouse wheel while a drawing tool is chosen: thicker for steps > 0.
+    // False when no tool is chosen or the width is already at its limit.
+    bool changeLineWidth(int steps);
+    // The number the counter tool puts down next: one more than the
+    // counters in the picture shown.
+    int nextCounterNumber() const;
+
     // Drawing strokes.
     QPointF strokeEnd(QPointF p) const { return clampToSelection(m_selection, p); }
     // The annotation is in the picture: record it.
     void commit(const QImage &picture);
 
     const Selection &selection() const { return m_selection; }
-    SelMode selMode() const { return m_selMode; }
-    bool moveMode() const { return m_selMode == SelMode::Move; }
-    bool toolActive() const { return m_toolActive; }
-    bool penDown() const { return m_penDown; }
+    const SessionState &state() const { return m_state; }
+    SelMode selMode() const { return m_state.selMode; }
+    bool moveMode() const { return m_state.selMode == SelMode::Move; }
+    bool toolActive() const { return m_state.toolChosen; }
+    bool penDown() const { return m_state.activity == Activity::Stroking; }
     QPointF penStart() const { return QPointF(m_penX, m_penY); }
     Tool tool() const { return m_tool; }
-    int keepOpen() const { return m_keepOpen; }
-    bool handleDragging() const { return m_handleDrag == HandleDrag::Start; }
+    bool rightReleaseCloses() const { return m_state.rightReleaseCloses; }
+    bool handleDragging() const { return m_state.activity == Activity::DraggingHandle; }
     Pointer pointer() const { return m_pointer; }
-    bool frameVisible() const { return m_frameVisible; }
-    bool labelsVisible() const { return m_labelsVisible; }
-    bool handlesVisible() const { return m_handlesVisible; }
-    bool toolbarVisible() const { return m_toolbarVisible; }
-    bool panelVisible() const { return m_panelVisible; }
-    QRectF toolbarRect() const { return QRectF(m_toolbarPos, kToolbarSize); }
+    bool frameVisible() const { return m_state.shown.frame; }
+    bool labelsVisible() const { return m_state.shown.labels; }
+    bool handlesVisible() const { return m_state.shown.handles; }
+    bool toolbarVisible() const { return m_state.shown.toolbar; }
+    bool panelVisible() const { return m_state.shown.panel; }
+    // The whole toolbar, later tools included.
+    QRectF toolbarRect() const
+    {
+        return QRectF(m_toolbarPos, QSizeF(kToolbarFullWidth, kToolbarSize.height()));
+    }
     QRectF panelRect() const;
     // The text tool's panel shows the font-size section.
     bool panelShowsFontSize() const { return m_tool == Tool::Text; }
@@ -100,8 +157,6 @@ public:
     void setHelpersShown(bool toolbar, bool panel);
 
 private:
-    enum class HandleDrag { None, Start, Stop };
-
     void discardSelection(QPointF p);
     void placeToolbar();
     void chooseTool(ToolbarButton button);
@@ -109,12 +164,7 @@ private:
 
     QSizeF m_screen;
     Selection m_selection;
-    SelMode m_selMode = SelMode::Draw;
-    HandleDrag m_handleDrag = HandleDrag::None;
-    bool m_toolActive = false;
-    bool m_penDown = false;
-    // 0: the next right-button release closes the tool.
-    int m_keepOpen = 0;
+    SessionState m_state;
     // The fixed corner while a selection is drawn; its left and top when a
     // move starts.
     double m_anchorX = 0;
@@ -133,16 +183,14 @@ private:
     ToolbarButton m_lastButton = ToolbarButton::Undo;
 
     Pointer m_pointer = Pointer::Cross;
-    bool m_frameVisible = false;
-    bool m_labelsVisible = false;
-    bool m_handlesVisible = false;
-    bool m_toolbarVisible = false;
-    bool m_panelVisible = false;
     QPointF m_toolbarPos;
     QPointF m_panelPos;
     QString m_sizeText = QStringLiteral("宽X高");
     QString m_colourText = QStringLiteral("Label2");
 
+    int m_lineWidth = kThinnestLine;
+    // How many counters each history entry holds (by entry index).
+    std::vector<int> m_countersAt = std::vector<int>(2, 0);
     SnapshotHistory m_history;
     QImage m_shownPicture;
 };

@@ -15,11 +15,9 @@ QRect pixelRect(const Selection &s)
     return QRect(QPoint(l, t), QSize(r - l, b - t));
 }
 
-void SplitColor(qint64 colour, qint64 &red, qint64 &green, qint64 &blue)
+ColourParts splitColour(qint64 colour)
 {
-    red = colour % 256;
-    green = (colour / 256) % 256;
-    blue = (colour / 65536) % 256;
+    return {colour % 256, (colour / 256) % 256, (colour / 65536) % 256};
 }
 
 bool pointInRect(const QRect &rect, int x, int y)
@@ -98,10 +96,9 @@ Selection dragHandle(int handle, const Edges &e, const Selection &current, QPoin
     default:
         return current;
     }
-    // The four settings were separate steps on the original shape, and a
-    // negative size was refused by the shape alone while position changes
-    // went through; keep that order so a drag past the opposite edge leaves
-    // the last valid size in place.
+    // The position follows the pointer, while a negative width or height is
+    // refused on its own: a drag past the opposite edge leaves the last
+    // valid size in place.
     Selection next = current;
     next.left = left;
     next.top = top;
@@ -164,6 +161,29 @@ Selection movedSelection(const Selection &s, QPointF anchor, QPointF grab, QPoin
         next.left = static_cast<float>(screen.width()) - next.width;
     if (next.top + next.height > screen.height())
         next.top = static_cast<float>(screen.height()) - next.height;
+    return next;
+}
+
+Selection resizedSelection(const Selection &s, Qt::Edge edge, int pixels, QSizeF screen)
+{
+    Selection next = s;
+    const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+    switch (edge) {
+    case Qt::LeftEdge:
+        next.left = std::clamp(s.left - float(pixels), std::min(0.0F, s.left), s.right());
+        next.width = s.right() - next.left;
+        break;
+    case Qt::TopEdge:
+        next.top = std::clamp(s.top - float(pixels), std::min(0.0F, s.top), s.bottom());
+        next.height = s.bottom() - next.top;
+        break;
+    case Qt::RightEdge:
+        next.width = std::clamp(s.width + float(pixels), 0.0F, std::max(s.width, w - s.left));
+        break;
+    case Qt::BottomEdge:
+        next.height = std::clamp(s.height + float(pixels), 0.0F, std::max(s.height, h - s.top));
+        break;
+    }
     return next;
 }
 

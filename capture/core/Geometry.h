@@ -30,9 +30,17 @@ struct Selection {
 // bottom exclusive), the rectangle that a copy takes.
 QRect pixelRect(const Selection &selection);
 
-// Splits a 0x00BBGGRR colour. Division truncates and the remainder keeps the
-// dividend's sign, so the invalid colour -1 reads as -1, 0, 0.
-void SplitColor(qint64 colour, qint64 &red, qint64 &green, qint64 &blue);
+// The red, green and blue parts of a 0x00BBGGRR colour.
+struct ColourParts {
+    qint64 red = 0;
+    qint64 green = 0;
+    qint64 blue = 0;
+};
+
+// Splits a 0x00BBGGRR colour (SplitColor). Division truncates and the
+// remainder keeps the dividend's sign, so the invalid colour -1 reads as
+// -1, 0, 0.
+ColourParts splitColour(qint64 colour);
 
 // Left and top inclusive, right and bottom exclusive; an empty rectangle
 // contains nothing.
@@ -41,8 +49,7 @@ bool pointInRect(const QRect &rect, int x, int y);
 // The eight handles sit around the selection (0 top-left, then clockwise
 // pairs: 1 top middle, 2 top-right, 3 left middle, 4 bottom-left, 5 bottom
 // middle, 6 bottom-right, 7 right middle). Returns each handle's top-left.
-// Handle 2 is pulled in by w/1.5 rather than w/2, as it always has been.
-// (ImageMove placed the handle controls by these.)
+// Handle 2 is pulled in by w/1.5 rather than w/2, where users know it.
 std::array<QPointF, 8> handlePlaces(const Selection &selection, QSizeF handleSize);
 
 // The selection's edges frozen when a handle drag starts (EdgeLeft ...
@@ -76,6 +83,10 @@ QPointF clampToSelection(const Selection &selection, QPointF point);
 // The selection moved by the pointer: kept on the screen, size unchanged.
 Selection movedSelection(
     const Selection &selection, QPointF anchor, QPointF grab, QPointF pointer, QSizeF screen);
+
+// The selection with one edge moved outwards by `pixels` (inwards when
+// negative), kept on the screen; a width or height never goes below zero.
+Selection resizedSelection(const Selection &selection, Qt::Edge edge, int pixels, QSizeF screen);
 
 // The selection spanned by the anchor and the pointer; unchanged when the
 // pointer is level with the anchor on either axis.

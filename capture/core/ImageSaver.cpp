@@ -74,7 +74,7 @@ common::Outcome encodeImage(const QImage &picture, SaveFormat format, QByteArray
     return common::Outcome::failure(QStringLiteral("不支持的图片格式"));
 }
 
-common::Outcome SavePic(const QImage &picture, const QString &fileName)
+common::Outcome savePicture(const QImage &picture, const QString &fileName)
 {
     const auto failed = [](int number, const QString &description) {
         return common::Outcome::failure(saveErrorMessage(number, description));

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-// ModSavePic: the picture writers behind the save dialog and the command line.
+// The picture writers (module ModSavePic) behind the save dialog and the command line.
 
 namespace capture {
 
@@ -22,7 +22,8 @@ enum SaveErrorNumber {
 // written whole or not at all; a link is written through, a read-only file
 // is refused. A failure carries the error message's whole
 // text (saveErrorMessage).
-common::Outcome SavePic(const QImage &picture, const QString &fileName);
+// (SavePic.)
+common::Outcome savePicture(const QImage &picture, const QString &fileName);
 
 // The encoded bytes alone, into *bytes; a failure says why in a few words.
 common::Outcome encodeImage(const QImage &picture, SaveFormat format, QByteArray *bytes);

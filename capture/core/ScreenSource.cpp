@@ -10,8 +10,9 @@
 
 namespace capture {
 
-PrimaryScreenSource::PrimaryScreenSource(std::unique_ptr<X11ScreenGrab> early)
+PrimaryScreenSource::PrimaryScreenSource(std::unique_ptr<X11ScreenGrab> early, QScreen *screen)
     : m_early(std::move(early))
+    , m_screen(screen)
 {
 }
 
@@ -19,11 +20,12 @@ PrimaryScreenSource::~PrimaryScreenSource() = default;
 
 QImage PrimaryScreenSource::grab()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
+    QScreen *screen = m_screen ? m_screen : QGuiApplication::primaryScreen();
     if (!screen)
         return {};
     if (m_early) {
-        // The early reading covers every screen; only the primary one is wanted.
+        // The early reading covers every screen; only the one asked for is
+        // wanted.
         const QImage whole = std::exchange(m_early, nullptr)->take();
         const QRect area = screen->geometry();
         if (whole.rect() == area)

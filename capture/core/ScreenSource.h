@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QScreen;
+
 namespace capture {
 
 // Where the frozen picture comes from: the real primary screen, or a fixed
@@ -20,15 +22,17 @@ public:
     virtual QString failureMessage() const { return QStringLiteral("无法截取屏幕"); }
 };
 
+// The primary screen, or the one given.
 class PrimaryScreenSource : public ScreenSource {
 public:
     // A reading of the X screen started earlier is used where it worked.
-    explicit PrimaryScreenSource(std::unique_ptr<X11ScreenGrab> early = nullptr);
+    explicit PrimaryScreenSource(std::unique_ptr<X11ScreenGrab> early = nullptr, QScreen *screen = nullptr);
     ~PrimaryScreenSource() override;
     QImage grab() override;
 
 private:
     std::unique_ptr<X11ScreenGrab> m_early;
+    QScreen *m_screen;
 };
 
 class FixedScreenSource : public ScreenSource {

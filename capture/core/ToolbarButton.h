@@ -4,10 +4,11 @@
 
 namespace capture {
 
-// The toolbar's nine buttons. The values are the buttons' indices in the
-// toolbar's control array Image2(0..8), in which the design lists them; left
-// to right they read Rectangle, Ellipse, Text, Arrow, Undo, Redo, Save,
-// Exit, Copy.
+// The toolbar's buttons. The values are the buttons' indices in the
+// toolbar's control array Image2(0..8), fixed numbers that the icons, tool
+// tips and layout tables are indexed by; left to right the buttons read
+// Rectangle, Ellipse, Text, Arrow, Undo, Redo, Save, Exit, Copy, then the
+// later tools Pixelate, Counter, Highlighter, Line and Pin.
 enum class ToolbarButton {
     Undo = 0,
     CopyAndClose = 1,
@@ -18,11 +19,18 @@ enum class ToolbarButton {
     Ellipse = 6,
     Rectangle = 7,
     Redo = 8,
+    Pixelate = 9,
+    Counter = 10,
+    Highlighter = 11,
+    Line = 12,
+    Pin = 13,
 };
 
 inline constexpr std::array kToolbarButtons {ToolbarButton::Undo, ToolbarButton::CopyAndClose,
     ToolbarButton::SaveAndClose, ToolbarButton::Exit, ToolbarButton::Arrow, ToolbarButton::Text,
-    ToolbarButton::Ellipse, ToolbarButton::Rectangle, ToolbarButton::Redo};
+    ToolbarButton::Ellipse, ToolbarButton::Rectangle, ToolbarButton::Redo, ToolbarButton::Pixelate,
+    ToolbarButton::Counter, ToolbarButton::Highlighter, ToolbarButton::Line, ToolbarButton::Pin};
+inline constexpr int kToolbarButtonCount = int(kToolbarButtons.size());
 
 constexpr int indexOf(ToolbarButton button)
 {

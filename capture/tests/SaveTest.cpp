@@ -79,7 +79,7 @@ TEST_P(WriterTest, WritesAFileARealDecoderReads)
     QTemporaryDir dir;
     const QString file = dir.filePath(QString::fromUtf8(GetParam().file));
     const QImage picture = gradient();
-    ASSERT_TRUE(SavePic(picture, file));
+    ASSERT_TRUE(savePicture(picture, file));
     EXPECT_EQ(identify(file).toStdString(), GetParam().identified);
     const QImage back = QImageReader(file).read();
     ASSERT_EQ(back.size(), picture.size());
@@ -105,11 +105,11 @@ TEST(GifWriter, KeepsFewColoursExactlyAndApproximatesManyClosely)
     for (int x = 0; x < 64; ++x)
         for (int y = 0; y < 32; ++y)
             few.setPixel(x, y, qRgb(x * 4, 255 - x * 4, (y % 4) * 60)); // 256 colours
-    ASSERT_TRUE(SavePic(few, dir.filePath(QStringLiteral("few.gif"))));
+    ASSERT_TRUE(savePicture(few, dir.filePath(QStringLiteral("few.gif"))));
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("few.gif"))).convertToFormat(QImage::Format_RGB32), few);
 
     const QImage many = gradient();
-    ASSERT_TRUE(SavePic(many, dir.filePath(QStringLiteral("many.gif"))));
+    ASSERT_TRUE(savePicture(many, dir.filePath(QStringLiteral("many.gif"))));
     const QImage back
         = QImage(dir.filePath(QStringLiteral("many.gif"))).convertToFormat(QImage::Format_RGB32);
     double error = 0;
@@ -137,7 +137,7 @@ TEST_P(SaveErrorTest, ReportsTheFailureAndWritesNothing)
     QTemporaryDir dir;
     const SaveErrorCase &c = GetParam();
     const common::Outcome saved
-        = SavePic(c.withPicture ? gradient() : QImage(), dir.filePath(QString::fromUtf8(c.file)));
+        = savePicture(c.withPicture ? gradient() : QImage(), dir.filePath(QString::fromUtf8(c.file)));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.message().startsWith(saveErrorMessage(c.number, QString())))
         << saved.message().toStdString();
@@ -168,7 +168,7 @@ TEST(SaveTargets, ALinkIsWrittenThroughAndStaysALink)
             ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(target));
         }
         ASSERT_TRUE(QFile::link(target, link));
-        ASSERT_TRUE(SavePic(gradient(), link));
+        ASSERT_TRUE(savePicture(gradient(), link));
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), gradient()) << target.toStdString();
     }
@@ -181,7 +181,7 @@ TEST(SaveTargets, AReadOnlyFileIsRefusedAndAPrivateOneStaysPrivate)
     ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(readOnly));
     const auto readable = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(readOnly, readable));
-    const common::Outcome refused = SavePic(gradient(), readOnly);
+    const common::Outcome refused = savePicture(gradient(), readOnly);
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.message().contains(QStringLiteral("只读"))) << refused.message().toStdString();
     EXPECT_EQ(QImage(readOnly).size(), QSize(4, 4));
@@ -191,7 +191,7 @@ TEST(SaveTargets, AReadOnlyFileIsRefusedAndAPrivateOneStaysPrivate)
     ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(privateFile));
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     ASSERT_TRUE(QFile::setPermissions(privateFile, ownerOnly));
-    ASSERT_TRUE(SavePic(gradient(), privateFile));
+    ASSERT_TRUE(savePicture(gradient(), privateFile));
     EXPECT_EQ(QImage(privateFile).size(), gradient().size());
     EXPECT_EQ(QFile::permissions(privateFile) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
         QFile::ReadOwner | QFile::WriteOwner);

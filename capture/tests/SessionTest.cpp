@@ -66,7 +66,7 @@ TEST_F(SessionTest, RightClickOnASelectionDiscardsItAndASecondOneCloses)
     EXPECT_FALSE(click({150, 150}, Qt::RightButton));
     EXPECT_FALSE(session.moveMode());
     EXPECT_FALSE(session.frameVisible());
-    EXPECT_EQ(session.keepOpen(), 1);
+    EXPECT_FALSE(session.rightReleaseCloses());
     EXPECT_TRUE(click({150, 150}, Qt::RightButton));
 }
 

@@ -378,6 +378,10 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
     const Failing cases[] = {
         {{"--full", temp.filePath(QStringLiteral("a.xyz"))}, {}, "不支持的文件扩展名"},
         {{"--region", "-5,0,10,10", file}, {}, "不在屏幕"},
+        {{"--region", "10,10,0,0", file}, {}, "没有大小"},
+        {{"--screen", "9", "--full", file}, {}, "没有第 9 个屏幕"},
+        {{"--last-region", file}, {"XDG_STATE_HOME=" + temp.filePath(QStringLiteral("no-state"))},
+            "还没有上一次的选区"},
         {{"--full", temp.filePath(QStringLiteral("no/such/c.png"))}, {}, "无法写入文件"},
         {{"--region", "a,b,c,d", file}, {}, "格式不对"},
         {{"--region", "10,10,100", file}, {}, "格式不对"},
@@ -407,8 +411,85 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
         const QString said = QString::fromUtf8(failing.readAllStandardError());
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.said)))
             << context.toStdString() << ": " << said.toStdString();
+        // One line of ours, nothing of Qt's before it.
+        if (said.contains(QStringLiteral("显示")))
+            EXPECT_EQ(said.trimmed().count(QLatin1Char('\n')), 0)
+                << context.toStdString() << ": " << said.toStdString();
     }
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(SessionX11Test, CommandLineSendsTheGrabToStandardOutputOrReusesTheLastRegion)
+{
+    const QString &program = snipsyProgram();
+    QProcess grab;
+    grab.start(program, {"--screen", "1", "--region", "16,8,40,30", "--stdout"});
+    ASSERT_TRUE(grab.waitForFinished(10000));
+    EXPECT_EQ(grab.exitCode(), 0) << grab.readAllStandardError().toStdString();
+    EXPECT_EQ(QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32),
+        checker({100, 100}).copy(16, 8, 40, 30));
+
+    QDir(temp.path()).mkpath(QStringLiteral("state/Snipsy"));
+    QFile kept(temp.filePath(QStringLiteral("state/Snipsy/last-region")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("24x16+8+40\n");
+    kept.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), temp.filePath(QStringLiteral("state")));
+    const QString file = temp.filePath(QStringLiteral("last.png"));
+    QProcess last;
+    last.setProcessEnvironment(env);
+    last.start(program, {"--last-region", file});
+    ASSERT_TRUE(last.waitForFinished(10000));
+    EXPECT_EQ(last.exitCode(), 0) << last.readAllStandardError().toStdString();
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), checker({100, 100}).copy(8, 40, 24, 16));
+}
+
+// The screen is frozen when the delay ends: a window that appears meanwhile
+// is in the picture.
+TEST_F(SessionX11Test, AWindowMappedDuringTheDelayIsInThePicture)
+{
+    const QString file = temp.filePath(QStringLiteral("delayed.png"));
+    snipsy.start(snipsyProgram(), {"--delay", "2", "--full", file});
+    ASSERT_TRUE(snipsy.waitForStarted());
+    QWidget popup(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    popup.setAutoFillBackground(true);
+    popup.setPalette(QPalette(QColor(0, 200, 0)));
+    popup.setGeometry(300, 200, 120, 80);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    ASSERT_TRUE(snipsyEnded());
+    EXPECT_EQ(snipsy.exitCode(), 0) << snipsy.readAllStandardError().toStdString();
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixel(360, 240), qRgb(0, 200, 0));
+    EXPECT_EQ(picture.pixel(500, 240), screenGrey(500, 240));
+}
+
+// A selection the user took is printed when asked and kept for
+// --last-region.
+TEST_F(SessionX11Test, InteractiveSelectionIsPrintedAndKeptForNextTime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    env.insert(QStringLiteral("XDG_STATE_HOME"), temp.filePath(QStringLiteral("state")));
+    snipsy.setProcessEnvironment(env);
+    snipsy.start(snipsyProgram(), {"--print-geometry", "--stdout"});
+    ASSERT_TRUE(snipsy.waitForStarted());
+    ASSERT_TRUE(waitForWindow(QStringLiteral("Snipsy2.0")));
+    drag({100, 100}, {300, 250});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(snipsyEnded());
+    EXPECT_EQ(snipsy.exitCode(), 0);
+    const QByteArray out = snipsy.readAllStandardOutput();
+    // PNG first, then the line.
+    const qsizetype lineStart = out.lastIndexOf("200x150+100+100");
+    ASSERT_GT(lineStart, 0);
+    EXPECT_EQ(QImage::fromData(out.left(lineStart), "PNG").convertToFormat(QImage::Format_RGB32),
+        checker({300, 250}).copy(100, 100, 200, 150));
+    QFile kept(temp.filePath(QStringLiteral("state/Snipsy/last-region")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().trimmed(), QByteArray("200x150+100+100"));
 }
 
 // The program reads the screen itself while Qt starts: it must see what Qt's

@@ -1,10 +1,14 @@
 #include "capture/ui/CaptureWindow.h"
 
 #include "capture/core/ImageSaver.h"
+#include "capture/core/Pixelate.h"
 #include "capture/ui/AnnotationPainter.h"
+#include "capture/ui/ColourPicker.h"
 #include "capture/ui/Colours.h"
 #include "capture/ui/SaveDialog.h"
+#include "capture/ui/SizeBox.h"
 #include "capture/ui/StylePanel.h"
+#include "capture/ui/TextTool.h"
 #include "capture/ui/Toolbar.h"
 #include "common/Units.h"
 
@@ -15,6 +19,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
 
 namespace capture {
 
@@ -22,8 +28,10 @@ namespace {
 // Layout of the window's own read-outs, in pixels.
 const QSizeF kSizeLabelSize(185, 17);
 const QSizeF kColourLabelSize(175, 17);
-const double kLabelPoints = 10.5;
-const int kTextBoxStartWidth = common::pixelsFromUnits(375);
+// 10.5 points at 96 dots per inch. Set in pixels, so that the text keeps to
+// its 17-pixel boxes whatever dots per inch the desktop asks for.
+const int kLabelPixels = 14;
+const int kLineWidthShownMs = 1200;
 
 Qt::CursorShape cursorOf(Pointer pointer)
 {
@@ -56,6 +64,14 @@ std::optional<ToolbarButton> toolButton(Tool tool)
         return ToolbarButton::Text;
     case Tool::Arrow:
         return ToolbarButton::Arrow;
+    case Tool::Pixelate:
+        return ToolbarButton::Pixelate;
+    case Tool::Counter:
+        return ToolbarButton::Counter;
+    case Tool::Highlighter:
+        return ToolbarButton::Highlighter;
+    case Tool::Line:
+        return ToolbarButton::Line;
     case Tool::None:
         break;
     }
@@ -89,6 +105,8 @@ CaptureHooks withDefaults(CaptureHooks hooks)
     }
     if (!hooks.clearClipboard)
         hooks.clearClipboard = [] { QGuiApplication::clipboard()->clear(); };
+    if (!hooks.selectionTaken)
+        hooks.selectionTaken = [](const QRect &) {};
     return hooks;
 }
 } // namespace
@@ -114,7 +132,7 @@ QFont CaptureWindow::readOutFont()
     QFont font;
     // The labels' face; where it is missing the installed CJK face stands in.
     font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSizeF(kLabelPoints);
+    font.setPixelSize(kLabelPixels);
     return font;
 }
 
@@ -140,7 +158,7 @@ StylePanel *CaptureWindow::stylePanel()
 QLineEdit *CaptureWindow::textBox()
 {
     buildPanels();
-    return m_textBox;
+    return m_textTool->box();
 }
 
 void CaptureWindow::buildPanels()
@@ -150,12 +168,8 @@ void CaptureWindow::buildPanels()
     // the time to the frozen screen, so they are made when first needed.
     if (m_toolbar)
         return;
-    m_textBox = new QLineEdit(this);
-    m_textBox->setObjectName(QStringLiteral("TextEdit"));
-    m_textBox->setFrame(false);
-    m_textBox->hide();
-    connect(m_textBox, &QLineEdit::textChanged, this, &CaptureWindow::growTextBox);
-    m_textBox->installEventFilter(this);
+    m_textTool = new TextTool(this);
+    connect(m_textTool, &TextTool::returnPressed, this, &CaptureWindow::commitText);
     m_toolbar = new Toolbar(this);
     m_toolbar->setObjectName(QStringLiteral("Picture1"));
     m_toolbar->hide();
@@ -163,6 +177,11 @@ void CaptureWindow::buildPanels()
     m_stylePanel = new StylePanel(this);
     m_stylePanel->setObjectName(QStringLiteral("Picture2"));
     m_stylePanel->hide();
+    m_toolbar->setAccessibleName(QStringLiteral("工具栏"));
+    m_stylePanel->colourPicker()->setAccessibleName(QStringLiteral("颜色"));
+    // Tab runs from the toolbar to the colours and on to the font size.
+    setTabOrder(m_toolbar, m_stylePanel->colourPicker());
+    setTabOrder(m_stylePanel->colourPicker(), m_stylePanel->sizeBox()->sizeText());
 }
 
 CaptureWindow::~CaptureWindow() = default;
@@ -174,9 +193,9 @@ QImage CaptureWindow::selectionPicture() const
     if (area.isEmpty())
         return {};
     QImage out = m_canvas.copy(area);
-    if (!out.isNull() && m_textBox && m_textBox->isVisible()) {
+    if (!out.isNull() && m_textTool && m_textTool->isOpen()) {
         QPainter painter(&out);
-        m_textBox->render(&painter, m_textBox->pos() - area.topLeft());
+        m_textTool->renderShown(painter, area.topLeft());
     }
     return out;
 }
@@ -185,8 +204,17 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     p.drawImage(event->rect(), m_canvas, event->rect());
-    if (m_previewing && m_session.penDown())
-        paintStroke(p, m_session.tool(), m_session.penStart(), m_previewEnd, stylePanel()->colour());
+    if (m_previewing && m_session.penDown()) {
+        const Stroke stroke = currentStroke(m_previewEnd);
+        if (stroke.tool == Tool::Pixelate) {
+            const QRect area = pixelateArea(stroke).intersected(m_canvas.rect());
+            QImage blocks = m_canvas.copy(area);
+            pixelate(blocks, blocks.rect());
+            p.drawImage(area.topLeft(), blocks);
+        } else {
+            paintStroke(p, stroke);
+        }
+    }
     const Selection &s = m_session.selection();
     // The frame Shape1, the handles Image1(0..7) and the read-outs LblPos and
     // lblInfo are painted over the picture, so a copy never holds them.
@@ -209,6 +237,12 @@ void CaptureWindow::paintEvent(QPaintEvent *event)
         drawReadOut(p, QRectF(m_session.sizeLabelPos(), kSizeLabelSize), m_session.sizeText());
         drawReadOut(p, QRectF(m_session.colourLabelPos(), kColourLabelSize), m_session.colourText());
     }
+    if (m_lineWidthTimer && m_lineWidthTimer->isActive()) {
+        p.setFont(readOutFont());
+        p.setPen(colours::kSelection);
+        drawReadOut(p, QRectF(m_lineWidthAt + QPointF(16, 16), kColourLabelSize),
+            QStringLiteral("线宽 %1 像素").arg(m_session.lineWidth()));
+    }
 }
 
 void CaptureWindow::mousePressEvent(QMouseEvent *event)
@@ -223,6 +257,7 @@ void CaptureWindow::mousePressEvent(QMouseEvent *event)
     } else if (m_session.press(event->button(), pos)) {
         m_previewing = true;
         m_previewEnd = m_session.strokeEnd(pos);
+        m_strokePath = QPolygonF({m_previewEnd});
     }
     syncWidgets();
     update();
@@ -239,8 +274,11 @@ void CaptureWindow::mouseMoveEvent(QMouseEvent *event)
         m_session.handleMove(*handle, pos);
     } else {
         m_session.setPixelUnderPointer(pixelAt(pos));
-        if (m_session.toolActive() && m_session.penDown())
+        if (m_session.toolActive() && m_session.penDown()) {
             m_previewEnd = m_session.strokeEnd(pos);
+            if (m_session.tool() == Tool::Highlighter)
+                m_strokePath << m_previewEnd;
+        }
         m_session.move(event->buttons(), pos);
     }
     syncWidgets();
@@ -299,16 +337,27 @@ void CaptureWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
+    case Qt::Key_Down: {
+        bool changed = false;
         if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
             const int dx = event->key() == Qt::Key_Left ? -step : event->key() == Qt::Key_Right ? step : 0;
             const int dy = event->key() == Qt::Key_Up ? -step : event->key() == Qt::Key_Down ? step : 0;
-            if (m_session.nudgeSelection(QPointF(dx, dy))) {
-                syncWidgets();
-                update();
-            }
+            changed = m_session.nudgeSelection(QPointF(dx, dy));
+        } else {
+            // Ctrl moves the edge the arrow points to out by a pixel, and
+            // with Shift in.
+            const Qt::Edge edge = event->key() == Qt::Key_Left ? Qt::LeftEdge
+                : event->key() == Qt::Key_Right                ? Qt::RightEdge
+                : event->key() == Qt::Key_Up                   ? Qt::TopEdge
+                                                               : Qt::BottomEdge;
+            changed = m_session.resizeSelection(edge, mods == Qt::ControlModifier);
+        }
+        if (changed) {
+            syncWidgets();
+            update();
         }
         return;
+    }
     default:
         break;
     }
@@ -321,6 +370,70 @@ void CaptureWindow::keyPressEvent(QKeyEvent *event)
     else if ((ctrl && event->key() == Qt::Key_Y)
         || (mods == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z))
         runToolbarButton(ToolbarButton::Redo);
+    else if (mods == Qt::NoModifier)
+        toolKey(event->key());
+}
+
+bool CaptureWindow::toolKey(int key)
+{
+    // The later tools' keys; like their buttons, only with a selection made.
+    if (!m_session.moveMode() || !m_session.toolbarVisible())
+        return false;
+    switch (key) {
+    case Qt::Key_M:
+        runToolbarButton(ToolbarButton::Pixelate);
+        return true;
+    case Qt::Key_N:
+        runToolbarButton(ToolbarButton::Counter);
+        return true;
+    case Qt::Key_H:
+        runToolbarButton(ToolbarButton::Highlighter);
+        return true;
+    case Qt::Key_L:
+        runToolbarButton(ToolbarButton::Line);
+        return true;
+    case Qt::Key_P:
+        runToolbarButton(ToolbarButton::Pin);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CaptureWindow::wheelEvent(QWheelEvent *event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    if (!m_session.toolActive() || steps == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    m_session.changeLineWidth(steps);
+    showLineWidth(event->position());
+}
+
+void CaptureWindow::showLineWidth(QPointF at)
+{
+    if (!m_lineWidthTimer) {
+        m_lineWidthTimer = new QTimer(this);
+        m_lineWidthTimer->setSingleShot(true);
+        connect(m_lineWidthTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    }
+    m_lineWidthAt = at;
+    m_lineWidthTimer->start(kLineWidthShownMs);
+    update();
+}
+
+Stroke CaptureWindow::currentStroke(QPointF end)
+{
+    Stroke stroke;
+    stroke.tool = m_session.tool();
+    stroke.start = m_session.penStart();
+    stroke.end = end;
+    stroke.colour = stylePanel()->colour();
+    stroke.width = m_session.lineWidth();
+    stroke.path = m_strokePath;
+    stroke.number = m_session.nextCounterNumber();
+    return stroke;
 }
 
 void CaptureWindow::closeEvent(QCloseEvent *event)
@@ -345,6 +458,9 @@ void CaptureWindow::runToolbarButton(ToolbarButton button)
     case Command::Close:
         closeTool();
         return;
+    case Command::Pin:
+        pinAndClose();
+        return;
     case Command::None:
         break;
     }
@@ -357,12 +473,20 @@ void CaptureWindow::finishStroke(QPointF release)
     m_previewing = false;
     const QPointF end = m_session.strokeEnd(release);
     if (m_session.tool() == Tool::Text) {
-        finishText(release);
+        if (m_textTool->click(release, stylePanel()->colour(), drawingFont(), m_canvas))
+            commit();
         return;
     }
-    QPainter painter(&m_canvas);
-    paintStroke(painter, m_session.tool(), m_session.penStart(), end, stylePanel()->colour());
-    painter.end();
+    if (m_session.tool() == Tool::Highlighter)
+        m_strokePath << end;
+    const Stroke stroke = currentStroke(end);
+    if (stroke.tool == Tool::Pixelate) {
+        pixelate(m_canvas, pixelateArea(stroke));
+    } else {
+        QPainter painter(&m_canvas);
+        paintStroke(painter, stroke);
+    }
+    m_strokePath.clear();
     commit();
 }
 
@@ -373,81 +497,11 @@ QFont CaptureWindow::drawingFont()
     return font;
 }
 
-void CaptureWindow::finishText(QPointF release)
-{
-    const QColor colour = stylePanel()->colour();
-    const QFont font = drawingFont();
-    QPalette palette = m_textBox->palette();
-    palette.setColor(QPalette::Text, colour);
-    m_textBox->setPalette(palette);
-    m_textBox->setFont(font);
-    if (!m_textBox->isVisible()) {
-        // The first click opens the box where the mouse let go.
-        m_textBox->setGeometry(common::roundHalfEven(release.x()), common::roundHalfEven(release.y()),
-            kTextBoxStartWidth, m_textBox->sizeHint().height());
-        m_textBox->show();
-        m_textBox->setFocus();
-        return;
-    }
-    commitText();
-}
-
 void CaptureWindow::commitText()
 {
-    // The box draws its own text into the picture, without its background,
-    // caret or selection: the text lands on exactly the pixels it was shown
-    // on, whatever margins the box keeps inside.
-    const QPalette shown = m_textBox->palette();
-    QPalette clear = shown;
-    clear.setColor(QPalette::Base, Qt::transparent);
-    m_textBox->setPalette(clear);
-    m_textBox->deselect();
-    setFocus();
-    QPainter painter(&m_canvas);
-    m_textBox->render(&painter, m_textBox->pos(), QRegion(), QWidget::DrawChildren);
-    painter.end();
-    m_textBox->setPalette(shown);
-    m_textBox->hide();
-    m_textBox->clear();
+    m_textTool->drawInto(m_canvas);
     commit();
-}
-
-void CaptureWindow::cancelText()
-{
-    m_textBox->hide();
-    m_textBox->clear();
-    setFocus();
-}
-
-bool CaptureWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_textBox || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    switch (static_cast<QKeyEvent *>(event)->key()) {
-    case Qt::Key_Escape:
-        // Drops the text being typed only, not the whole capture.
-        cancelText();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Taken here: the box would pass it on to the window, which copies.
-        commitText();
-        update();
-        break;
-    default:
-        return false;
-    }
-    return true;
-}
-
-void CaptureWindow::growTextBox()
-{
-    // Wide enough for the text in the drawing font; it never shrinks.
-    const QMargins margins = m_textBox->textMargins() + m_textBox->contentsMargins();
-    const int needed = QFontMetrics(m_textBox->font()).horizontalAdvance(m_textBox->text()) + margins.left()
-        + margins.right() + 4;
-    if (needed > m_textBox->width())
-        m_textBox->resize(needed, m_textBox->height());
+    update();
 }
 
 void CaptureWindow::commit()
@@ -476,7 +530,22 @@ void CaptureWindow::copyAndClose()
         syncWidgets();
         return;
     }
+    m_hooks.selectionTaken(pixelRect(m_session.selection()));
     close();
+}
+
+void CaptureWindow::pinAndClose()
+{
+    const QImage picture = selectionPicture();
+    if (picture.isNull()) {
+        m_hooks.reportError(this, QStringLiteral("选区是空的，没有可钉在屏幕上的图片"));
+        return;
+    }
+    const QRect area = pixelRect(m_session.selection());
+    if (m_hooks.pin)
+        m_hooks.pin(picture, area.topLeft());
+    m_hooks.selectionTaken(area);
+    closeTool();
 }
 
 void CaptureWindow::saveAndClose()
@@ -486,8 +555,10 @@ void CaptureWindow::saveAndClose()
         m_hooks.reportError(this, QStringLiteral("没有可保存的图片"));
         return;
     }
-    if (saveWithDialog(picture))
+    if (saveWithDialog(picture)) {
+        m_hooks.selectionTaken(pixelRect(m_session.selection()));
         closeTool();
+    }
 }
 
 bool CaptureWindow::publish(const QImage &picture)
@@ -508,7 +579,7 @@ bool CaptureWindow::saveWithDialog(const QImage &picture)
         if (fileName.isEmpty())
             return publish(picture);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const common::Outcome saved = SavePic(picture, fileName);
+        const common::Outcome saved = savePicture(picture, fileName);
         QGuiApplication::restoreOverrideCursor();
         if (saved) {
             m_hooks.clearClipboard();

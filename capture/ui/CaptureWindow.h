@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/core/CaptureSession.h"
+#include "capture/ui/AnnotationPainter.h"
 #include "common/Outcome.h"
 
 #include <QFont>
@@ -10,10 +11,12 @@
 #include <functional>
 
 class QLineEdit;
+class QTimer;
 
 namespace capture {
 
 class StylePanel;
+class TextTool;
 class Toolbar;
 
 // What the window hands to the world outside; tests replace these.
@@ -27,6 +30,12 @@ struct CaptureHooks {
     std::function<common::Outcome(const QImage &picture)> publish;
     // A picture that was saved leaves the clipboard empty.
     std::function<void()> clearClipboard;
+    // The selection, with its marks, goes into a pin window of its own at
+    // the selection's place on the screen (window coordinates).
+    std::function<void(const QImage &picture, QPoint at)> pin;
+    // The selection was copied, saved or pinned: its rectangle in window
+    // coordinates.
+    std::function<void(const QRect &selection)> selectionTaken;
 };
 
 // The full-screen window over the frozen screen: the selection, its frame,
@@ -41,7 +50,7 @@ public:
     const QImage &picture() const { return m_canvas; }
     // What a copy takes: the selection's pixels, an open text box included,
     // never the frame, labels, handles, toolbar or panel.
-    // (ScrnCap.) Null for an empty selection.
+    // Null for an empty selection. (ScrnCap.)
     QImage selectionPicture() const;
 
     const CaptureSession &session() const { return m_session; }
@@ -64,19 +73,22 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void runToolbarButton(ToolbarButton button);
     void finishStroke(QPointF release);
-    void finishText(QPointF release);
-    // Draws the text box's text into the picture as one annotation.
+    // Return in the text box: its text becomes one annotation.
     void commitText();
-    void cancelText();
     void commit();
     void copyAndClose();
+    void pinAndClose();
+    // The current stroke as it would be drawn with its end at `end`.
+    Stroke currentStroke(QPointF end);
+    void showLineWidth(QPointF at);
+    bool toolKey(int key);
     void saveAndClose();
     // CutdSave: asks for a file name and writes the picture. False when the
     // picture could be neither saved nor left on the clipboard.
@@ -86,7 +98,6 @@ private:
     void closeTool();
     void syncWidgets();
     void buildPanels();
-    void growTextBox();
     QFont drawingFont();
     qint64 pixelAt(QPointF p) const;
 
@@ -94,14 +105,18 @@ private:
     CaptureSession m_session;
     QImage m_canvas;
     QPointF m_previewEnd;
+    // The highlighter's path so far.
+    QPolygonF m_strokePath;
+    // The line width read-out shows briefly after a wheel turn.
+    QTimer *m_lineWidthTimer = nullptr;
+    QPointF m_lineWidthAt;
     bool m_previewing = false;
     int m_draggedHandle = -1;
     bool m_closing = false;
-    // The toolbar (Picture1), the style panel (Picture2) and the text tool's
-    // box (TextEdit).
+    // The toolbar (Picture1), the style panel (Picture2) and the text tool.
     Toolbar *m_toolbar = nullptr;
     StylePanel *m_stylePanel = nullptr;
-    QLineEdit *m_textBox = nullptr;
+    TextTool *m_textTool = nullptr;
 };
 
 } // namespace capture

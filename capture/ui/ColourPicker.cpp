@@ -2,8 +2,10 @@
 
 #include "capture/ui/Colours.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace capture {
 
@@ -17,10 +19,12 @@ const double kSwatchLeft = 32, kSwatchStep = 16, kSecondRowTop = 14.7;
 const unsigned kPalette[16] = {0x000000, 0x808080, 0x0000C0, 0x00C0C0, 0x008000, 0x800000, 0x800080, 0x808000,
     0xFFFFFF, 0xC0C0C0, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFF0000, 0xFF00FF, 0xFFFF00};
 const unsigned kStartColour = 0x0000FF; // red
+const char *const kColourNames[16] = {"黑色", "灰色", "深红色", "橄榄色", "深绿色", "藏青色", "紫色",
+    "蓝绿色", "白色", "银色", "红色", "黄色", "绿色", "蓝色", "品红色", "青色"};
 } // namespace
 
 ColourPicker::ColourPicker(QWidget *parent)
-    : QWidget(parent)
+    : ButtonStrip(parent)
     , m_colour(fromBgr(kStartColour))
 {
     setFixedSize(kSize);
@@ -37,6 +41,50 @@ QRectF ColourPicker::swatchRect(int i) const
     if (i == 16)
         return kCurrent;
     return QRectF(kSwatchLeft + kSwatchStep * (i % 8), i < 8 ? 0 : kSecondRowTop, kSwatchSize, kSwatchSize);
+}
+
+QString ColourPicker::buttonName(int i) const
+{
+    return QString::fromUtf8(kColourNames[i]);
+}
+
+QRect ColourPicker::buttonBox(int i) const
+{
+    return swatchRect(i).toAlignedRect();
+}
+
+void ColourPicker::pressButton(int i)
+{
+    if (i >= 0 && i < 16) {
+        m_colour = swatchColour(i);
+        update();
+    }
+}
+
+int ColourPicker::neighbour(int i, int key) const
+{
+    // Two rows of eight.
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return (i + 8) % 16;
+    default:
+        return ButtonStrip::neighbour(i, key);
+    }
+}
+
+bool ColourPicker::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int i = swatchAt(help->pos());
+        if (i >= 0 && i < 16)
+            QToolTip::showText(help->globalPos(), buttonName(i), this, buttonBox(i));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return ButtonStrip::event(event);
 }
 
 int ColourPicker::swatchAt(QPointF p) const
@@ -62,6 +110,7 @@ void ColourPicker::paintEvent(QPaintEvent *)
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
     }
+    paintFocusMark(p);
 }
 
 void ColourPicker::mouseMoveEvent(QMouseEvent *event)
@@ -81,14 +130,11 @@ void ColourPicker::mousePressEvent(QMouseEvent *event)
 
 void ColourPicker::mouseReleaseEvent(QMouseEvent *)
 {
-    // The release counts for the swatch that took the press, as a control's
-    // MouseUp does.
+    // The release counts for the swatch that took the press, wherever the
+    // pointer is by then.
     const int i = m_pressed;
     m_pressed = -1;
-    if (i >= 0 && i < 16) {
-        m_colour = swatchColour(i);
-        update();
-    }
+    pressButton(i);
 }
 
 } // namespace capture

@@ -38,6 +38,9 @@ SizeBox::SizeBox(QWidget *parent)
     for (const char *size : kSizes)
         m_sizeList->addItem(QString::fromLatin1(size));
     m_sizeList->setCurrentText(QStringLiteral("11"));
+    // Hidden under the face, it takes no keyboard focus: the size is typed.
+    m_sizeList->setFocusPolicy(Qt::NoFocus);
+    m_sizeList->setAccessibleName(QStringLiteral("字号列表"));
     m_facePicture = new QWidget(this);
     m_facePicture->setObjectName(QStringLiteral("PicCombox"));
     m_facePicture->setGeometry(kFaceRect);
@@ -46,6 +49,8 @@ SizeBox::SizeBox(QWidget *parent)
     m_sizeText = new QLineEdit(QStringLiteral("11"), m_facePicture);
     m_sizeText->setObjectName(QStringLiteral("Text1"));
     m_sizeText->setFrame(false);
+    // Named by what it holds, as a label in front of it would.
+    m_sizeText->setAccessibleName(QStringLiteral("字号"));
     m_sizeText->setGeometry(kTextRect);
     m_sizeText->setTextMargins(0, 0, 0, 0);
     m_sizeText->setContentsMargins(0, 0, 0, 0);

@@ -80,6 +80,48 @@ QPixmap toolIcon(ToolbarButton button)
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
         break;
+    case ToolbarButton::Pixelate:
+        // A coarse grid of light and dark blocks.
+        p.setPen(Qt::NoPen);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x) {
+                p.setBrush((x + y) % 2 ? QColor(0x9a, 0xb4, 0xdc) : kInk);
+                p.drawRect(QRectF(2 + 4 * x, 2 + 4 * y, 4, 4));
+            }
+        break;
+    case ToolbarButton::Counter: {
+        p.setBrush(kInk);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        QFont font = p.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("1"));
+        break;
+    }
+    case ToolbarButton::Highlighter: {
+        QColor band(0xf0, 0xd0, 0x20);
+        band.setAlpha(170);
+        p.setPen(QPen(band, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, 11), QPointF(13, 5));
+        p.setPen(QPen(kInk, 1.2));
+        p.drawLine(QPointF(2, 14.5), QPointF(14, 14.5));
+        break;
+    }
+    case ToolbarButton::Line:
+        p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
+        break;
+    case ToolbarButton::Pin:
+        // A drawing pin seen from the side.
+        p.setBrush(QColor(0xd0, 0x30, 0x30));
+        p.drawEllipse(QRectF(5, 1.5, 6, 5));
+        p.drawRect(QRectF(4, 6.5, 8, 2));
+        p.setPen(QPen(kInk, 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 8.5), QPointF(8, 14.5));
+        break;
     case ToolbarButton::CopyAndClose:
         p.setPen(QPen(QColor(0x1f, 0x9a, 0x3c), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));

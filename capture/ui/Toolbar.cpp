@@ -1,5 +1,6 @@
 #include "capture/ui/Toolbar.h"
 
+#include "capture/core/CaptureSession.h"
 #include "capture/ui/Colours.h"
 #include "capture/ui/ToolIcons.h"
 #include "common/Units.h"
@@ -13,18 +14,46 @@ namespace capture {
 
 namespace {
 // Layout of the toolbar, in pixels.
-const QSize kSize(241, 26);
+const QSize kSize(int(CaptureSession::kToolbarFullWidth), 26);
 // The icons Image2(0..8), their hover frames Shape3(0..8), the separators
 // Line1 and Line2; the outline Shape2 runs round the whole toolbar.
 const double kIconTop = 5;
-const double kIconLeft[9] = {113.3, 218, 162.7, 193.3, 81.3, 57.3, 32, 6.7, 138};
-const double kHoverLeft[9] = {111.3, 216, 160.7, 191.3, 80, 54.7, 30, 5.3, 136};
+// The later tools follow the first nine after a separator, and the pin
+// after another.
+const double kIconLeft[kToolbarButtonCount]
+    = {113.3, 218, 162.7, 193.3, 81.3, 57.3, 32, 6.7, 138, 249, 274, 299, 324, 353};
+const double kHoverLeft[kToolbarButtonCount]
+    = {111.3, 216, 160.7, 191.3, 80, 54.7, 30, 5.3, 136, 247, 272, 297, 322, 351};
 const double kHoverTop = 3;
-const double kSeparatorX[2] = {105.3, 185.3};
+const double kSeparatorX[4] = {105.3, 185.3, 241.3, 345.3};
 const double kSeparatorTop = 2.7, kSeparatorBottom = 21.3;
 
-const char *const kToolTips[9]
-    = {"撤销", "复制退出", "保存", "退出截屏", "添加箭头", "添加文字", "添加椎圆", "添加矩形", "重做"};
+const char *const kToolTips[kToolbarButtonCount]
+    = {"撤销", "复制退出", "保存", "退出截屏", "添加箭头", "添加文字", "添加椎圆", "添加矩形", "重做",
+        "马赛克 (M)", "添加序号 (N)", "荧光笔 (H)", "添加直线 (L)", "钉在屏幕上 (P)"};
+
+// Left to right.
+const ToolbarButton kPlaces[kToolbarButtonCount] = {ToolbarButton::Rectangle, ToolbarButton::Ellipse,
+    ToolbarButton::Text, ToolbarButton::Arrow, ToolbarButton::Undo, ToolbarButton::Redo,
+    ToolbarButton::SaveAndClose, ToolbarButton::Exit, ToolbarButton::CopyAndClose, ToolbarButton::Pixelate,
+    ToolbarButton::Counter, ToolbarButton::Highlighter, ToolbarButton::Line, ToolbarButton::Pin};
+
+bool isDrawingTool(ToolbarButton button)
+{
+    switch (button) {
+    case ToolbarButton::Rectangle:
+    case ToolbarButton::Ellipse:
+    case ToolbarButton::Text:
+    case ToolbarButton::Arrow:
+    case ToolbarButton::Pixelate:
+    case ToolbarButton::Counter:
+    case ToolbarButton::Highlighter:
+    case ToolbarButton::Line:
+        return true;
+    default:
+        return false;
+    }
+}
 
 int px(double value)
 {
@@ -33,7 +62,7 @@ int px(double value)
 } // namespace
 
 Toolbar::Toolbar(QWidget *parent)
-    : QWidget(parent)
+    : ButtonStrip(parent)
 {
     setFixedSize(kSize);
     setMouseTracking(true);
@@ -45,6 +74,36 @@ Toolbar::Toolbar(QWidget *parent)
 QString Toolbar::toolTipOf(ToolbarButton button)
 {
     return QString::fromUtf8(kToolTips[indexOf(button)]);
+}
+
+ToolbarButton Toolbar::buttonAtPlace(int i)
+{
+    return kPlaces[i];
+}
+
+QString Toolbar::buttonName(int i) const
+{
+    return toolTipOf(kPlaces[i]);
+}
+
+QRect Toolbar::buttonBox(int i) const
+{
+    return buttonRect(kPlaces[i]);
+}
+
+bool Toolbar::buttonCheckable(int i) const
+{
+    return isDrawingTool(kPlaces[i]);
+}
+
+bool Toolbar::buttonChecked(int i) const
+{
+    return m_active == kPlaces[i];
+}
+
+void Toolbar::pressButton(int i)
+{
+    emit buttonClicked(kPlaces[i]);
 }
 
 QRect Toolbar::buttonRect(ToolbarButton button) const
@@ -84,13 +143,19 @@ void Toolbar::paintEvent(QPaintEvent *)
     p.setPen(colours::kToolbarFrame);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFocusMark(p);
 }
 
 void Toolbar::setActiveButton(std::optional<ToolbarButton> button)
 {
     if (button != m_active) {
+        const auto before = m_active;
         m_active = button;
         update();
+        for (int i = 0; i < kToolbarButtonCount; ++i) {
+            if (kPlaces[i] == before || kPlaces[i] == button)
+                announceStateChange(i);
+        }
     }
 }
 
@@ -128,7 +193,7 @@ bool Toolbar::event(QEvent *event)
             QToolTip::hideText();
         return true;
     }
-    return QWidget::event(event);
+    return ButtonStrip::event(event);
 }
 
 } // namespace capture

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/core/ToolbarButton.h"
+#include "capture/ui/ButtonStrip.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -10,10 +11,11 @@
 
 namespace capture {
 
-// Picture1, the nine-button toolbar shown next to the selection. Buttons keep the
-// design's indices (0 undo ... 8 redo); each shows a hover frame while the
-// pointer is on it.
-class Toolbar : public QWidget {
+// Picture1, the toolbar shown next to the selection. Buttons are addressed by
+// their fixed indices (ToolbarButton); each shows a hover frame while the
+// pointer is on it. From the keyboard and to a screen reader the buttons
+// read left to right.
+class Toolbar : public ButtonStrip {
     Q_OBJECT
 public:
     explicit Toolbar(QWidget *parent = nullptr);
@@ -27,6 +29,15 @@ public:
     void setActiveButton(std::optional<ToolbarButton> button);
     std::optional<ToolbarButton> activeButton() const { return m_active; }
 
+    int buttonCount() const override { return kToolbarButtonCount; }
+    QString buttonName(int i) const override;
+    QRect buttonBox(int i) const override;
+    bool buttonCheckable(int i) const override;
+    bool buttonChecked(int i) const override;
+    void pressButton(int i) override;
+    // The button at place i, left to right.
+    static ToolbarButton buttonAtPlace(int i);
+
 signals:
     void buttonClicked(capture::ToolbarButton button);
 
@@ -38,7 +49,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    std::array<QPixmap, 9> m_icons;
+    std::array<QPixmap, kToolbarButtonCount> m_icons;
     std::optional<ToolbarButton> m_hover;
     std::optional<ToolbarButton> m_pressed;
     std::optional<ToolbarButton> m_active;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 
 #include "common/AppPaths.h"
 #include "common/Application.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char *argv[])
 {
+    // What the user's session gave us, for the programs the panel starts:
+    // the changes below are the launcher's own business.
+    const QProcessEnvironment userEnvironment = QProcessEnvironment::systemEnvironment();
     // The panel parks and slides its own window, which only X11 allows.
     common::preferX11ForOwnWindowPlacement();
     if (!common::canReachDisplay())
@@ -23,7 +27,11 @@ int main(int argc, char *argv[])
 
     launcher::LauncherOptions options;
     options.folder = common::programFolder();
-    options.host = launcher::web::readHost(QDir(options.folder).filePath(launcher::web::settingsFileName()));
+    const launcher::web::HostSetting host
+        = launcher::web::readHost(QDir(options.folder).filePath(launcher::web::settingsFileName()));
+    options.host = host.host;
+    options.startWarning = host.problem;
+    options.userEnvironment = userEnvironment;
     options.canPlaceItself = common::canPlaceOwnWindows();
     launcher::LauncherWindow window(options);
     window.load();

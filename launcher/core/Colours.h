@@ -4,7 +4,7 @@
 
 namespace launcher {
 
-// The form's colours are written 0x00BBGGRR, red in the low byte.
+// The panel's colours are kept as 0x00BBGGRR values, red in the low byte.
 constexpr QRgb rgbFromBgr(quint32 bgr)
 {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));

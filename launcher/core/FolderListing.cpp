@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTextStream>
-#include <QUrl>
 
 namespace launcher {
 
@@ -41,48 +41,68 @@ bool isDesktopEntry(const QFileInfo &info)
     return info.isFile() && info.suffix() == QStringLiteral("desktop");
 }
 
-QString entryRow(const QFileInfo &info)
+QString canonicalOrClean(const QString &path)
 {
-    const QString address = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded);
-    QString name = info.fileName();
-    QString kind = QStringLiteral("文件");
-    if (info.isDir()) {
-        kind = QStringLiteral("文件夹");
-    } else if (isDesktopEntry(info)) {
-        name = desktopEntryName(info.absoluteFilePath());
-        kind = QStringLiteral("程序");
-    }
-    return QStringLiteral("<li class=\"%1\"><a href=\"%2\">%3</a> <span>%4</span></li>\n")
-        .arg(info.isDir() ? QStringLiteral("dir") : QStringLiteral("file"), address, name.toHtmlEscaped(),
-            kind);
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
 }
 
 } // namespace
 
-QString folderListingHtml(const QString &folder)
+bool liesInside(const QString &path, const QString &root)
+{
+    const QString target = canonicalOrClean(path);
+    const QString base = canonicalOrClean(root);
+    return target == base
+        || target.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
+}
+
+FolderAction actionFor(const FolderEntry &entry)
+{
+    if (entry.leadsOutside)
+        return FolderAction::Open;
+    switch (entry.kind) {
+    case FolderEntry::Kind::Up:
+    case FolderEntry::Kind::Folder:
+        return FolderAction::Browse;
+    case FolderEntry::Kind::LauncherEntry:
+        return FolderAction::Run;
+    case FolderEntry::Kind::File:
+        break;
+    }
+    return FolderAction::Open;
+}
+
+QList<FolderEntry> folderEntries(const QString &folder, const QString &root)
 {
     const QDir dir(folder);
-    QString html = QStringLiteral(
-        "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>%1</title><style>"
-        "body{font:13px sans-serif;margin:6px;background:#fff}h1{font-size:14px;margin:0 0 6px}"
-        "ul{list-style:none;padding:0;margin:0}li{padding:3px 4px;border-bottom:1px solid #e4eee4}"
-        "li.dir a{font-weight:bold}a{color:#004000;text-decoration:none}a:hover{text-decoration:underline}"
-        "span{color:#888;float:right}p{color:#888}</style></head><body><h1>%1</h1>\n")
-                       .arg(dir.dirName().toHtmlEscaped());
-    if (!dir.exists()) {
-        html
-            += QStringLiteral("<p>找不到文件夹 %1</p>").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
-    } else {
-        const QFileInfoList entries = dir.entryInfoList(
-            QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name | QDir::IgnoreCase);
-        if (entries.isEmpty())
-            html += QStringLiteral("<p>（空文件夹）</p>");
-        html += QStringLiteral("<ul>\n");
-        for (const QFileInfo &info : entries)
-            html += entryRow(info);
-        html += QStringLiteral("</ul>");
+    if (!dir.exists() || !dir.isReadable())
+        return {};
+    QList<FolderEntry> entries;
+    if (canonicalOrClean(folder) != canonicalOrClean(root) && liesInside(folder, root)) {
+        FolderEntry up;
+        up.kind = FolderEntry::Kind::Up;
+        up.path = QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("..")));
+        up.name = QStringLiteral("上一级");
+        entries << up;
     }
-    return html + QStringLiteral("</body></html>");
+    const QFileInfoList infos = dir.entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &info : infos) {
+        FolderEntry entry;
+        entry.path = info.absoluteFilePath();
+        entry.name = info.fileName();
+        entry.leadsOutside = info.isSymLink() && !liesInside(entry.path, root);
+        if (info.isDir()) {
+            entry.kind = FolderEntry::Kind::Folder;
+        } else if (isDesktopEntry(info)) {
+            entry.kind = FolderEntry::Kind::LauncherEntry;
+            entry.name = desktopEntryName(entry.path);
+            entry.iconName = desktopEntryKeys(entry.path).value(QStringLiteral("Icon"));
+        }
+        entries << entry;
+    }
+    return entries;
 }
 
 QStringList desktopEntryCommand(const QString &path)
@@ -111,6 +131,42 @@ QString desktopEntryName(const QString &path)
             return keys.value(key);
     }
     return QFileInfo(path).completeBaseName();
+}
+
+} // namespace launcher
+
+namespace launcher {
+
+LaunchPlan planLauncherEntry(const QString &path, const QStringList &searchPath)
+{
+    LaunchPlan plan;
+    const QString name = desktopEntryName(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isExecutable()) {
+        plan.problem
+            = QStringLiteral("没有运行“%1”：启动文件 %2 没有执行权限。为了安全，只运行设为可执行的启动文件"
+                             "（在文件管理器的属性中允许它作为程序运行，或执行 chmod +x）。")
+                  .arg(name, shown);
+        return plan;
+    }
+    QStringList command = desktopEntryCommand(path);
+    if (command.isEmpty()) {
+        plan.problem = QStringLiteral("无法启动“%1”：%2 不是程序的启动文件").arg(name, shown);
+        return plan;
+    }
+    const QString wanted = command.takeFirst();
+    plan.program = QStandardPaths::findExecutable(wanted, searchPath);
+    if (plan.program.isEmpty()) {
+        const QString package = desktopEntryKeys(path).value(QStringLiteral("X-Debian-Package"));
+        plan.problem = package.isEmpty()
+            ? QStringLiteral("无法启动“%1”：这台电脑上没有安装程序 %2").arg(name, wanted)
+            : QStringLiteral("无法启动“%1”：这台电脑上没有安装程序 %2。它在 Debian 软件包 %3 中，"
+                             "可以用“sudo apt install %3”安装。")
+                  .arg(name, wanted, package);
+        return plan;
+    }
+    plan.arguments = command;
+    return plan;
 }
 
 } // namespace launcher

@@ -6,9 +6,9 @@
 namespace launcher {
 
 // Where frmTabFormLux puts its controls, in form units of 1/1440 inch (15 to
-// the pixel); the window converts them with common::pixelsFromUnits. Keeping
-// the numbers here, in the form's own units, lets them be read side by side
-// with the form's table.
+// the pixel); the window converts them with common::pixelsFromUnits. The
+// places stay in form units so that the whole panel's layout can be read and
+// changed in one file, independent of the screen's pixel density.
 namespace form {
 
 constexpr int kWidth = 6750;

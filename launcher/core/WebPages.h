@@ -17,9 +17,22 @@ constexpr int kLastPage = 7;
 QString settingsFileName();
 QString defaultHost();
 
+// The host the panel uses, and why the one in the settings file was not
+// taken (empty when it was, or when none was written).
+struct HostSetting {
+    QString host;
+    QString problem;
+};
+
 // The host written in the settings file, or the default when the file, the
-// key or its value is missing.
-QString readHost(const QString &settingsPath);
+// key or its value is missing. Only web hosts are taken (a name with an
+// optional port and path, or an http:// or https:// address): anything else
+// would let the panes show local files or run scripts, so it is refused with
+// a message that names the setting, and the default is used.
+HostSetting readHost(const QString &settingsPath);
+
+// Whether a host as written can serve the pages.
+bool isWebHost(const QString &host);
 
 // Page number (1..7) on the host: host + "/quorinzb/wzwj/NN.htm". A host
 // written without a scheme is taken as http.

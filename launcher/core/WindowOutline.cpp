@@ -40,7 +40,7 @@ void appendBand(QList<QRect> &rects, const Runs &runs, int top, int height)
 
 } // namespace
 
-QRegion MakeWindowShape(const QImage &surface, QRgb transparent, QSize windowSize)
+QRegion makeWindowShape(const QImage &surface, QRgb transparent, QSize windowSize)
 {
     const int width = windowSize.width();
     const int height = windowSize.height();

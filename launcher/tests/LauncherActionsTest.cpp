@@ -56,52 +56,54 @@ TEST_F(LauncherWindowTest, EveryClipIsBuiltInAsMonoEightBitWave)
     }
 }
 
-TEST_F(LauncherWindowTest, TheFolderViewListsTheToolsFolder)
+TEST_F(LauncherWindowTest, TheFolderViewListsTheToolsFolderWithoutABrowser)
 {
     open();
     auto *folderView = control<launcher::FolderView>(QStringLiteral("WebBrowser8"));
-    ASSERT_TRUE(waitFor(
-        [&] { return folderView->view() && folderView->view()->title() == QStringLiteral("电脑工具"); },
-        20000));
-    // The page's text, asked for again until the listing is in it. Answers
-    // still on their way when the page goes are delivered then, so the text
-    // outlives the test.
-    const auto text = std::make_shared<QString>();
-    const auto listed = [&] {
-        folderView->view()->page()->toPlainText([text](const QString &result) { *text = result; });
-        return text->contains(QStringLiteral("终端"));
-    };
-    ASSERT_TRUE(waitFor(listed, 20000)) << text->toStdString();
-    for (const char *entry : {"文件管理器", "计算器", "系统监视器"})
-        EXPECT_TRUE(text->contains(QString::fromUtf8(entry))) << entry;
+    ASSERT_TRUE(folderView->isVisible());
+    QStringList listed;
+    for (int row = 0; row < folderView->count(); ++row)
+        listed << folderView->item(row)->text();
+    for (const char *entry : {"终端", "文件管理器", "计算器", "系统监视器"})
+        EXPECT_TRUE(listed.contains(QString::fromUtf8(entry))) << entry;
+    EXPECT_TRUE(m_window->findChildren<QWebEngineView *>().isEmpty()); // no engine at start
 }
 
-TEST_F(LauncherWindowTest, ClicksInTheFolderViewListSubfoldersAndHandOverFiles)
+TEST_F(LauncherWindowTest, ClicksInTheFolderViewBrowseInsideAndHandOverTheRest)
 {
     QTemporaryDir folder;
+    QTemporaryDir outside;
     copySkins(folder.path());
     const QString tools = folder.filePath(QStringLiteral("电脑工具"));
     ASSERT_TRUE(QDir(tools).mkpath(QStringLiteral("更多")));
     QFile entry(tools + QStringLiteral("/更多/说明.txt"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.close();
+    ASSERT_TRUE(QFile::link(outside.path(), tools + QStringLiteral("/外面")));
     open(folder.path());
     auto *folderView = control<launcher::FolderView>(QStringLiteral("WebBrowser8"));
     QStringList opened;
     QObject::connect(
         folderView, &launcher::FolderView::openRequested, [&](const QString &path) { opened << path; });
-    const auto titled = [&](const char *title) {
-        return waitFor(
-            [&] { return folderView->view() && folderView->view()->title() == QString::fromUtf8(title); },
-            20000);
+    const auto clickOn = [&](const QString &name) {
+        const QList<QListWidgetItem *> items = folderView->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        const QRect place = folderView->visualItemRect(items.first());
+        QTest::mouseClick(folderView->viewport(), Qt::LeftButton, {}, place.center());
     };
-    ASSERT_TRUE(titled("电脑工具"));
-    folderView->view()->page()->runJavaScript(QStringLiteral("document.querySelector('a').click()"));
-    ASSERT_TRUE(titled("更多"));
-    EXPECT_EQ(folderView->folder(), tools + QStringLiteral("/更多"));
-    folderView->view()->page()->runJavaScript(QStringLiteral("document.querySelector('a').click()"));
+
+    clickOn(QStringLiteral("外面")); // a link out of the folder is opened, not browsed
     ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
-    EXPECT_EQ(opened, QStringList {tools + QStringLiteral("/更多/说明.txt")});
+    EXPECT_EQ(opened, QStringList {tools + QStringLiteral("/外面")});
+    EXPECT_EQ(folderView->folder(), tools);
+
+    clickOn(QStringLiteral("更多"));
+    ASSERT_TRUE(waitFor([&] { return folderView->folder() == tools + QStringLiteral("/更多"); }));
+    clickOn(QStringLiteral("说明.txt"));
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 2; }));
+    EXPECT_EQ(opened.last(), tools + QStringLiteral("/更多/说明.txt"));
+    clickOn(QStringLiteral("上一级"));
+    ASSERT_TRUE(waitFor([&] { return folderView->folder() == tools; }));
 }
 
 TEST_F(LauncherWindowTest, AnEntryOfTheFolderThatCannotStartSaysWhy)
@@ -110,11 +112,13 @@ TEST_F(LauncherWindowTest, AnEntryOfTheFolderThatCannotStartSaysWhy)
     QTemporaryDir dir;
     const struct {
         const char *text;
+        bool executable;
         const char *reason;
     } entries[] = {
-        {"[Desktop Entry]\nType=Application\nName[zh_CN]=缺少的工具\nExec=no-such-tool-here --x %U\n",
+        {"[Desktop Entry]\nType=Application\nName[zh_CN]=缺少的工具\nExec=no-such-tool-here --x %U\n", true,
             "没有安装"},
-        {"[Desktop Entry]\nType=Link\nName=Site\nURL=http://127.0.0.1/\n", "不是程序的启动文件"},
+        {"[Desktop Entry]\nType=Link\nName=Site\nURL=http://127.0.0.1/\n", true, "不是程序的启动文件"},
+        {"[Desktop Entry]\nType=Application\nName=Shell\nExec=sh -c true\n", false, "没有执行权限"},
     };
     for (const auto &entry : entries) {
         SCOPED_TRACE(entry.text);
@@ -124,8 +128,10 @@ TEST_F(LauncherWindowTest, AnEntryOfTheFolderThatCannotStartSaysWhy)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(entry.text);
         file.close();
+        if (entry.executable)
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
         m_warnings.clear();
-        emit control<launcher::FolderView>(QStringLiteral("WebBrowser8"))->openRequested(path);
+        emit control<launcher::FolderView>(QStringLiteral("WebBrowser8"))->runRequested(path);
         ASSERT_EQ(m_warnings.size(), 1);
         EXPECT_TRUE(m_warnings[0].contains(QString::fromUtf8(entry.reason))) << m_warnings[0].toStdString();
     }
@@ -142,14 +148,13 @@ TEST_F(LauncherWindowTest, WithoutPlacingItsOwnWindowItNeverMovesAndSaysSoOnce)
     EXPECT_FALSE(m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
     EXPECT_EQ(m_window->pos(), placed);
     ASSERT_EQ(m_warnings.size(), 1);
-    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("Wayland")));
+    EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("不允许"))) << m_warnings[0].toStdString();
 }
 
 TEST_F(LauncherWindowTest, ParksAtTheRightEdgeAndSlidesBack)
 {
     open();
-    ASSERT_TRUE(
-        waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
+    waitForTheStartSlide();
     const QPoint slideButtons(12, 290); // inside Image1 and Image2
     const struct {
         const char *control;
@@ -159,43 +164,93 @@ TEST_F(LauncherWindowTest, ParksAtTheRightEdgeAndSlidesBack)
         SCOPED_TRACE(parker.control);
         const int top = m_window->y();
         emit control(QString::fromUtf8(parker.control))->clicked();
-        EXPECT_EQ(m_window->x(), screenRight() - parker.margin);
-        EXPECT_EQ(m_window->y(), top);
+        EXPECT_EQ(m_window->x(), desktopRight() - parker.margin);
+        // Where the window system (and a window manager, if any) put it.
+        EXPECT_TRUE(waitFor([&] { return onScreen().x() == desktopRight() - parker.margin; }))
+            << onScreen().x();
+        EXPECT_EQ(onScreen().y(), top);
         EXPECT_EQ(m_window->childAt(slideButtons)->objectName(), QStringLiteral("Image1"));
 
+        // Each tick's step, taken right after the tick moved the window.
         QList<int> lefts {m_window->x()};
-        QTimer sampler;
-        QObject::connect(&sampler, &QTimer::timeout, [&] {
-            if (lefts.last() != m_window->x())
-                lefts << m_window->x();
-        });
-        sampler.start(1);
+        auto *timer = m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
+        const QMetaObject::Connection ticks
+            = QObject::connect(timer, &QTimer::timeout, [&] { lefts << m_window->x(); });
         emit control(QStringLiteral("Image1"))->clicked();
-        ASSERT_TRUE(
-            waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
-        EXPECT_LT(m_window->x(), screenRight() - m_window->width());
-        EXPECT_GE(m_window->x() + 20, screenRight() - m_window->width());
+        ASSERT_TRUE(waitFor([&] { return !timer->isActive(); }));
+        QObject::disconnect(ticks);
+        EXPECT_LT(m_window->x(), desktopRight() - m_window->width());
+        EXPECT_GE(m_window->x() + 20, desktopRight() - m_window->width());
         for (int i = 1; i < lefts.size(); ++i)
             EXPECT_EQ(lefts[i - 1] - lefts[i], 20);
+        EXPECT_TRUE(waitFor([&] { return onScreen().x() == m_window->x(); })) << onScreen().x();
         EXPECT_EQ(m_window->childAt(slideButtons)->objectName(), QStringLiteral("Image2"));
     }
+    EXPECT_TRUE(m_window->placesItself());
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
+    // Monitors side by side: the desktop's outer edge, not the panel's monitor's.
+    EXPECT_EQ(desktopRight(), m_window->screen()->virtualGeometry().right() + 1);
 }
 
-TEST_F(LauncherWindowTest, StartingAProgramParksAndAMissingOneIsNamed)
+// Pressing the title and moving the pointer drags the panel, with or without
+// a window manager to do it.
+TEST_F(LauncherWindowTest, DraggingTheTitleMovesThePanel)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    open();
+    waitForTheStartSlide();
+    ASSERT_TRUE(waitFor([&] { return onScreen() == m_window->pos(); }));
+    const QPoint before = onScreen();
+    const QPoint grip = m_window->mapToGlobal(control(QStringLiteral("lblForm"))->geometry().center());
+    const QPoint shift(-120, 90);
+    const auto xdotool = [](const QStringList &arguments) {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    };
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y())}));
+    ASSERT_TRUE(waitFor([&] { return QCursor::pos() == grip; }));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    QTest::qWait(100);
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint to = grip + shift * step / 6;
+        ASSERT_TRUE(xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())}));
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(waitFor([&] { return (onScreen() - (before + shift)).manhattanLength() <= 2; }))
+        << onScreen().x() << "," << onScreen().y() << " expected " << (before + shift).x() << ","
+        << (before + shift).y();
+}
+
+// Writes a stand-in program that records its environment when it runs.
+void writeProgram(const QString &path, const QByteArray &script)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(LauncherWindowTest, StartingAProgramParksOnlyOnceItRuns)
 {
     QTemporaryDir folder;
     copySkins(folder.path());
-    // A stand-in for Resizo that leaves a mark when it runs.
-    const QString marker = folder.filePath(QStringLiteral("started"));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Resizo")));
-    QFile script(folder.filePath(QStringLiteral("Resizo/Resizo")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    open(folder.path());
-    ASSERT_TRUE(
-        waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
+    const QString marker = folder.filePath(QStringLiteral("environment"));
+    writeProgram(folder.filePath(QStringLiteral("Resizo/Resizo")),
+        QStringLiteral("#!/bin/sh\nenv > '%1.part' && mv '%1.part' '%1'\n").arg(marker).toUtf8());
+    // Executable, but the system cannot run it.
+    writeProgram(folder.filePath(QStringLiteral("ruzidar/Snipsy")), "#!/no/such/interpreter\n");
+    launcher::LauncherOptions options;
+    options.folder = folder.path();
+    options.host = m_pages.host();
+    // The session the user started the launcher in, before it chose X11
+    // for itself.
+    options.userEnvironment = QProcessEnvironment::systemEnvironment();
+    options.userEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    open(options);
+    waitForTheStartSlide();
 
     const int placed = m_window->x();
     emit control(QStringLiteral("Label4"))->clicked(); // Starwander is not delivered
@@ -204,17 +259,30 @@ TEST_F(LauncherWindowTest, StartingAProgramParksAndAMissingOneIsNamed)
     EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("找不到程序"))) << m_warnings[0].toStdString();
     EXPECT_EQ(m_window->x(), placed);
 
+    emit control(QStringLiteral("Image7"))->clicked(); // the broken Snipsy
+    ASSERT_EQ(m_warnings.size(), 2);
+    EXPECT_TRUE(m_warnings[1].contains(QStringLiteral("系统拒绝运行它"))) << m_warnings[1].toStdString();
+    EXPECT_EQ(m_window->x(), placed);
+
     emit control(QStringLiteral("Image8"))->clicked(); // Resizo
-    EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }));
-    EXPECT_EQ(m_window->x(), screenRight() - 13);
-    EXPECT_EQ(m_warnings.size(), 1);
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(marker); }));
+    EXPECT_EQ(m_window->x(), desktopRight() - 13);
+    EXPECT_TRUE(waitFor([&] { return onScreen().x() == desktopRight() - 13; })) << onScreen().x();
+    EXPECT_EQ(m_warnings.size(), 2);
+    QFile environment(marker);
+    ASSERT_TRUE(environment.open(QIODevice::ReadOnly));
+    const QByteArray lines = environment.readAll();
+    EXPECT_TRUE(
+        lines.contains("\nQT_QPA_PLATFORM=wayland\n") || lines.startsWith("QT_QPA_PLATFORM=wayland\n"))
+        << lines.toStdString();
 }
 
 TEST_F(LauncherWindowTest, APaneShowsItsPageFromTheHostAndHiddenPanesWait)
 {
     open();
     const WId shownAs = m_window->winId();
-    m_window->SelectTab(3);
+    EXPECT_TRUE(m_window->findChildren<QWebEngineView *>().isEmpty()); // the engine waits
+    m_window->selectTab(3);
     auto *pane = control<launcher::WebPane>(QStringLiteral("WebBrowser3"));
     EXPECT_EQ(pane->requestedAddress(), launcher::web::pageAddress(m_pages.host(), 3));
     ASSERT_TRUE(
@@ -225,7 +293,7 @@ TEST_F(LauncherWindowTest, APaneShowsItsPageFromTheHostAndHiddenPanesWait)
     auto *hidden = control<launcher::WebPane>(QStringLiteral("WebBrowser6"));
     EXPECT_TRUE(hidden->loadPending());
     EXPECT_FALSE(m_pages.requestedPaths().contains(QStringLiteral("/quorinzb/wzwj/06.htm")));
-    m_window->SelectTab(6);
+    m_window->selectTab(6);
     EXPECT_TRUE(
         waitFor([&] { return hidden->title() == LoopbackPages::titleFor("/quorinzb/wzwj/06.htm"); }, 20000))
         << hidden->title().toStdString();

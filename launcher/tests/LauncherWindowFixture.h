@@ -2,12 +2,18 @@
 
 // The launcher window on a real X server, with a loopback web server for its
 // pages and the failures it reports collected instead of shown.
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTime>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -29,6 +35,9 @@
 #include "launcher/ui/WebPane.h"
 #include "testing/TestPaths.h"
 #include "testing/WaitFor.h"
+
+// Last: its macros would clash with Qt's names.
+#include <X11/Xlib.h>
 
 namespace launcher_test {
 
@@ -65,6 +74,11 @@ protected:
         options.folder = folder;
         options.host = m_pages.host();
         options.canPlaceItself = canPlaceItself;
+        open(options);
+    }
+
+    void open(const launcher::LauncherOptions &options)
+    {
         m_window = std::make_unique<LauncherWindow>(options);
         m_window->setWarningHandler([this](const QString &message) { m_warnings << message; });
         m_window->load();
@@ -81,7 +95,30 @@ protected:
 
     QImage shown(const QString &name) const { return pixels(control<QLabel>(name)->pixmap().toImage()); }
 
-    int screenRight() const { return m_window->screen()->geometry().right() + 1; }
+    // Where the panel parks and slides to: the desktop's right edge at its height.
+    int desktopRight() const { return m_window->desktopRight(); }
+
+    // The panel's top-left corner as the X server has it, whatever Qt
+    // believes.
+    QPoint onScreen() const
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        Display *display = x11 ? x11->display() : nullptr;
+        if (!display)
+            return {};
+        int x = 0;
+        int y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(
+            display, Window(m_window->winId()), DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        return {x, y};
+    }
+
+    void waitForTheStartSlide() const
+    {
+        ASSERT_TRUE(
+            waitFor([this] { return !m_window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }));
+    }
 
     LoopbackPages m_pages;
     QStringList m_warnings;

@@ -12,7 +12,7 @@ TEST_F(LauncherWindowTest, StartsOnTheGreenSkinWithItsOutline)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
     launcher::SkinImages green;
     ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
-    const QRegion expected = launcher::MakeWindowShape(green.background, qRgb(255, 255, 255), {450, 321});
+    const QRegion expected = launcher::makeWindowShape(green.background, qRgb(255, 255, 255), {450, 321});
     EXPECT_EQ(m_window->outline(), expected);
     EXPECT_EQ(m_window->mask(), expected);
     EXPECT_FALSE(m_window->mask().contains(QPoint(2, 2)));
@@ -30,7 +30,7 @@ TEST_F(LauncherWindowTest, SelectTabBringsOnePageForwardAndMarksItsTab)
     launcher::SkinImages green;
     ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
     for (int selected : {3, 7, 0}) {
-        m_window->SelectTab(selected);
+        m_window->selectTab(selected);
         EXPECT_EQ(m_window->state().currentTab(), selected);
         for (int i = 0; i < 8; ++i) {
             SCOPED_TRACE(i);
@@ -48,7 +48,7 @@ TEST_F(LauncherWindowTest, SelectTabBringsOnePageForwardAndMarksItsTab)
 TEST_F(LauncherWindowTest, Label1SwitchesBetweenFolderViewAndIcons)
 {
     open();
-    m_window->SelectTab(4);
+    m_window->selectTab(4);
     auto *toggle = control(QStringLiteral("Label1"));
     auto *folderView = control<launcher::FolderView>(QStringLiteral("WebBrowser8"));
     EXPECT_FALSE(folderView->isHidden()); // on tab 0, which is not in front
@@ -91,7 +91,7 @@ TEST_F(LauncherWindowTest, HoverShowsTheOverImages)
     EXPECT_TRUE(shown(QStringLiteral("Go")) == image("closeMeb"));
     emit control(QStringLiteral("Image1"))->hovered();
     EXPECT_TRUE(control<QLabel>(QStringLiteral("Shape1"))->isVisible());
-    m_window->ResetHoverImages();
+    m_window->resetHoverImages();
     EXPECT_TRUE(shown(QStringLiteral("apply")) == image("applya"));
     EXPECT_TRUE(shown(QStringLiteral("Go")) == image("closeMea"));
 }
@@ -99,7 +99,7 @@ TEST_F(LauncherWindowTest, HoverShowsTheOverImages)
 TEST_F(LauncherWindowTest, EachSkinChoiceLoadsItsFilesIntoTheHolders)
 {
     open();
-    m_window->SelectTab(5);
+    m_window->selectTab(5);
     const QList<launcher::SkinChoice> choices = launcher::skinChoices();
     for (int i = 0; i < choices.size(); ++i) {
         SCOPED_TRACE(choices[i].folder.toStdString());
@@ -142,6 +142,8 @@ TEST_F(LauncherWindowTest, AMissingStartSkinIsNamedAndAPlainLookUsed)
     copySkins(folder.path());
     ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Green/back.gif"))));
     open(folder.path());
+    // Said once the panel is on screen, so that the message stands over it.
+    ASSERT_TRUE(waitFor([this] { return !m_warnings.isEmpty(); }));
     ASSERT_EQ(m_warnings.size(), 1);
     EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("back.gif"))) << m_warnings[0].toStdString();
     EXPECT_FALSE(shown(QStringLiteral("ok")).isNull());

@@ -98,4 +98,30 @@ TEST(Parking, TheFirstTickFromTheCentreStops)
     EXPECT_TRUE(step.done);
 }
 
+struct EdgeCase {
+    const char *name;
+    QList<QRect> monitors;
+    QRect window;
+    int right;
+};
+
+class DesktopEdge : public ::testing::TestWithParam<EdgeCase> { };
+
+TEST_P(DesktopEdge, IsTheOuterEdgeAtThePanelsHeight)
+{
+    EXPECT_EQ(launcher::parking::desktopRightEdge(GetParam().monitors, GetParam().window), GetParam().right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, DesktopEdge,
+    ::testing::Values(EdgeCase {"one", {{0, 0, 1920, 1080}}, {735, 380, 450, 321}, 1920},
+        // A 1920 and a 1280 monitor side by side: parking on the left one
+        // must not leave the panel on the right one.
+        EdgeCase {"sideBySide", {{0, 0, 1920, 1080}, {1920, 0, 1280, 1080}}, {735, 380, 450, 321}, 3200},
+        EdgeCase {"onTheRightOne", {{0, 0, 1920, 1080}, {1920, 0, 1280, 1080}}, {2300, 380, 450, 321}, 3200},
+        // The right monitor is shorter: below its bottom the left one ends the desktop.
+        EdgeCase {"shorterRight", {{0, 0, 1920, 1080}, {1920, 0, 1280, 720}}, {735, 740, 450, 321}, 1920},
+        EdgeCase {"stacked", {{0, 0, 1280, 800}, {0, 800, 1920, 1080}}, {400, 900, 450, 321}, 1920},
+        EdgeCase {"belowAll", {{0, 0, 1280, 800}, {1280, 0, 1280, 600}}, {400, 900, 450, 321}, 1280}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

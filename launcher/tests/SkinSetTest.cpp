@@ -41,7 +41,7 @@ TEST_P(DeliveredSkin, BackgroundGivesARoundedOutlineWithoutHoles)
 {
     launcher::SkinImages images;
     ASSERT_TRUE(launcher::loadSkin(deliveredSkin(QString::fromUtf8(GetParam())), &images).ok());
-    const QRegion outline = launcher::MakeWindowShape(images.background, qRgb(255, 255, 255), {450, 321});
+    const QRegion outline = launcher::makeWindowShape(images.background, qRgb(255, 255, 255), {450, 321});
     for (QPoint corner : {QPoint(3, 3), QPoint(446, 3), QPoint(3, 317), QPoint(446, 317)})
         EXPECT_FALSE(outline.contains(corner));
     // Inside the rounded frame every pixel belongs to the window.
@@ -100,7 +100,7 @@ TEST(BuiltInSkin, FillsEveryHolderAndKeepsAnOutline)
             EXPECT_FALSE(skin.holders.value(file.holder).isNull()) << file.holder.toStdString();
         }
     }
-    const QRegion outline = launcher::MakeWindowShape(skin.background, qRgb(255, 255, 255), {450, 321});
+    const QRegion outline = launcher::makeWindowShape(skin.background, qRgb(255, 255, 255), {450, 321});
     EXPECT_TRUE(outline.contains(QPoint(225, 160)));
     EXPECT_FALSE(outline.contains(QPoint(2, 2)));
 }

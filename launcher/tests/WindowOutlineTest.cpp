@@ -17,7 +17,7 @@ QImage whiteSurface(int width, int height)
 
 TEST(WindowOutline, AllWhiteGivesAnEmptyOutline)
 {
-    EXPECT_TRUE(launcher::MakeWindowShape(whiteSurface(450, 321), kWhite, {450, 321}).isEmpty());
+    EXPECT_TRUE(launcher::makeWindowShape(whiteSurface(450, 321), kWhite, {450, 321}).isEmpty());
 }
 
 struct PixelCase {
@@ -32,7 +32,7 @@ TEST_P(SinglePixel, OnlyPixelsPastColumnAndRowZeroCount)
 {
     QImage surface = whiteSurface(20, 10);
     surface.setPixel(GetParam().pixel, qRgb(0, 0, 0));
-    EXPECT_EQ(launcher::MakeWindowShape(surface, kWhite, surface.size()), GetParam().expected);
+    EXPECT_EQ(launcher::makeWindowShape(surface, kWhite, surface.size()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, SinglePixel,
@@ -49,7 +49,7 @@ TEST(WindowOutline, ComparesTheColourExactlyAndIgnoresAlpha)
     QImage surface = whiteSurface(6, 6);
     surface.setPixel(2, 2, qRgb(254, 255, 255)); // near white is not white
     surface.setPixel(3, 3, qRgba(255, 255, 255, 0)); // the alpha byte is not part of the colour
-    EXPECT_EQ(launcher::MakeWindowShape(surface, kWhite, surface.size()), QRegion(2, 2, 1, 1));
+    EXPECT_EQ(launcher::makeWindowShape(surface, kWhite, surface.size()), QRegion(2, 2, 1, 1));
 }
 
 TEST(WindowOutline, RoundedWhiteCornersAreCutAway)
@@ -61,7 +61,7 @@ TEST(WindowOutline, RoundedWhiteCornersAreCutAway)
         painter.setBrush(QColor(0x70, 0xC0, 0x70));
         painter.drawRoundedRect(QRect(0, 0, 450, 321), 24, 24);
     }
-    const QRegion outline = launcher::MakeWindowShape(surface, kWhite, surface.size());
+    const QRegion outline = launcher::makeWindowShape(surface, kWhite, surface.size());
     for (QPoint corner : {QPoint(2, 2), QPoint(447, 2), QPoint(2, 318), QPoint(447, 318)})
         EXPECT_FALSE(outline.contains(corner)) << corner.x() << "," << corner.y();
     for (QPoint inside :
@@ -76,7 +76,7 @@ TEST(WindowOutline, RoundedWhiteCornersAreCutAway)
 
 TEST(WindowOutline, PixelsBeyondASmallerSurfaceCountAsPainted)
 {
-    const QRegion outline = launcher::MakeWindowShape(whiteSurface(10, 10), kWhite, {12, 10});
+    const QRegion outline = launcher::makeWindowShape(whiteSurface(10, 10), kWhite, {12, 10});
     EXPECT_EQ(outline, QRegion(10, 1, 2, 10));
 }
 

@@ -62,6 +62,7 @@ void LauncherWindow::buildTitleRow()
     m_closeButton = new PictureLabel(QStringLiteral("Go"), this);
     m_closeButton->setGeometry(pixelsFromUnits(form::kCloseButton));
     m_closeButton->setToolTip(QStringLiteral("关闭"));
+    m_closeButton->makeOperable(QAccessible::Button, QStringLiteral("关闭 Toolden"));
 }
 
 void LauncherWindow::buildTabs()
@@ -70,7 +71,8 @@ void LauncherWindow::buildTabs()
         auto *image = new PictureLabel(QStringLiteral("imgTab(%1)").arg(i), this);
         image->setGeometry(pixelsFromUnits(
             QRect(QPoint(form::kTabLeftAtStart, form::kTabTop + form::kTabPitch * i), form::kTabSize)));
-        connect(image, &PictureLabel::clicked, this, [this, i] { SelectTab(i); });
+        connect(image, &PictureLabel::clicked, this, [this, i] { selectTab(i); });
+        image->makeOperable(QAccessible::PageTab, PanelState::tabCaption(i));
         m_tabImages.append(image);
     }
     for (int i = 0; i < PanelState::kTabCount; ++i) {
@@ -81,8 +83,10 @@ void LauncherWindow::buildTabs()
             QRect(QPoint(form::kTabCaptionLeft, form::kTabCaptionTops[i]), form::kTabCaptionSize)));
         connect(caption, &PictureLabel::clicked, this, [this, i] {
             speakTime();
-            SelectTab(i);
+            selectTab(i);
         });
+        caption->makeOperable(
+            QAccessible::Button, QStringLiteral("语音报时并打开“%1”").arg(PanelState::tabCaption(i)));
         m_tabCaptions.append(caption);
     }
     m_tabImages[0]->setToolTip(QStringLiteral("快速浏览"));
@@ -116,9 +120,10 @@ void LauncherWindow::buildPages()
         m_webPanes.append(pane);
     }
     buildProgramIcons(m_tabPages[0]);
-    m_folderView = new FolderView(QStringLiteral("WebBrowser8"), profile, m_tabPages[0]);
+    m_folderView = new FolderView(QStringLiteral("WebBrowser8"), m_tabPages[0]);
     m_folderView->setGeometry(m_tabPages[0]->rect());
     connect(m_folderView, &FolderView::openRequested, this, &LauncherWindow::openFromFolder);
+    connect(m_folderView, &FolderView::runRequested, this, &LauncherWindow::runFromFolder);
 }
 
 void LauncherWindow::buildProgramIcons(QWidget *page)
@@ -139,6 +144,12 @@ void LauncherWindow::buildProgramIcons(QWidget *page)
         caption->setCursor(Qt::PointingHandCursor);
         for (PictureLabel *control : {icon, caption})
             connect(control, &PictureLabel::clicked, this, [this, row] { startProgram(row); });
+        // The icon takes the keyboard; its caption, doing the same, is not a
+        // second stop.
+        const QString name = entry.isDocument ? QStringLiteral("打开 %1").arg(entry.caption)
+                                              : QStringLiteral("启动 %1").arg(entry.caption);
+        icon->makeOperable(QAccessible::Button, name);
+        caption->makeOperable(QAccessible::Button, name, false);
     }
 }
 
@@ -171,6 +182,12 @@ void LauncherWindow::buildBottomRow()
     }
     placeCaption(m_rightCaption, form::kCancelCaption);
     placeCaption(m_closeCaption, form::kOkCaption);
+    m_folderToggleCaption->makeOperable(QAccessible::Button);
+    m_rightCaption->makeOperable(QAccessible::Button, QStringLiteral("停靠右侧"));
+    m_closeCaption->makeOperable(QAccessible::Button, QStringLiteral("关闭"));
+    // The two images with actions of their own; apply has none (its caption does).
+    m_cancelButton->makeOperable(QAccessible::Button, QStringLiteral("停靠右侧（少露出）"));
+    m_okButton->makeOperable(QAccessible::Button, QStringLiteral("关闭"), false);
 
     m_slideInButton = new PictureLabel(QStringLiteral("Image1"), this);
     m_slideInButton->setPixmap(QPixmap(QStringLiteral(":/launcher/slidein.png")));
@@ -181,7 +198,10 @@ void LauncherWindow::buildBottomRow()
     for (PictureLabel *button : {m_slideInButton, m_parkButton}) {
         button->setGeometry(pixelsFromUnits(form::kSlideButtons));
         button->setScaledContents(true);
+        button->makeOperable(QAccessible::Button);
     }
+    // Only the one in front takes the keyboard.
+    m_slideInButton->setFocusPolicy(Qt::NoFocus);
     m_hoverFrame = new QLabel(this);
     m_hoverFrame->setObjectName(QStringLiteral("Shape1"));
     m_hoverFrame->setGeometry(pixelsFromUnits(form::kSlideButtons));
@@ -217,6 +237,8 @@ void LauncherWindow::buildSkinChooser()
     for (int i = 0; i < choices.size(); ++i) {
         auto *label = new PictureLabel(QStringLiteral("lblSkin(%1)").arg(i), this);
         label->setToolTip(QStringLiteral("单击..."));
+        // Below the visible height: offered to the keyboard in the context menu.
+        label->makeOperable(QAccessible::Button, QStringLiteral("皮肤 %1").arg(choices[i].folder), false);
         if (choices[i].label.isEmpty()) {
             label->setAutoFillBackground(true);
             QPalette palette = label->palette();
@@ -235,6 +257,23 @@ void LauncherWindow::buildSkinChooser()
         });
         m_skinLabels.append(label);
     }
+}
+
+void LauncherWindow::setTabOrder()
+{
+    // Down the panel: close, the tabs with their captions, the page, the
+    // bottom row.
+    QList<QWidget *> chain {m_closeButton};
+    for (int i = 0; i < PanelState::kTabCount; ++i)
+        chain << m_tabImages[i] << m_tabCaptions[i];
+    for (QWidget *child : m_tabPages[0]->findChildren<PictureLabel *>()) {
+        if (child->focusPolicy() != Qt::NoFocus)
+            chain << child;
+    }
+    chain << m_folderView << m_folderToggleCaption << m_cancelButton << m_rightCaption << m_closeCaption
+          << m_parkButton << m_slideInButton;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 } // namespace launcher

@@ -4,12 +4,11 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
@@ -26,6 +25,7 @@
 #include "launcher/core/WebPages.h"
 #include "launcher/core/WindowOutline.h"
 #include "launcher/ui/ClipPlayer.h"
+#include "launcher/ui/DesktopPlacement.h"
 #include "launcher/ui/FolderView.h"
 #include "launcher/ui/PictureLabel.h"
 #include "launcher/ui/WebPane.h"
@@ -43,14 +43,18 @@ using common::pixelsFromUnits;
 
 namespace {
 constexpr QRgb kTransparentColour = qRgb(0xFF, 0xFF, 0xFF);
+constexpr int kPlacementCheckMs = 400;
+constexpr int kPlacementChecks = 4;
 const char *const kToolsFolder = "电脑工具";
 } // namespace
 
 LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_options(options)
+    , m_starter(options.userEnvironment)
 {
     registerLauncherResources();
+    installPictureLabelAccessibility();
     setObjectName(QStringLiteral("frmTabFormLux"));
     setWindowTitle(QStringLiteral("Toolden"));
     setMouseTracking(true);
@@ -60,6 +64,12 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     m_slideTimer->setObjectName(QStringLiteral("Timer1"));
     m_slideTimer->setInterval(parking::kSlideIntervalMs);
     connect(m_slideTimer, &QTimer::timeout, this, &LauncherWindow::slideTick);
+    // A window manager answers a move within a few frames; the panel looks
+    // where it stands once the answer is surely in.
+    m_placementCheck = new QTimer(this);
+    m_placementCheck->setSingleShot(true);
+    m_placementCheck->setInterval(kPlacementCheckMs);
+    connect(m_placementCheck, &QTimer::timeout, this, &LauncherWindow::checkPlacement);
 
     buildTitleRow();
     buildTabs();
@@ -68,14 +78,15 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     buildHolders();
     buildSkinChooser();
     connectHover();
+    setTabOrder();
     common::prepareForWebViews(this);
+    markAsPanel(this);
 }
 
 LauncherWindow::~LauncherWindow()
 {
     // The pages must go before the profile they were made with.
     qDeleteAll(m_webPanes);
-    delete m_folderView;
 }
 
 QString LauncherWindow::folderPath() const
@@ -97,14 +108,18 @@ void LauncherWindow::warn(const QString &message)
 void LauncherWindow::load()
 {
     setFixedSize(pixelsFromUnits(form::kWidth), pixelsFromUnits(form::kHeight));
+    if (!m_options.startWarning.isEmpty())
+        m_startWarnings << m_options.startWarning;
     if (const common::Outcome outcome = chooseSkin(kSkinAtStart); !outcome) {
-        warn(outcome.message() + QStringLiteral("\n将使用简单的外观。"));
+        m_startWarnings << outcome.message() + QStringLiteral("\n将使用简单的外观。");
         applySkinImages(builtInSkin());
-        SelectTab(m_state.currentTab());
-        ResetHoverImages();
+        selectTab(m_state.currentTab());
+        resetHoverImages();
     }
-    SelectTab(0);
-    m_outline = MakeWindowShape(paintedSurface(), kTransparentColour, size());
+    selectTab(0);
+    m_outline = makeWindowShape(paintedSurface(), kTransparentColour, size());
+    // The close button's ring reaches past the background's outline.
+    m_outline += QRegion(m_closeButton->geometry(), QRegion::Ellipse);
     // An empty region would mean "no mask" to the window system; an
     // all-transparent surface hides the whole window instead.
     setMask(m_outline.isEmpty() ? QRegion(-1, -1, 1, 1) : m_outline);
@@ -117,7 +132,19 @@ void LauncherWindow::load()
         m_slideTimer->start();
 }
 
-void LauncherWindow::SelectTab(int index)
+void LauncherWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Problems found while starting are shown over the panel, once it is up.
+    if (!m_startWarnings.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            for (const QString &message : std::exchange(m_startWarnings, {}))
+                warn(message);
+        });
+    }
+}
+
+void LauncherWindow::selectTab(int index)
 {
     if (!m_state.selectTab(index))
         return;
@@ -152,7 +179,7 @@ void LauncherWindow::showHolderImage(QLabel *target, const QString &holder)
     target->setPixmap(QPixmap::fromImage(m_skin.holders.value(holder)));
 }
 
-void LauncherWindow::ResetHoverImages()
+void LauncherWindow::resetHoverImages()
 {
     showHolderImage(m_okButton, QStringLiteral("oka"));
     showHolderImage(m_cancelButton, QStringLiteral("cancela"));
@@ -160,7 +187,7 @@ void LauncherWindow::ResetHoverImages()
     showHolderImage(m_closeButton, QStringLiteral("closeMea"));
 }
 
-common::Outcome LauncherWindow::ApplySkin(const QString &skinName)
+common::Outcome LauncherWindow::applySkin(const QString &skinName)
 {
     SkinImages images;
     if (common::Outcome outcome = loadSkin(QDir(m_options.folder).filePath(skinName), &images); !outcome)
@@ -186,29 +213,37 @@ common::Outcome LauncherWindow::chooseSkin(int index)
     const QList<SkinChoice> choices = skinChoices();
     if (index < 0 || index >= choices.size())
         return common::Outcome::failure(QStringLiteral("没有这种皮肤"));
-    if (common::Outcome outcome = ApplySkin(choices[index].folder); !outcome)
+    if (common::Outcome outcome = applySkin(choices[index].folder); !outcome)
         return outcome;
+    m_skinInUse = index;
     for (int j = 0; j < m_skinLabels.size(); ++j) {
         QFont font = m_skinLabels[j]->font();
         font.setBold(j == index);
         m_skinLabels[j]->setFont(font);
     }
-    SelectTab(m_state.currentTab());
-    ResetHoverImages();
+    selectTab(m_state.currentTab());
+    resetHoverImages();
     return common::Outcome::success();
+}
+
+int LauncherWindow::desktopRight() const
+{
+    QList<QRect> monitors;
+    for (const QScreen *monitor : QGuiApplication::screens())
+        monitors << monitor->geometry();
+    return parking::desktopRightEdge(monitors, frameGeometry());
 }
 
 void LauncherWindow::park(int marginUnits)
 {
     if (!m_options.canPlaceItself) {
         if (!std::exchange(m_parkingRefusalShown, true))
-            warn(QStringLiteral("这个桌面（Wayland）不允许程序移动自己的窗口，无法停靠在屏幕右侧。"));
+            warn(QStringLiteral("这个桌面不允许程序移动自己的窗口，无法停靠在屏幕右侧，面板留在原处。"));
         return;
     }
-    if (const QScreen *screen = this->screen())
-        move(parking::parkedLeft(screen->geometry().x() + screen->geometry().width(), marginUnits), y());
-    m_slideInButton->raise();
-    m_hoverFrame->raise();
+    m_slideTimer->stop();
+    moveLeftEdge(parking::parkedLeft(desktopRight(), marginUnits), true);
+    bringForward(m_slideInButton);
 }
 
 void LauncherWindow::slideIn()
@@ -219,15 +254,68 @@ void LauncherWindow::slideIn()
 
 void LauncherWindow::slideTick()
 {
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return m_slideTimer->stop();
-    const auto step = parking::slideStep(x(), screen->geometry().x() + screen->geometry().width(), width());
-    move(step.left, y());
+    // From where the panel last asked to be: under a window manager, Qt's
+    // idea of the position can lag a step behind.
+    const auto step = parking::slideStep(m_requestedLeft.value_or(x()), desktopRight(), width());
+    moveLeftEdge(step.left, false);
     if (step.done)
         m_slideTimer->stop();
-    m_parkButton->raise();
+    bringForward(m_parkButton);
+}
+
+void LauncherWindow::bringForward(PictureLabel *slideButton)
+{
+    // Image1 and Image2 share one place; the one in front is the one to use.
+    PictureLabel *behind = slideButton == m_slideInButton ? m_parkButton : m_slideInButton;
+    const bool hadFocus = behind->hasFocus();
+    slideButton->raise();
     m_hoverFrame->raise();
+    slideButton->setFocusPolicy(Qt::TabFocus);
+    behind->setFocusPolicy(Qt::NoFocus);
+    if (hadFocus)
+        slideButton->setFocus(Qt::TabFocusReason);
+}
+
+void LauncherWindow::moveLeftEdge(int left, bool parking)
+{
+    if (!m_requestedLeft)
+        m_positionBeforeMove = pos();
+    m_requestedLeft = left;
+    m_parkRequested = parking;
+    m_placementChecksLeft = kPlacementChecks;
+    move(left, y());
+    m_placementCheck->start();
+}
+
+void LauncherWindow::checkPlacement()
+{
+    if (!m_requestedLeft || m_slideTimer->isActive())
+        return;
+    // Qt takes a move as done when it asks for it; the window system knows
+    // where the window really went. A busy window manager gets a few chances.
+    const std::optional<QPoint> placed = placedPosition(this);
+    if (!placed || placed->x() == *m_requestedLeft) {
+        m_requestedLeft.reset();
+        return;
+    }
+    if (--m_placementChecksLeft > 0)
+        return m_placementCheck->start();
+    m_requestedLeft.reset();
+    refusePlacement();
+}
+
+void LauncherWindow::refusePlacement()
+{
+    // The desktop put the panel elsewhere than asked (a window manager that
+    // keeps windows on screen, XWayland under a Wayland compositor): from now
+    // on the panel behaves as where moving oneself is not allowed at all.
+    m_options.canPlaceItself = false;
+    m_slideTimer->stop();
+    move(m_positionBeforeMove);
+    bringForward(m_parkButton);
+    // A refused slide at start is said when the user first tries to park.
+    if (m_parkRequested && !std::exchange(m_parkingRefusalShown, true))
+        warn(QStringLiteral("这个桌面没有把面板移到要求的位置，无法停靠在屏幕右侧，面板留在原处。"));
 }
 
 void LauncherWindow::startProgram(int row)
@@ -237,17 +325,19 @@ void LauncherWindow::startProgram(int row)
         return;
     const ProgramEntry &entry = table[row];
     const QString path = targetPath(m_options.folder, entry);
-    // Checked before parking, so the message shows beside a window in sight.
     if (const common::Outcome outcome = checkTarget(entry, path); !outcome)
         return warn(outcome.message());
+    if (entry.isDocument) {
+        if (!m_starter.openDocument(path))
+            warn(QStringLiteral("无法打开“%1”：没有能打开它的程序\n%2").arg(entry.caption, path));
+        return;
+    }
+    // Parked only once the program runs, so a failure is said beside a
+    // panel still in sight.
+    if (!m_starter.startProgram(path))
+        return warn(QStringLiteral("无法启动“%1”：系统拒绝运行它\n%2").arg(entry.caption, path));
     if (entry.parkMarginUnits > 0)
         park(entry.parkMarginUnits);
-    if (entry.isDocument) {
-        if (!common::openWithDefaultHandler(path))
-            warn(QStringLiteral("无法打开“%1”：没有能打开它的程序\n%2").arg(entry.caption, path));
-    } else if (!common::startProgram(path)) {
-        warn(QStringLiteral("无法启动“%1”：系统拒绝运行它\n%2").arg(entry.caption, path));
-    }
 }
 
 void LauncherWindow::speakTime()
@@ -258,28 +348,25 @@ void LauncherWindow::speakTime()
 
 void LauncherWindow::toggleFolderView()
 {
-    SelectTab(0);
+    selectTab(0);
     m_folderToggleCaption->setText(m_state.toggleFolderView());
     m_folderView->setVisible(m_state.folderViewShown());
 }
 
 void LauncherWindow::openFromFolder(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.suffix() != QStringLiteral("desktop")) {
-        if (!common::openWithDefaultHandler(path))
-            warn(QStringLiteral("无法打开 %1：没有能打开它的程序").arg(path));
-        return;
-    }
-    const QString name = desktopEntryName(path);
-    QStringList command = desktopEntryCommand(path);
-    if (command.isEmpty())
-        return warn(QStringLiteral("无法启动“%1”：%2 不是程序的启动文件").arg(name, path));
-    const QString program = QStandardPaths::findExecutable(command.takeFirst());
-    if (program.isEmpty())
-        return warn(QStringLiteral("无法启动“%1”：这台电脑上没有安装它").arg(name));
-    if (!QProcess::startDetached(program, command))
-        warn(QStringLiteral("无法启动“%1”：系统拒绝运行 %2").arg(name, program));
+    if (!m_starter.openDocument(path))
+        warn(QStringLiteral("无法打开 %1：没有能打开它的程序").arg(path));
+}
+
+void LauncherWindow::runFromFolder(const QString &path)
+{
+    const LaunchPlan plan = planLauncherEntry(path,
+        m_starter.environment().value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts));
+    if (!plan.problem.isEmpty())
+        return warn(plan.problem);
+    if (!m_starter.startProgram(plan.program, plan.arguments, QDir::homePath()))
+        warn(QStringLiteral("无法启动“%1”：系统拒绝运行 %2").arg(desktopEntryName(path), plan.program));
 }
 
 void LauncherWindow::connectHover()
@@ -290,6 +377,11 @@ void LauncherWindow::connectHover()
         [this] { showHolderImage(m_closeButton, QStringLiteral("closeMeb")); });
     for (PictureLabel *button : {m_slideInButton, m_parkButton})
         connect(button, &PictureLabel::hovered, m_hoverFrame, &QWidget::show);
+    // A caption covers half of its button: over it, the button is hovered.
+    const QList<QPair<PictureLabel *, PictureLabel *>> captioned {{m_folderToggleCaption, m_applyButton},
+        {m_rightCaption, m_cancelButton}, {m_closeCaption, m_okButton}};
+    for (const auto &[caption, button] : captioned)
+        connect(caption, &PictureLabel::hovered, this, [this, button] { hoverBottomButton(button); });
 
     connect(m_closeButton, &PictureLabel::clicked, this, [this] {
         showHolderImage(m_closeButton, QStringLiteral("closeMeb"));
@@ -306,7 +398,7 @@ void LauncherWindow::connectHover()
 
 void LauncherWindow::hoverBottomButton(QLabel *hovered)
 {
-    ResetHoverImages();
+    resetHoverImages();
     if (hovered == m_applyButton)
         showHolderImage(m_applyButton, QStringLiteral("applyb"));
     else if (hovered == m_cancelButton)
@@ -320,13 +412,13 @@ void LauncherWindow::hoverBottomButton(QLabel *hovered)
 
 void LauncherWindow::dragFromTitle()
 {
-    // The window manager moves the window; without one the panel follows
-    // the pointer itself.
+    // Where the panel moves itself it follows the pointer itself: window
+    // managers do not move panels (docks). Elsewhere the desktop is asked to.
     QWindow *window = windowHandle();
-    if (window && window->startSystemMove())
-        m_dragOffset.reset();
-    else
+    if (m_options.canPlaceItself || !window || !window->startSystemMove())
         m_dragOffset = QCursor::pos() - pos();
+    else
+        m_dragOffset.reset();
 }
 
 QImage LauncherWindow::paintedSurface() const
@@ -349,7 +441,7 @@ void LauncherWindow::mouseMoveEvent(QMouseEvent *event)
 {
     // Over the window's own background: every button back to normal.
     if (!childAt(event->position().toPoint())) {
-        ResetHoverImages();
+        resetHoverImages();
         m_hoverFrame->hide();
     }
     QWidget::mouseMoveEvent(event);
@@ -357,10 +449,14 @@ void LauncherWindow::mouseMoveEvent(QMouseEvent *event)
 
 void LauncherWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        close();
+    if (event->key() != Qt::Key_Escape)
+        return QWidget::keyPressEvent(event);
+    // Esc in the folder view leaves the view, as in a dialog; elsewhere it
+    // closes the panel.
+    if (m_folderView->isAncestorOf(focusWidget()) || focusWidget() == m_folderView)
+        m_tabImages[0]->setFocus(Qt::TabFocusReason);
     else
-        QWidget::keyPressEvent(event);
+        close();
 }
 
 void LauncherWindow::contextMenuEvent(QContextMenuEvent *event)
@@ -372,6 +468,8 @@ void LauncherWindow::contextMenuEvent(QContextMenuEvent *event)
     const QList<SkinChoice> choices = skinChoices();
     for (int i = 0; i < choices.size(); ++i) {
         QAction *action = skins->addAction(choices[i].folder);
+        action->setCheckable(true);
+        action->setChecked(i == m_skinInUse);
         connect(action, &QAction::triggered, this, [this, i] {
             if (const common::Outcome outcome = chooseSkin(i); !outcome)
                 warn(outcome.message());

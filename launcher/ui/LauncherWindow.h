@@ -3,12 +3,14 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "common/Outcome.h"
 #include "launcher/core/PanelState.h"
+#include "launcher/core/ProgramStarter.h"
 #include "launcher/core/SkinSet.h"
 
 class QLabel;
@@ -28,6 +30,11 @@ struct LauncherOptions {
     QString folder; // the launcher's own folder (skins, programs, 电脑工具)
     QString host; // the host of the web pages
     bool canPlaceItself = true; // false on desktops that forbid moving one's own window
+    // The environment the programs started from the panel get: the user's,
+    // as it was before the launcher set itself up.
+    QProcessEnvironment userEnvironment = QProcessEnvironment::systemEnvironment();
+    // Said once the window is on screen (a setting that was not taken).
+    QString startWarning;
 };
 
 // frmTabFormLux: the borderless tabbed panel. Tab 0 starts the suite's
@@ -44,20 +51,29 @@ public:
     // view. A skin that cannot be loaded is reported and a plain look used.
     void load();
 
-    void SelectTab(int index);
-    void ResetHoverImages();
-    // Loads the skin folder's images into the holders and the buttons.
-    common::Outcome ApplySkin(const QString &skinName);
+    void selectTab(int index); // SelectTab
+    void resetHoverImages(); // ResetHoverImages
+    // ApplySkin: loads the skin folder's images into the holders and the buttons.
+    common::Outcome applySkin(const QString &skinName);
     // A chooser click: the skin, then the tab images and hover images again;
     // a skin that cannot be loaded leaves the current one and says why.
     common::Outcome chooseSkin(int index);
+    // Leaves marginUnits of the panel showing at the desktop's right edge.
     void park(int marginUnits);
     void slideIn();
+    // Starts a row of the program table; the panel parks only once the
+    // program has started.
     void startProgram(int row);
     void speakTime();
     void toggleFolderView();
 
     const PanelState &state() const { return m_state; }
+    int skinInUse() const { return m_skinInUse; }
+    // Whether the panel still moves itself: false on desktops that forbid it
+    // or whose window manager did not put the panel where it was asked.
+    bool placesItself() const { return m_options.canPlaceItself; }
+    // The right edge of the desktop at the panel's height.
+    int desktopRight() const;
     const QRegion &outline() const { return m_outline; }
     ClipPlayer *clipPlayer() const { return m_clipPlayer; }
     QString folderPath() const;
@@ -67,6 +83,7 @@ public:
     void setWarningHandler(std::function<void(const QString &)> handler);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -82,11 +99,18 @@ private:
     void buildSkinChooser();
     void connectHover();
 
+    void setTabOrder();
+
     void applySkinImages(const SkinImages &images);
     void showHolderImage(QLabel *target, const QString &holder);
     void hoverBottomButton(QLabel *hovered);
+    void bringForward(PictureLabel *slideButton);
+    void moveLeftEdge(int left, bool parking);
+    void checkPlacement();
+    void refusePlacement();
     void slideTick();
     void openFromFolder(const QString &path);
+    void runFromFolder(const QString &path);
     void warn(const QString &message);
     void dragFromTitle();
     QImage paintedSurface() const;
@@ -95,9 +119,19 @@ private:
     PanelState m_state;
     SkinImages m_skin;
     QRegion m_outline;
+    ProgramStarter m_starter;
+    int m_skinInUse = -1;
     bool m_parkingRefusalShown = false;
-    // Where the pointer holds the window while it is dragged by hand (no
-    // window manager to ask); null when the window manager moves it.
+    // Where the panel last asked to stand, and where it stood before (to go
+    // back to when the window manager puts it elsewhere).
+    std::optional<int> m_requestedLeft;
+    QPoint m_positionBeforeMove;
+    bool m_parkRequested = false;
+    int m_placementChecksLeft = 0;
+    QTimer *m_placementCheck = nullptr;
+    QStringList m_startWarnings;
+    // Where the pointer holds the panel while it follows the pointer; null
+    // when the desktop moves it.
     std::optional<QPoint> m_dragOffset;
     std::function<void(const QString &)> m_warningHandler;
 

@@ -159,7 +159,8 @@ bool BatchRunner::convertOne(const QString &source, Decoded decoded, int &done, 
         return false;
     }
 
-    // Counted before the write, as the progress window always has.
+    // Counted before the write: the counter says how many were scaled, and
+    // a write that then fails ends the run with its own message.
     emit fileCounted(++done);
     if (m_abandoned) {
         stop = RunEnd::Abandoned;

@@ -144,9 +144,9 @@ common::Outcome readLayout(const uchar *data, size_t size, qint64 maxPixels, Lay
     if (l.width * l.height > maxPixels)
         return common::Outcome::failure(QStringLiteral("图片太大(%1 X %2 像素)").arg(l.width).arg(l.height));
 
-    const bool known
-        = (l.compression == Plain
-              && (l.bits == 1 || l.bits == 4 || l.bits == 8 || l.bits == 16 || l.bits == 24 || l.bits == 32))
+    const bool known = (l.compression == Plain
+                           && (l.bits == 1 || l.bits == 2 || l.bits == 4 || l.bits == 8 || l.bits == 16
+                               || l.bits == 24 || l.bits == 32))
         || (l.compression == Rle8 && l.bits == 8) || (l.compression == Rle4 && l.bits == 4)
         || l.compression == BitFields || l.compression == AlphaBitFields;
     if (!known)

@@ -7,7 +7,7 @@
 namespace resizer {
 
 // Reads Windows and OS/2 bitmap files into 24-bit pictures (blue, green, red
-// order). Every layout in use is read exactly: 1, 4 and 8 bits with a
+// order). Every layout in use is read exactly: 1, 2, 4 and 8 bits with a
 // palette, run-length packed 4 and 8 bits, 16 and 32 bits with the default
 // or any given channel masks (5-5-5, 5-6-5, 8-8-8 with or without alpha,
 // 10-10-10-2), 24 bits, bottom-up or top-down. Channels of other widths are

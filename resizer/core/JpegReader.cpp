@@ -19,6 +19,9 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    // A progressive file whose data ended without its end-of-image marker;
+    // whether every scan came from the file is judged once all are read.
+    bool endMarkerMissing = false;
 };
 
 [[noreturn]] void onError(j_common_ptr info)
@@ -27,6 +30,10 @@ struct ErrorManager {
     info->err->format_message(info, manager->message);
     std::longjmp(manager->jump, 1);
 }
+
+// libjpeg's state while jpeg_read_header runs (DSTATE_INHEADER in its
+// private header); asking about scans then would itself end the decode.
+constexpr int kReadingHeader = 201;
 
 void onMessage(j_common_ptr info, int level)
 {
@@ -37,14 +44,23 @@ void onMessage(j_common_ptr info, int level)
     // broken file off as converted, so these warnings end the decode.
     switch (info->err->msg_code) {
     case JWRN_JPEG_EOF:
-        // The data ran out. In a file of one scan, a pixel that still needed
-        // data raises JWRN_HIT_MARKER as well, so reaching the end alone only
-        // means the end-of-image marker is missing: every line came from the
-        // file. With several scans a missing scan raises nothing else, so
-        // there it stays an error. (Asked during the header, the question
-        // itself ends the decode.)
-        if (info->is_decompressor && !jpeg_has_multiple_scans(reinterpret_cast<j_decompress_ptr>(info)))
-            break;
+        // The data ran out. A scan whose data stops short raises
+        // JWRN_HIT_MARKER as well, so reaching the end alone means the data
+        // ended between scans. In a file of one scan that only means the
+        // end-of-image marker is missing: every line came from the file. A
+        // progressive file could also have lost whole scans, which raises
+        // nothing else; it is accepted only if the scans read refine every
+        // coefficient to its last bit (checked after reading). Other files
+        // of several scans stay an error.
+        if (info->is_decompressor) {
+            auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+            if (decompress->progressive_mode) {
+                reinterpret_cast<ErrorManager *>(info->err)->endMarkerMissing = true;
+                break;
+            }
+            if (decompress->global_state != kReadingHeader && !jpeg_has_multiple_scans(decompress))
+                break;
+        }
         onError(info);
     case JWRN_HIT_MARKER:
     case JWRN_MUST_RESYNC:
@@ -54,6 +70,19 @@ void onMessage(j_common_ptr info, int level)
     default:
         break;
     }
+}
+
+// Whether the scans read gave every coefficient of every component down to
+// its last bit, as a complete progressive file does.
+bool everyCoefficientRefined(j_decompress_ptr info)
+{
+    if (!info->coef_bits)
+        return false;
+    for (int c = 0; c < info->num_components; ++c)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (info->coef_bits[c][k] != 0)
+                return false;
+    return true;
 }
 
 // A progressive file can name thousands of scans, each a pass over the whole
@@ -145,6 +174,9 @@ common::Outcome JpegReader::decode(
 
     d->info.out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(&d->info);
+    // A progressive file is read whole by now.
+    if (d->errors.endMarkerMissing && !everyCoefficientRefined(&d->info))
+        return common::Outcome::failure(QStringLiteral("JPEG 文件不完整(缺少后面的扫描)"));
     picture = newPicture(QSize(int(d->info.output_width), int(d->info.output_height)), QImage::Format_BGR888);
     if (picture.isNull())
         return common::Outcome::failure(QStringLiteral("内存不足"));

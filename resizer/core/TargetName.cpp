@@ -7,8 +7,9 @@ namespace resizer {
 
 QString percentText(float scaleFactor)
 {
-    // Single precision on purpose: 0.35f x 100 must give the same name here
-    // as it always has.
+    // Single precision on purpose: the scale is held as a float, and the
+    // name follows from its product with 100 taken the same way, so a scale
+    // typed as 0.5 % and one read back from a name agree.
     const float percent = scaleFactor * 100.0f;
     const long rounded = std::lround(percent);
     if (rounded == 0)

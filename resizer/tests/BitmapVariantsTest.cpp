@@ -178,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BitmapVariantTest,
         VariantCase {"FourBitPalette",
             bitmap(4, 0, bytes({0x21, 0, 0, 0, 0x10, 0, 0, 0}), {}, {kBlack, kRed, kWhite}),
             {kRed, kBlack, kWhite, kRed}},
+        VariantCase {"TwoBitPaletteFourWide",
+            [] {
+                // Bottom row indices 0 1 2 3, top row 3 2 1 0.
+                Bitmap b = bitmap(2, 0, bytes({0x1B, 0, 0, 0, 0xE4, 0, 0, 0}), {}, {kBlack, kRed, kBlue, kWhite});
+                b.width = 4;
+                return b;
+            }(),
+            {kWhite, kBlue, kRed, kBlack, kBlack, kRed, kBlue, kWhite}},
         VariantCase {"OneBitPalette",
             bitmap(1, 0, bytes({0x40, 0, 0, 0, 0x80, 0, 0, 0}), {}, {kBlack, kWhite}),
             {kWhite, kBlack, kBlack, kWhite}},

@@ -162,6 +162,17 @@ TEST_F(PicturesOnDisk, ReducedPreviewSamplesThePicture)
     EXPECT_LE(preview.width() * preview.height(), 100 * 70);
 }
 
+QByteArray progressiveJpegBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(test::patterned(320, 240));
+    return bytes;
+}
+
 QByteArray jpegBytes()
 {
     QByteArray bytes;
@@ -198,9 +209,19 @@ QByteArray jpegWithSize(quint16 width, quint16 height)
     return bytes;
 }
 
-TEST_F(PicturesOnDisk, JpegMissingOnlyItsEndMarkerIsRead)
+struct EndlessJpeg {
+    const char *name;
+    QByteArray (*bytes)();
+};
+
+class JpegMissingOnlyItsEndMarker : public PicturesOnDisk,
+                                    public ::testing::WithParamInterface<EndlessJpeg> { };
+
+// Cameras and cut-off downloads leave files whose last two bytes are
+// missing; every scan is there, so the picture is whole.
+TEST_P(JpegMissingOnlyItsEndMarker, IsReadLikeTheWholeFile)
 {
-    const QByteArray whole = jpegBytes();
+    const QByteArray whole = GetParam().bytes();
     ASSERT_TRUE(whole.endsWith("\xFF\xD9"));
     test::writeBytes(path("whole.jpg"), whole);
     test::writeBytes(path("noend.jpg"), whole.chopped(2));
@@ -210,6 +231,10 @@ TEST_F(PicturesOnDisk, JpegMissingOnlyItsEndMarkerIsRead)
     ASSERT_TRUE(read.ok()) << read.message().toStdString();
     EXPECT_EQ(picture, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegMissingOnlyItsEndMarker,
+    ::testing::Values(EndlessJpeg {"Baseline", jpegBytes}, EndlessJpeg {"Progressive", progressiveJpegBytes}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A JPEG with an Exif block holding only the orientation tag, written in
 // the given byte order.
@@ -275,17 +300,6 @@ TEST_P(OrientationTest, PictureIsTurnedAsViewersShowIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, OrientationTest, ::testing::Range(1, 9));
-
-QByteArray progressiveJpegBytes()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(test::patterned(320, 240));
-    return bytes;
-}
 
 struct BadInput {
     const char *name;

@@ -55,61 +55,6 @@ TEST(MainLayout, TinyWindowKeepsSizesNonNegative)
     }
 }
 
-TEST(MainLayout, ButtonRowHangsFromTheBottomRightCorner)
-{
-    const MainLayout l = MainLayout::forInnerSize(634.5, 352.5);
-    EXPECT_DOUBLE_EQ(l.sourceBox.height(), 336.75);
-    EXPECT_DOUBLE_EQ(l.targetBox.left(), 334);
-    EXPECT_DOUBLE_EQ(l.startButton.top(), 338);
-    EXPECT_DOUBLE_EQ(l.startButton.left(), 404);
-    EXPECT_DOUBLE_EQ(l.previewToggle.left(), 618);
-}
-
-// Every control at a tiny inner size (10 x 5 points), where the rows with and
-// without absolute values part ways.
-struct LayoutRow {
-    const char *control;
-    QRectF (*rect)(const MainLayout &);
-    QRectF expected; // left, top, width, height
-};
-
-class MainLayoutRowTest : public ::testing::TestWithParam<LayoutRow> { };
-
-TEST_P(MainLayoutRowTest, PlacesControlOnTinyWindow)
-{
-    const MainLayout l = MainLayout::forInnerSize(10, 5);
-    const QRectF got = GetParam().rect(l);
-    const QRectF want = GetParam().expected;
-    EXPECT_DOUBLE_EQ(got.left(), want.left());
-    EXPECT_DOUBLE_EQ(got.top(), want.top());
-    EXPECT_DOUBLE_EQ(got.width(), want.width());
-    EXPECT_DOUBLE_EQ(got.height(), want.height());
-}
-
-template <QRectF MainLayout::*Control> QRectF field(const MainLayout &l)
-{
-    return l.*Control;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, MainLayoutRowTest,
-    ::testing::Values(LayoutRow {"SourceBox", field<&MainLayout::sourceBox>, {1.5, 0, 9.95, 10.75}},
-        LayoutRow {"TargetBox", field<&MainLayout::targetBox>, {290.5, 0, 9.95, 10.75}},
-        LayoutRow {"Label4", field<&MainLayout::sizeAfter>, {520.5, 7, 101.25, 11.25}},
-        LayoutRow {"commSelect", field<&MainLayout::selectButton>, {410.5, 9.5, 47.25, 14.25}},
-        LayoutRow {"commStart", field<&MainLayout::startButton>, {220.5, 9.5, 47.25, 14.25}},
-        LayoutRow {"commAbout", field<&MainLayout::aboutButton>, {170.5, 9.5, 47.25, 14.25}},
-        LayoutRow {"Command1", field<&MainLayout::previewToggle>, {-6.5, -9.5, 12.75, 12.75}},
-        LayoutRow {
-            "Updown0", [](const MainLayout &l) { return l.pageButtons[0]; }, {33.5, 9.5, 12.75, 12.75}},
-        LayoutRow {
-            "Updown1", [](const MainLayout &l) { return l.pageButtons[1]; }, {19.5, 9.5, 12.75, 12.75}},
-        LayoutRow {"Label1", field<&MainLayout::scaleLabel>, {-300.5, 7.5, 42.75, 12.75}},
-        LayoutRow {"comboSfbl", field<&MainLayout::scaleBox>, {-260.5, -9.5, 38.25, 14.25}},
-        LayoutRow {"chekPlzf", field<&MainLayout::batchCheck>, {-360.5, -9, 53.25, 12.75}},
-        LayoutRow {"Label2", field<&MainLayout::pagingLabel>, {-115.5, -7, 83.25, 12.75}},
-        LayoutRow {"Label3", field<&MainLayout::sizeBefore>, {-620.5, -7, 101.25, 9.75}}),
-    [](const auto &info) { return std::string(info.param.control); });
-
 TEST(PreviewGeometry, SizeCaptionReadsHeightFirstInPoints)
 {
     EXPECT_EQ(

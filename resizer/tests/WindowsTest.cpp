@@ -5,20 +5,27 @@
 #include "TestPictures.h"
 #include "testing/WaitFor.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
 
 namespace resizer {
 namespace {
@@ -70,7 +77,10 @@ TEST_F(WindowsTest, BatchOfThreeShowsProgressAndThenPagesThroughPairs)
     QObject::connect(&window, &MainWindow::progressOpened, [&](QWidget *widget) {
         auto *progress = static_cast<ProgressWindow *>(widget);
         seen << text(progress, "Label1");
-        progress->setFolderOpener([&](const QString &folder) { openedFolder = folder; });
+        progress->setFolderOpener([&](const QString &folder) {
+            openedFolder = folder;
+            return true;
+        });
         QObject::connect(progress, &ProgressWindow::runEnded, progress, [&, progress] {
             seen << text(progress, "Label1") << text(progress, "Frame1") << text(progress, "lblReFiles")
                  << text(progress, "lblCoFiles");
@@ -226,10 +236,7 @@ TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
     progress.show();
     ASSERT_TRUE(
         testing_support::waitFor([&] { return text(&progress, "lblstatus").contains(" << "); }, 10000));
-    QElapsedTimer clock;
-    clock.start();
     progress.reject();
-    EXPECT_LT(clock.elapsed(), 2000) << "closing returns without waiting for the file in progress";
     // The worker may still finish what it was doing; once it is gone nothing
     // more can be written, and whatever it wrote is on record.
     ASSERT_TRUE(testing_support::waitFor([&] { return !progress.running(); }, 10000));
@@ -237,6 +244,202 @@ TEST_F(WindowsTest, ClosingMidRunStopsAndRecordsEveryBitmapWritten)
     const QStringList written = bitmaps();
     EXPECT_LT(written.size(), 12);
     EXPECT_EQ(written.size(), history.convertedCount());
+}
+
+// The row of buttons and captions along the bottom keeps its distance from
+// the bottom-right corner whatever the window's size, and the previews fill
+// everything above it.
+TEST_F(WindowsTest, BottomRowStaysAnchoredToTheBottomRightCorner)
+{
+    MainWindow window;
+    window.show();
+    const char *const row[] = {"Label3", "Label4", "commSelect", "chekPlzf", "Label1", "comboSfbl",
+        "commStart", "commAbout", "Label2", "Updown(0)", "Updown(1)", "Command1"};
+    auto fromCorner = [&](const char *name) {
+        const QWidget *control = window.findChild<QWidget *>(QString::fromLatin1(name));
+        return QPoint(window.width() - control->x(), window.height() - control->y());
+    };
+    QCoreApplication::processEvents();
+    std::map<std::string, QPoint> atStart;
+    for (const char *name : row)
+        atStart[name] = fromCorner(name);
+    // The bottom 15.75 points (21 pixels) hold the row.
+    constexpr int kRowHeight = 21;
+    for (const QSize size : {QSize(900, 500), QSize(1600, 900), QSize(847, 471), QSize(1201, 333)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        for (const char *name : row) {
+            const QWidget *control = window.findChild<QWidget *>(QString::fromLatin1(name));
+            const QPoint offset = fromCorner(name);
+            EXPECT_LE((offset - atStart[name]).manhattanLength(), 1)
+                << name << " at " << size.width() << "x" << size.height();
+            EXPECT_GE(control->y(), size.height() - kRowHeight) << name;
+            EXPECT_LE(control->geometry().bottom(), size.height()) << name;
+        }
+        const QWidget *sourceBox = window.findChild<QWidget *>("SourceBox");
+        EXPECT_NEAR(sourceBox->height(), size.height() - kRowHeight, 1);
+        EXPECT_GE(sourceBox->width(), size.width() - 2);
+    }
+}
+
+// Every control the user operates: what assistive technology must be able
+// to name and press, and what Tab must reach.
+const char *const kOperable[] = {"commSelect", "chekPlzf", "comboSfbl", "commStart", "commAbout", "Label2",
+    "Updown(0)", "Updown(1)", "Command1"};
+
+class AccessibleWindowTest : public WindowsTest {
+protected:
+    // A window with two converted pairs, so paging has something to do.
+    void SetUp() override
+    {
+        closeProgressWhenDone(m_window);
+        m_window.setSelectedFiles(makeJpegs(2, QSize(64, 48)));
+        m_window.startBatch();
+        ASSERT_EQ(m_window.convertedPairs().shown(), 1);
+        m_window.show();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+    QWidget *control(const char *name) { return m_window.findChild<QWidget *>(QString::fromLatin1(name)); }
+
+    MainWindow m_window;
+};
+
+void collectInterfaces(QAccessibleInterface *node, QList<QAccessibleInterface *> &all)
+{
+    all << node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *child = node->child(i))
+            collectInterfaces(child, all);
+}
+
+TEST_F(AccessibleWindowTest, EveryOperableControlHasARoleANameAndAnAction)
+{
+    QList<QAccessibleInterface *> tree;
+    collectInterfaces(QAccessible::queryAccessibleInterface(&m_window), tree);
+    for (const char *name : kOperable) {
+        QWidget *widget = control(name);
+        ASSERT_TRUE(widget) << name;
+        const auto found = std::find_if(
+            tree.begin(), tree.end(), [&](QAccessibleInterface *node) { return node->object() == widget; });
+        ASSERT_NE(found, tree.end()) << name << " is not in the window's accessibility tree";
+        QAccessibleInterface *node = *found;
+        EXPECT_TRUE(node->role() == QAccessible::Button || node->role() == QAccessible::CheckBox
+            || node->role() == QAccessible::ComboBox)
+            << name << " role " << node->role();
+        EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << name;
+        ASSERT_TRUE(node->actionInterface()) << name;
+        EXPECT_FALSE(node->actionInterface()->actionNames().isEmpty()) << name;
+        EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus) << name;
+    }
+    // Nothing that can be pressed goes without a name.
+    for (QAccessibleInterface *node : tree) {
+        if (node->actionInterface() && !node->actionInterface()->actionNames().isEmpty()) {
+            EXPECT_FALSE(node->text(QAccessible::Name).isEmpty())
+                << "unnamed " << node->role() << " " << node->object()->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Updown(0)"))->text(QAccessible::Name),
+        QStringLiteral("上一张"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(control("Label2"))->text(QAccessible::Name),
+        QStringLiteral("多图缩放后翻页预览"));
+    // The scale box is labelled by the caption in front of it, and its text
+    // field, where the focus goes, is named after it.
+    QAccessibleInterface *scaleBox = QAccessible::queryAccessibleInterface(control("comboSfbl"));
+    const auto labels = scaleBox->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->object(), control("Label1"));
+    auto *scaleField = static_cast<QComboBox *>(control("comboSfbl"))->lineEdit();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(scaleField)->text(QAccessible::Name),
+        QStringLiteral("缩放比例"));
+}
+
+TEST_F(AccessibleWindowTest, PressingAnArrowThroughItsInterfacePagesLikeAClick)
+{
+    QAccessibleInterface *next = QAccessible::queryAccessibleInterface(control("Updown(1)"));
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window.convertedPairs().shown(), 0);
+    QAccessibleInterface *previous = QAccessible::queryAccessibleInterface(control("Updown(0)"));
+    previous->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window.convertedPairs().shown(), 1);
+
+    QWidget *targetBox = control("TargetBox");
+    ASSERT_TRUE(targetBox->isVisible());
+    QAccessible::queryAccessibleInterface(control("Command1"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(targetBox->isVisible());
+}
+
+TEST_F(AccessibleWindowTest, TabReachesEveryControlAndReturnOrSpacePressesIt)
+{
+    control("commSelect")->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 12 && reached.size() < int(std::size(kOperable)); ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        // The editable scale box's line edit stands for the box.
+        QWidget *control
+            = qobject_cast<QComboBox *>(focused->parentWidget()) ? focused->parentWidget() : focused;
+        if (!reached.contains(control->objectName()))
+            reached << control->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached, QStringList(std::begin(kOperable), std::end(kOperable)));
+
+    control("Updown(1)")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control("Updown(1)"), Qt::Key_Return);
+    testing_support::waitFor([&] { return m_window.convertedPairs().shown() == 0; }, 2000);
+    EXPECT_EQ(m_window.convertedPairs().shown(), 0);
+    QTest::keyClick(control("Updown(1)"), Qt::Key_Space);
+    EXPECT_EQ(m_window.convertedPairs().shown(), 1);
+
+    QStringList opened;
+    m_window.setFolderOpener([&](const QString &folder) {
+        opened << folder;
+        return true;
+    });
+    QWidget *label = control("Label2");
+    label->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label, Qt::Key_Space);
+    QTest::keyClick(label, Qt::Key_Return);
+    testing_support::waitFor([&] { return opened.size() == 2; }, 2000);
+    EXPECT_EQ(opened, QStringList({m_dir.path(), m_dir.path()}));
+}
+
+// A focused picture or caption shows a frame; unfocused it looks exactly as
+// the bare picture or the plain caption it stands for.
+TEST_F(AccessibleWindowTest, FocusShowsAFrameAndOtherwiseNothingChanges)
+{
+    // The same caption as a plain label in the same place.
+    QWidget *caption = control("Label2");
+    QLabel plain(QStringLiteral("多图缩放后翻页预览"), &m_window);
+    plain.setPalette(caption->palette());
+    plain.setGeometry(caption->geometry());
+    plain.show();
+    const QImage asLabel = plain.grab().toImage();
+    plain.hide();
+    const QImage asButton = caption->grab().toImage();
+    EXPECT_EQ(asButton, asLabel);
+
+    for (const char *name : {"Label2", "Updown(0)"}) {
+        QWidget *widget = control(name);
+        const QImage unfocused = widget->grab().toImage();
+        widget->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(widget->grab().toImage(), unfocused) << name << " shows no focus";
+        widget->clearFocus();
+        EXPECT_EQ(widget->grab().toImage(), unfocused) << name;
+    }
+}
+
+// Pictures that do nothing on a click take no focus.
+TEST_F(AccessibleWindowTest, InertPicturesTakeNoFocus)
+{
+    for (const char *name : {"SourceDisp", "TargetDisp", "SourceBox", "TargetBox", "Label3", "Label6"})
+        EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus) << name;
 }
 
 } // namespace

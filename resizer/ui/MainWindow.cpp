@@ -7,8 +7,9 @@
 #include "resizer/core/PreviewGeometry.h"
 #include "resizer/core/ScaleChoice.h"
 #include "resizer/ui/AboutWindow.h"
-#include "resizer/ui/ClickLabel.h"
+#include "resizer/ui/CaptionButton.h"
 #include "resizer/ui/DragPicture.h"
+#include "resizer/ui/PictureButton.h"
 #include "resizer/ui/ProgressWindow.h"
 
 #include "common/Desktop.h"
@@ -21,11 +22,11 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QToolButton>
 
 namespace resizer {
 
@@ -35,7 +36,7 @@ namespace {
 // than the largest screen shows at once).
 constexpr qint64 kPreviewPixels = 4096LL * 4096;
 
-// The form, in points.
+// The main window's size and fixed positions, in points.
 constexpr QSizeF kInnerSize {634.5, 352.5};
 constexpr QPointF kPreviewCaption {1.5, 1.5};
 const QColor kBackground {0x40, 0x40, 0x40};
@@ -105,23 +106,23 @@ void showIn(QLabel *display, const QImage &picture)
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
+    , m_openFolder([](const QString &folder) { return bool(common::openWithDefaultHandler(folder)); })
 {
     buildControls();
 
     m_scaleBox->addItems(scaleChoices());
     m_scaleBox->setCurrentIndex(kDefaultScaleChoice);
     m_scaleFactor = scaleFromText(m_scaleBox->currentText());
-    m_pageButtons[0]->setEnabled(true);
-    m_pageButtons[1]->setEnabled(true);
+    refreshPageButtons();
     m_sourcePreview->setPixmap(storedPicture(1));
     m_sourcePreview->adjustSize();
     m_targetPreview->setPixmap(storedPicture(2));
     m_targetPreview->adjustSize();
     m_sourceSize = m_sourcePreview->size();
     m_targetSize = m_targetPreview->size();
-    CenterSourcePreview();
+    centerSourcePreview();
     AttachSkin(this);
-    RefreshSizeCaptions();
+    refreshSizeCaptions();
 }
 
 void MainWindow::buildControls()
@@ -170,30 +171,30 @@ void MainWindow::buildControls()
     m_aboutButton = new QPushButton(QStringLiteral("关  于"), this);
     connect(m_aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
 
-    m_pagingLabel = new ClickLabel(QStringLiteral("多图缩放后翻页预览"), this);
+    // The scale box is labelled by the caption in front of it; its text
+    // field, which takes the focus, is named after the caption too.
+    m_scaleLabel->setBuddy(m_scaleBox);
+    m_scaleBox->lineEdit()->setAccessibleName(QStringLiteral("缩放比例"));
+
+    m_pagingLabel = new CaptionButton(QStringLiteral("多图缩放后翻页预览"), this);
     m_pagingLabel->setCursor(Qt::PointingHandCursor);
     m_pagingLabel->setToolTip(QStringLiteral("打开当前图片所在的文件夹"));
-    connect(m_pagingLabel, &ClickLabel::clicked, this, &MainWindow::openShownFolder);
+    m_pagingLabel->setAccessibleDescription(m_pagingLabel->toolTip());
+    connect(m_pagingLabel, &CaptionButton::clicked, this, &MainWindow::openShownFolder);
 
-    auto pictureButton = [this](const QIcon &icon, const QString &tip) {
-        auto *button = new QToolButton(this);
-        button->setIcon(icon);
-        button->setIconSize(QSize(16, 16));
-        button->setAutoRaise(true);
-        button->setToolTip(tip);
-        return button;
-    };
-    m_pageButtons[0] = pictureButton(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("上一张"));
+    m_pageButtons[0]
+        = new PictureButton(style()->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("上一张"), this);
     connect(m_pageButtons[0], &QToolButton::clicked, this, [this] { page(-1); });
-    m_pageButtons[1] = pictureButton(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("下一张"));
+    m_pageButtons[1]
+        = new PictureButton(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("下一张"), this);
     connect(m_pageButtons[1], &QToolButton::clicked, this, [this] { page(1); });
-    m_previewToggle = pictureButton(twoPanesIcon(), QStringLiteral("显示或隐藏缩放后预览"));
+    m_previewToggle = new PictureButton(twoPanesIcon(), QStringLiteral("显示或隐藏缩放后预览"), this);
     connect(m_previewToggle, &QToolButton::clicked, this,
         [this] { m_targetBox->setVisible(!m_targetBox->isVisible()); });
 
-    for (QLabel *label :
-        {m_sizeBeforeLabel, m_sizeAfterLabel, m_scaleLabel, static_cast<QLabel *>(m_pagingLabel)})
+    for (QLabel *label : {m_sizeBeforeLabel, m_sizeAfterLabel, m_scaleLabel})
         setColours(label, Qt::white);
+    setColours(m_pagingLabel, Qt::white);
 
     // The controls' own names, for anyone looking for them from outside.
     const std::pair<QWidget *, const char *> names[]
@@ -243,10 +244,16 @@ void MainWindow::startBatch()
         if (showPair(*last))
             m_selectedFiles.clear();
     }
-    if (m_convertedPairs.convertedCount() > 1) {
-        m_pageButtons[0]->setEnabled(true);
-        m_pageButtons[1]->setEnabled(true);
-    }
+    refreshPageButtons();
+}
+
+void MainWindow::refreshPageButtons()
+{
+    // Paging needs two pairs at least: with fewer a click would show
+    // nothing new.
+    const bool canPage = m_convertedPairs.convertedCount() > 1;
+    for (PictureButton *button : m_pageButtons)
+        button->setEnabled(canPage);
 }
 
 void MainWindow::page(int step)
@@ -270,18 +277,18 @@ bool MainWindow::showPair(int index)
     m_targetSize = targetSize;
     m_sourceSize = sourceSize;
     m_convertedPairs.show(index);
-    CenterSourcePreview();
-    RefreshSizeCaptions();
+    centerSourcePreview();
+    refreshSizeCaptions();
     return true;
 }
 
-void MainWindow::CenterSourcePreview()
+void MainWindow::centerSourcePreview()
 {
     const QPointF at = preview::centredPosition(QSizeF(m_sourceBox->size()), QSizeF(m_sourcePreview->size()));
     m_sourcePreview->move(at.toPoint());
 }
 
-void MainWindow::RefreshSizeCaptions()
+void MainWindow::refreshSizeCaptions()
 {
     m_sizeBeforeLabel->setText(preview::sizeCaption(QStringLiteral("缩放前:"), m_sourceSize));
     m_sizeAfterLabel->setText(preview::sizeCaption(QStringLiteral("缩放后:"), m_targetSize));
@@ -299,7 +306,7 @@ void MainWindow::applyLayout()
         = MainLayout::forInnerSize(common::pointsFromPixels(width()), common::pointsFromPixels(height()));
     m_sourceBox->setGeometry(toPixels(l.sourceBox));
     m_targetBox->setGeometry(toPixels(l.targetBox));
-    CenterSourcePreview();
+    centerSourcePreview();
     m_sizeAfterLabel->setGeometry(toPixels(l.sizeAfter));
     m_selectButton->setGeometry(toPixels(l.selectButton));
     m_startButton->setGeometry(toPixels(l.startButton));
@@ -319,7 +326,9 @@ void MainWindow::openShownFolder()
     const std::optional<int> shown = m_convertedPairs.shown();
     if (!shown)
         return;
-    common::openWithDefaultHandler(QFileInfo(m_convertedPairs.at(*shown).sourcePath).absolutePath());
+    const QString folder = QFileInfo(m_convertedPairs.at(*shown).sourcePath).absolutePath();
+    if (m_openFolder && !m_openFolder(folder))
+        common::showWarning(this, QStringLiteral("无法打开文件夹“%1”:没有可用的文件管理器").arg(folder));
 }
 
 void MainWindow::showAbout()

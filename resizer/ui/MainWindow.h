@@ -6,18 +6,19 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 namespace resizer {
 
-class ClickLabel;
+class CaptionButton;
 class DragPicture;
+class PictureButton;
 
 // The resizer's main window, GLpXYzl: choose pictures and a scale, start a
 // batch, and page through before/after previews of everything converted
@@ -41,6 +42,11 @@ public:
     // One step back (-1) or forward (+1) through the converted pairs.
     void page(int step);
 
+    // What a click on the paging caption does with the folder of the picture
+    // on show (by default: opens it in the file manager). False: it could
+    // not be opened.
+    void setFolderOpener(std::function<bool(const QString &)> opener) { m_openFolder = std::move(opener); }
+
     QLabel *sourcePreview() const;
     QLabel *targetPreview() const;
     QString sizeBeforeCaption() const;
@@ -57,8 +63,9 @@ private:
     void buildControls();
     void chooseFiles();
     bool showPair(int index);
-    void CenterSourcePreview();
-    void RefreshSizeCaptions();
+    void centerSourcePreview(); // CenterSourcePreview
+    void refreshSizeCaptions(); // RefreshSizeCaptions
+    void refreshPageButtons();
     void applyLayout();
     void openShownFolder();
     void showAbout();
@@ -68,6 +75,7 @@ private:
     // with spaces stays whole.
     QStringList m_selectedFiles;
     PairHistory m_convertedPairs;
+    std::function<bool(const QString &)> m_openFolder;
     // The pictures' own sizes for the captions; the previews may show
     // reduced copies.
     QSize m_sourceSize;
@@ -87,9 +95,9 @@ private:
     QComboBox *m_scaleBox = nullptr; // comboSfbl
     QPushButton *m_startButton = nullptr; // commStart
     QPushButton *m_aboutButton = nullptr; // commAbout
-    ClickLabel *m_pagingLabel = nullptr; // Label2
-    std::array<QToolButton *, 2> m_pageButtons {}; // Updown(0), Updown(1): previous, next
-    QToolButton *m_previewToggle = nullptr; // Command1
+    CaptionButton *m_pagingLabel = nullptr; // Label2
+    std::array<PictureButton *, 2> m_pageButtons {}; // Updown(0), Updown(1): previous, next
+    PictureButton *m_previewToggle = nullptr; // Command1
 };
 
 } // namespace resizer

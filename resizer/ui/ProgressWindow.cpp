@@ -15,7 +15,7 @@ namespace resizer {
 
 namespace {
 
-// The form, in pixels.
+// The progress window's size and control positions, in pixels.
 constexpr QSize kInnerSize {378, 227};
 constexpr QRect kFrame {8, 12, 361, 163};
 constexpr QRect kStatus {24, 24, 321, 103};
@@ -53,7 +53,7 @@ ProgressWindow::ProgressWindow(
     , m_batchFiles(std::move(batchFiles))
     , m_scaleFactor(scaleFactor)
     , m_convertedPairs(convertedPairs)
-    , m_openFolder([](const QString &folder) { common::openWithDefaultHandler(folder); })
+    , m_openFolder([](const QString &folder) { return bool(common::openWithDefaultHandler(folder)); })
 {
     buildControls();
 }
@@ -172,8 +172,11 @@ void ProgressWindow::onFinished(BatchRunner::RunEnd outcome)
     case BatchRunner::RunEnd::Completed:
         m_runStateLabel->setText(QStringLiteral("缩放已完成"));
         m_runFrame->setTitle(QStringLiteral("缩放完成"));
-        if (!m_lastTarget.isEmpty() && m_openFolder)
-            m_openFolder(QFileInfo(m_lastTarget).absolutePath());
+        if (!m_lastTarget.isEmpty() && m_openFolder) {
+            const QString folder = QFileInfo(m_lastTarget).absolutePath();
+            if (!m_openFolder(folder))
+                m_statusLabel->setText(QStringLiteral("无法打开文件夹“%1”:没有可用的文件管理器").arg(folder));
+        }
         break;
     case BatchRunner::RunEnd::Failed:
         reject();

@@ -35,7 +35,7 @@ public:
 
     // What the window does with the folder of the converted files once the
     // batch completes (by default: opens it in the file manager).
-    void setFolderOpener(std::function<void(const QString &)> opener) { m_openFolder = std::move(opener); }
+    void setFolderOpener(std::function<bool(const QString &)> opener) { m_openFolder = std::move(opener); }
 
     // The file that ended the run and why, when it failed; empty otherwise.
     QString failedFile() const { return m_failedFile; }
@@ -65,7 +65,7 @@ private:
     QStringList m_batchFiles;
     float m_scaleFactor;
     PairHistory &m_convertedPairs;
-    std::function<void(const QString &)> m_openFolder;
+    std::function<bool(const QString &)> m_openFolder;
     // Both delete themselves once the worker has finished.
     QPointer<BatchRunner> m_runner;
     QPointer<QThread> m_thread;

@@ -57,14 +57,14 @@ AddDecision decideAdd(const AddRequest &request, const QStringList &existingName
     case AddMode::ExistingFile:
         if (request.name.isEmpty() || request.file.isEmpty())
             return refuse(add_messages::kNoNameOrFile, AddField::File);
-        if (!FileExists(request.file))
+        if (!fileExists(request.file))
             return refuse(add_messages::kNoSuchFile, AddField::File);
         counter.advanceFor(request.name);
         return acceptName(request.name, request.file, existingNames);
     case AddMode::Predefined: {
         if (request.file.isEmpty())
             return refuse(add_messages::kNoPredefinedPage, AddField::None);
-        const QString name = BaseName(request.file);
+        const QString name = baseName(request.file);
         if (name.isEmpty())
             return refuse(add_messages::noBaseName(request.file), AddField::None);
         return acceptName(name, request.file, existingNames);

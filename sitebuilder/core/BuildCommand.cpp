@@ -14,17 +14,21 @@ namespace {
 common::Outcome buildSite(const QString &projectPath, const QString &programFolder, QStringList &warnings)
 {
     const QString root = catalogRoot(programFolder);
-    const TemplateCatalog catalog = FillCatalog(root, CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(root, CatalogPictures::Skip);
     SiteProject project;
-    if (common::Outcome loaded = LoadProject(projectPath, catalog, project, warnings); !loaded)
+    if (common::Outcome loaded = loadProject(projectPath, catalog, project, warnings); !loaded)
         return loaded;
     if (project.templateFolder.isEmpty()) {
         const QString name
-            = ReadProfileString(QStringLiteral("Data"), QStringLiteral("Template"), projectPath);
+            = readProfileString(QStringLiteral("Data"), QStringLiteral("Template"), projectPath);
         return common::Outcome::failure(
             QStringLiteral("项目文件“%1”指定的模板“%2”不在模板目录“%3”中。").arg(projectPath, name, root));
     }
-    return GenerateSite(project);
+    // The build report's lines are warnings: the site was written.
+    QStringList report;
+    common::Outcome generated = generateSite(project, report);
+    warnings.append(report);
+    return generated;
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace sitebuilder {
 // named in the file is taken from the catalog beside the program (a name the
 // catalog lacks is an error here, there being no earlier selection to keep),
 // the title, author, destination and pages from the file. The failure's
-// message and each warning (pages missing from the file) are one line each,
+// message and each warning (pages missing from the file, and the problems
+// the build report finds in the written site) are one line each,
 // control characters written as escapes (see printableLine).
 common::Outcome buildFromProjectFile(
     const QString &projectPath, const QString &programFolder, QStringList &warnings);

@@ -1,18 +1,19 @@
 #include "sitebuilder/core/FileNames.h"
 
-#include <QFileInfo>
+#include "sitebuilder/core/FileSystem.h"
 
 namespace sitebuilder {
 
-bool FileExists(const QString &path)
+bool fileExists(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path);
-    return info.exists() && info.isFile() && !info.isHidden();
+    // Hidden: a name beginning with a dot. Names that are not UTF-8 are
+    // looked up by their own bytes.
+    return fs::kindOf(path) == fs::Kind::File && !path.sliced(path.lastIndexOf(u'/') + 1).startsWith(u'.');
 }
 
-QString BaseName(const QString &path)
+QString baseName(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
     const qsizetype dot = path.lastIndexOf(u'.');

@@ -34,6 +34,20 @@ QString pageHref(const QString &pageName)
     return href;
 }
 
+namespace {
+
+// A name as a message quotes it: a very long one is shortened in the middle,
+// so the message box keeps a readable width.
+QString quotedName(const QString &pageName)
+{
+    constexpr qsizetype kLongest = 40;
+    if (pageName.size() <= kLongest)
+        return pageName;
+    return pageName.left(24) + QStringLiteral("…") + pageName.right(12);
+}
+
+} // namespace
+
 common::Outcome checkPageName(const QString &pageName)
 {
     if (pageName.trimmed().isEmpty())
@@ -42,17 +56,18 @@ common::Outcome checkPageName(const QString &pageName)
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
             return common::Outcome::failure(
                 QStringLiteral("页面名称“%1”不能用作文件名：名称中不能含有“/”、“\\”或控制字符。")
-                    .arg(pageName));
+                    .arg(quotedName(pageName)));
     }
     if (pageName.startsWith(u'.'))
         return common::Outcome::failure(
-            QStringLiteral("页面名称“%1”不能以“.”开头：这样的网页文件是隐藏文件。").arg(pageName));
+            QStringLiteral("页面名称“%1”不能以“.”开头：这样的网页文件是隐藏文件。")
+                .arg(quotedName(pageName)));
     const QString fileName = pageFileName(pageName);
     const qsizetype bytes = QFile::encodeName(fileName).size();
     if (bytes > kLongestFileName)
         return common::Outcome::failure(
             QStringLiteral("页面名称“%1”太长：文件名有 %2 字节，文件系统最多允许 %3 字节。")
-                .arg(pageName)
+                .arg(quotedName(pageName))
                 .arg(bytes)
                 .arg(kLongestFileName));
     return common::Outcome::success();

@@ -1,5 +1,8 @@
 #include "sitebuilder/core/ProfileDocument.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <algorithm>
 
 #include "common/GbkText.h"
@@ -130,9 +133,18 @@ ProfileDocument::Line ProfileDocument::parseLine(qsizetype begin, qsizetype end)
 ProfileDocument ProfileDocument::fromBytes(const QByteArray &bytes)
 {
     ProfileDocument doc;
-    const QByteArray utf8Mark("\xEF\xBB\xBF");
-    doc.m_original
-        = bytes.startsWith(utf8Mark) ? common::encodeGbk(QString::fromUtf8(bytes.sliced(3))) : bytes;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        doc.m_encoding = Encoding::Utf8;
+        doc.m_original = common::encodeGbk(QString::fromUtf8(bytes.sliced(3)));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        doc.m_encoding = Encoding::Utf16LittleEndian;
+        doc.m_original = common::encodeGbk(QStringDecoder(QStringConverter::Utf16LE).decode(bytes.sliced(2)));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        doc.m_encoding = Encoding::Utf16BigEndian;
+        doc.m_original = common::encodeGbk(QStringDecoder(QStringConverter::Utf16BE).decode(bytes.sliced(2)));
+    } else {
+        doc.m_original = bytes;
+    }
     doc.m_sections.append(Section {});
     const char *text = doc.m_original.constData();
     const qsizetype size = doc.m_original.size();
@@ -171,6 +183,18 @@ QByteArray ProfileDocument::toBytes() const
             out.append(bytesOf(*section.header)).append("\r\n");
         for (const Line &line : section.lines)
             out.append(bytesOf(line)).append("\r\n");
+    }
+    switch (m_encoding) {
+    case Encoding::Gbk:
+        return out;
+    case Encoding::Utf8:
+        return "\xEF\xBB\xBF" + common::decodeGbk(out).toUtf8();
+    case Encoding::Utf16LittleEndian:
+        return "\xFF\xFE"
+            + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(common::decodeGbk(out)));
+    case Encoding::Utf16BigEndian:
+        return "\xFE\xFF"
+            + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(common::decodeGbk(out)));
     }
     return out;
 }

@@ -30,12 +30,19 @@ namespace sitebuilder {
 // file's size in memory.
 class ProfileDocument {
 public:
-    // Text is GBK (read as GB18030, its superset). A file that begins with a
-    // UTF-8 byte-order mark is read as UTF-8 and stored back as GBK.
+    // The encodings a profile file comes in: GBK as Chinese Windows writes
+    // it, or Unicode with a byte-order mark (Notepad's "Unicode", "Unicode
+    // big endian" and "UTF-8").
+    enum class Encoding { Gbk, Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+    // Text is GBK (read as GB18030, its superset) unless the file begins
+    // with a byte-order mark of UTF-8 or UTF-16.
     static ProfileDocument fromBytes(const QByteArray &bytes);
-    // GBK text with CR LF after every line; characters outside GBK take
-    // GB18030's four-byte form.
+    // The text with CR LF after every line, in the encoding the file came in
+    // (with its byte-order mark); a new document is GBK, where characters
+    // outside GBK take GB18030's four-byte form.
     QByteArray toBytes() const;
+    Encoding encoding() const { return m_encoding; }
 
     // The value as the service returns it: blanks around it dropped, cut at
     // a NUL character, and one matching pair of quotes removed. Empty when
@@ -73,7 +80,10 @@ private:
     const Line *findKey(const QString &section, const QString &key) const;
     std::optional<qsizetype> findSection(const QString &section) const;
 
+    // The file's text as GB18030 bytes whatever its encoding: GB18030 holds
+    // every character, so a Unicode file comes back unchanged.
     QByteArray m_original;
+    Encoding m_encoding = Encoding::Gbk;
     QList<Section> m_sections; // the nameless part first
     QHash<QString, qsizetype> m_firstSectionNamed; // case-folded name -> index
 };

@@ -2,12 +2,13 @@
 #include "common/SystemError.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <limits>
 
 #include "common/AtomicFile.h"
+#include "common/FileNames.h"
 #include "common/GbkText.h"
+#include "sitebuilder/core/FileSystem.h"
 
 namespace sitebuilder {
 
@@ -46,24 +47,28 @@ qint64 profileInteger(const QString &value)
 
 common::Outcome readProfileFile(const QString &path, ProfileDocument &document)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    // Templates' data.ini may lie in a folder with a GBK name: looked up by
+    // the name's own bytes.
+    const fs::Kind kind = fs::kindOf(path);
+    if (kind == fs::Kind::Missing) {
         document = ProfileDocument();
         return common::Outcome::success();
     }
     // A folder, device or pipe would fail to read, never end, or feed the
     // reader without limit.
-    if (!info.isFile())
-        return common::Outcome::failure(QStringLiteral("“%1”不是普通文件，无法读取。").arg(path));
-    if (info.size() > kLargestProfileFile)
-        return common::Outcome::failure(QStringLiteral("文件“%1”有 %2 MB，超过了 %3 MB 的上限，不能读取。")
-                                            .arg(path)
-                                            .arg(info.size() >> 20)
-                                            .arg(kLargestProfileFile >> 20));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (kind != fs::Kind::File)
         return common::Outcome::failure(
-            QStringLiteral("无法读取文件“%1”：%2").arg(path, common::readableReason(file.errorString())));
+            QStringLiteral("“%1”不是普通文件，无法读取。").arg(fs::displayPath(path)));
+    const qint64 size = fs::sizeOf(path);
+    if (size > kLargestProfileFile)
+        return common::Outcome::failure(QStringLiteral("文件“%1”有 %2 MB，超过了 %3 MB 的上限，不能读取。")
+                                            .arg(fs::displayPath(path))
+                                            .arg(size >> 20)
+                                            .arg(kLargestProfileFile >> 20));
+    QFile file;
+    if (common::Outcome opened = common::openForReading(file, path); !opened)
+        return common::Outcome::failure(
+            QStringLiteral("无法读取文件“%1”：%2").arg(fs::displayPath(path), opened.message()));
     document = ProfileDocument::fromBytes(file.read(kLargestProfileFile));
     return common::Outcome::success();
 }
@@ -76,7 +81,7 @@ common::Outcome writeProfileFile(const QString &path, const ProfileDocument &doc
     return common::Outcome::success();
 }
 
-QString ReadProfileString(const QString &section, const QString &key, const QString &path, int bufferSize)
+QString readProfileString(const QString &section, const QString &key, const QString &path, int bufferSize)
 {
     ProfileDocument document;
     if (!readProfileFile(path, document))
@@ -85,7 +90,7 @@ QString ReadProfileString(const QString &section, const QString &key, const QStr
     return bufferSize > 0 ? cutToGbkBytes(value, bufferSize - 1) : value;
 }
 
-common::Outcome WriteProfileString(
+common::Outcome writeProfileString(
     const QString &section, const QString &key, const QString &value, const QString &path)
 {
     ProfileDocument document;

@@ -12,15 +12,15 @@ namespace sitebuilder {
 inline constexpr int kShortValueBuffer = 255;
 inline constexpr int kWholeValue = 0;
 
-// The value of section/key in the profile file at path, read with the
+// ReadProfileString: the value of section/key in the profile file at path, read with the
 // service's rules (see ProfileDocument); the empty text when the file,
 // section or key is missing.
-QString ReadProfileString(
+QString readProfileString(
     const QString &section, const QString &key, const QString &path, int bufferSize = kShortValueBuffer);
 
-// Sets one value, creating the file on the first write. The file is replaced
+// WriteProfileString: sets one value, creating the file on the first write. The file is replaced
 // atomically, so a failure leaves the old file as it was.
-common::Outcome WriteProfileString(
+common::Outcome writeProfileString(
     const QString &section, const QString &key, const QString &value, const QString &path);
 
 // The integer at the start of a value, as the service's integer reading

@@ -29,7 +29,7 @@ QString shortValue(const ProfileDocument &document, const QString &section, cons
     return cutToGbkBytes(document.value(section, key), kShortValueBuffer - 1);
 }
 
-// The k of every section named as SaveProject names page k's (any case,
+// The k of every section named as saveProject names page k's (any case,
 // no leading zeros), up to the stated count, in ascending order. Looking at
 // the sections the file has, not at every k up to the count, keeps a damaged
 // count of millions from walking millions of names.
@@ -101,7 +101,7 @@ QString decodeContent(const QString &value)
     return out.replace(QChar(kLineBreakMark), QLatin1String("\r\n"));
 }
 
-common::Outcome SaveProject(const SiteProject &project, const QString &path)
+common::Outcome saveProject(const SiteProject &project, const QString &path)
 {
     ProfileDocument document;
     if (common::Outcome read = readProfileFile(path, document); !read)
@@ -122,13 +122,13 @@ common::Outcome SaveProject(const SiteProject &project, const QString &path)
     return writeProfileFile(path, document);
 }
 
-common::Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project)
+common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project)
 {
     QStringList ignored;
-    return LoadProject(path, catalog, project, ignored);
+    return loadProject(path, catalog, project, ignored);
 }
 
-common::Outcome LoadProject(
+common::Outcome loadProject(
     const QString &path, const TemplateCatalog &catalog, SiteProject &project, QStringList &warnings)
 {
     if (!QFileInfo::exists(path))

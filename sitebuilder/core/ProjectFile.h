@@ -15,21 +15,21 @@ class TemplateCatalog;
 QString encodeContent(const QString &document);
 QString decodeContent(const QString &value);
 
-// Writes the project to its file: section Data (Template, Title, Author,
+// SaveProject: writes the project to its file: section Data (Template, Title, Author,
 // Destination, Pages), section Home (Content), then Page1..PageN (Name,
 // Content). The file is read once, changed in memory and replaced in one
 // atomic write; sections an earlier, larger project left behind stay.
-common::Outcome SaveProject(const SiteProject &project, const QString &path);
+common::Outcome saveProject(const SiteProject &project, const QString &path);
 
-// Replaces the project's template (when the catalog has the stored name),
+// LoadProject: replaces the project's template (when the catalog has the stored name),
 // title, author, destination and pages by those in the file. User pages
 // already in the project are replaced, not added to. Pages counts the user
 // pages, read as the profile service reads an integer; the pages are the
 // sections Page1 .. PageN the file holds, and sections missing among them
 // are skipped and named in one line of warnings. Fails when the file cannot
 // be read or is no project file (it has no Data section).
-common::Outcome LoadProject(
+common::Outcome loadProject(
     const QString &path, const TemplateCatalog &catalog, SiteProject &project, QStringList &warnings);
-common::Outcome LoadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
+common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
 
 } // namespace sitebuilder

@@ -3,13 +3,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include "common/AtomicFile.h"
+#include "common/FileNames.h"
 #include "sitebuilder/core/BodyContent.h"
+#include "sitebuilder/core/FileSystem.h"
+#include "sitebuilder/core/LocalFiles.h"
 #include "sitebuilder/core/PageNames.h"
 #include "sitebuilder/core/PageText.h"
+#include "sitebuilder/core/SiteReport.h"
 #include "sitebuilder/core/TemplateFiles.h"
 
 namespace sitebuilder {
@@ -20,50 +23,64 @@ namespace {
 // reading it whole would end the program.
 constexpr qint64 kLargestSkeleton = qint64(64) << 20;
 
+const QLatin1String kMenuItems("<!--MenuItems-->");
+const QLatin1String kPageName("<!--PageName-->");
+const QLatin1String kPageContent("<!--PageContent-->");
+
 common::Outcome readSkeleton(const QString &templateFolder, const QString &fileName, QString &skeleton)
 {
     const QString path = templateFilePath(templateFolder, fileName);
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return common::Outcome::failure(QStringLiteral("模板缺少文件“%1”。").arg(path));
+    if (fs::kindOf(path) == fs::Kind::Missing && !fs::isLink(path))
+        return common::Outcome::failure(QStringLiteral("模板缺少文件“%1”。").arg(fs::displayPath(path)));
     if (common::Outcome plain = checkTemplateFile(templateFolder, path); !plain)
         return plain;
-    if (info.size() > kLargestSkeleton)
+    const qint64 size = fs::sizeOf(path);
+    if (size > kLargestSkeleton)
         return common::Outcome::failure(QStringLiteral("模板文件“%1”有 %2 MB，不像是网页框架，不能使用。")
-                                            .arg(path)
-                                            .arg(info.size() >> 20));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+                                            .arg(fs::displayPath(path))
+                                            .arg(size >> 20));
+    QFile file;
+    if (common::Outcome opened = common::openForReading(file, path); !opened)
         return common::Outcome::failure(
-            QStringLiteral("无法读取模板文件“%1”：%2").arg(path, common::readableReason(file.errorString())));
+            QStringLiteral("无法读取模板文件“%1”：%2").arg(fs::displayPath(path), opened.message()));
     skeleton = skeletonFromBytes(file.read(kLargestSkeleton));
     return common::Outcome::success();
 }
 
-// Each entry is appended, then its placeholders replaced in the whole menu:
-// earlier entries hold none any more, so each keeps its own page's values.
+// Each entry gets its own page's name and file name. Names are escaped, so
+// no value brings a placeholder of its own and filling each entry alone
+// gives the same menu as filling the whole menu after every entry, in time
+// linear in the number of pages.
 QString buildMenu(const QList<SitePage> &pages, const QString &itemSkeleton)
 {
     QString menu;
     for (const SitePage &page : pages) {
-        menu += itemSkeleton;
-        menu.replace(QLatin1String("<!--ItemName-->"), page.name);
-        menu.replace(QLatin1String("<!--ItemPath-->"), pageHref(page.name));
+        QString entry = itemSkeleton;
+        entry.replace(QLatin1String("<!--ItemName-->"), page.name.toHtmlEscaped());
+        entry.replace(QLatin1String("<!--ItemPath-->"), pageHref(page.name).toHtmlEscaped());
+        menu += entry;
     }
     return menu;
 }
 
 // The order matters: a value inserted by one step is subject to the later
-// ones (a title holding "<!--Author-->" shows the author there).
-QString buildPage(
-    const SiteProject &project, const QString &skeleton, const QString &menu, const SitePage &page)
+// ones. Title and author are the same on every page, so they are filled in
+// once; the text a user typed is escaped, so it shows as typed and never
+// turns into markup.
+QString pageFrame(const SiteProject &project, const QString &skeleton)
 {
-    QString text = skeleton;
-    text.replace(QLatin1String("<!--Title-->"), project.title);
-    text.replace(QLatin1String("<!--Author-->"), project.author);
-    text.replace(QLatin1String("<!--MenuItems-->"), menu);
-    text.replace(QLatin1String("<!--PageName-->"), page.name);
-    text.replace(QLatin1String("<!--PageContent-->"), bodyInnerHtml(page.document));
+    QString frame = skeleton;
+    frame.replace(QLatin1String("<!--Title-->"), project.title.toHtmlEscaped());
+    frame.replace(QLatin1String("<!--Author-->"), project.author.toHtmlEscaped());
+    return frame;
+}
+
+QString buildPage(const QString &frame, const QString &menu, const SitePage &page, const QString &content)
+{
+    QString text = frame;
+    text.replace(kMenuItems, menu);
+    text.replace(kPageName, page.name.toHtmlEscaped());
+    text.replace(kPageContent, content);
     text += QLatin1String("\r\n");
     return text;
 }
@@ -74,6 +91,7 @@ QString buildPage(
 common::Outcome checkPageNames(const QList<SitePage> &pages)
 {
     QHash<QString, QString> pageOfFile;
+    pageOfFile.reserve(pages.size());
     for (const SitePage &page : pages) {
         if (common::Outcome name = checkPageName(page.name); !name)
             return name;
@@ -87,10 +105,43 @@ common::Outcome checkPageNames(const QList<SitePage> &pages)
     return common::Outcome::success();
 }
 
+// "index.htm、a.htm 等 12 个": the first few names of a list.
+QString someFiles(const QStringList &files)
+{
+    constexpr qsizetype kShown = 10;
+    if (files.size() <= kShown)
+        return files.join(QStringLiteral("、"));
+    return QStringLiteral("%1 等 %2 个")
+        .arg(files.first(kShown).join(QStringLiteral("、")))
+        .arg(files.size());
+}
+
+// A build that stopped part-way says how far it got, so the user knows
+// which pages on disk are new and which are left from before.
+common::Outcome stoppedAt(
+    const common::Outcome &failure, const QStringList &written, const QStringList &notWritten)
+{
+    QString state;
+    if (written.isEmpty())
+        state = QStringLiteral("没有写入任何页面。");
+    else
+        state = QStringLiteral("已写入的页面：%1。").arg(someFiles(written));
+    if (!notWritten.isEmpty())
+        state += QStringLiteral("未写入的页面：%1。").arg(someFiles(notWritten));
+    return common::Outcome::failure(failure.message() + u' ' + state);
+}
+
 } // namespace
 
-common::Outcome GenerateSite(const SiteProject &project)
+common::Outcome generateSite(const SiteProject &project)
 {
+    QStringList report;
+    return generateSite(project, report);
+}
+
+common::Outcome generateSite(const SiteProject &project, QStringList &report)
+{
+    report.clear();
     const QString destination = project.destination;
     if (destination.isEmpty() || !QDir::isAbsolutePath(destination))
         return common::Outcome::failure(QStringLiteral("目标文件夹“%1”不是完整路径。").arg(destination));
@@ -115,22 +166,55 @@ common::Outcome GenerateSite(const SiteProject &project)
         return listed;
 
     const QString menu = buildMenu(project.pages, itemSkeleton);
+    const QString frame = pageFrame(project, pageSkeleton);
     const QString support = supportFolder(destination);
     if (!QDir().mkpath(support))
         return common::Outcome::failure(QStringLiteral("无法创建文件夹“%1”。").arg(support));
+
+    SiteReport checks(destination);
+    QString frameAlone = frame;
+    frameAlone.replace(kMenuItems, QString()).replace(kPageContent, QString());
+    checks.noteAddresses(frameAlone, QString());
+    checks.noteAddresses(menu, QString());
+
+    LocalFiles localFiles(destination);
+    QStringList written;
+    written.reserve(project.pages.size());
     // One page at a time: memory stays at one page beside the project,
     // however many pages there are.
-    for (const SitePage &page : project.pages) {
+    for (qsizetype i = 0; i < project.pages.size(); ++i) {
+        const SitePage &page = project.pages[i];
+        const QString file = pageFileName(page.name);
+        const auto notYet = [&] {
+            QStringList rest;
+            for (qsizetype j = i; j < project.pages.size(); ++j)
+                rest.append(pageFileName(project.pages[j].name));
+            return rest;
+        };
+        QString content = bodyInnerHtml(page.document);
+        if (common::Outcome placed = localFiles.placeInSite(content); !placed)
+            return stoppedAt(placed, written, notYet());
+        checks.noteAddresses(content, file);
         const QString path = pagePath(destination, page.name);
         QString error;
         // Generated files can be made again at any time, so they skip the
         // flush to disk that would make a site of hundreds of pages take
         // seconds.
-        if (!common::writeFileAtomically(path, encodePage(buildPage(project, pageSkeleton, menu, page)),
-                &error, common::ReplacingFile::Durability::LeaveToSystem))
-            return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error));
+        if (!common::writeFileAtomically(path, encodePage(buildPage(frame, menu, page, content)), &error,
+                common::ReplacingFile::Durability::LeaveToSystem))
+            return stoppedAt(
+                common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error)), written,
+                notYet());
+        written.append(file);
     }
-    return copySupportFiles(supportFiles, support);
+    if (common::Outcome copied = copySupportFiles(supportFiles, support); !copied)
+        return common::Outcome::failure(
+            QStringLiteral("%1 所有 %2 个页面都已写入，但模板的网站文件没有全部复制到“%3”。")
+                .arg(copied.message())
+                .arg(written.size())
+                .arg(support));
+    report = checks.problems(written);
+    return common::Outcome::success();
 }
 
 } // namespace sitebuilder

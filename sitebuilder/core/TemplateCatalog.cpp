@@ -1,11 +1,12 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 
 #include "common/AppPaths.h"
+#include "common/FileNames.h"
 #include "sitebuilder/core/FileNames.h"
+#include "sitebuilder/core/FileSystem.h"
 #include "sitebuilder/core/NoPreviewPicture.h"
 #include "sitebuilder/core/ProfileDocument.h"
 #include "sitebuilder/core/ProfileService.h"
@@ -18,10 +19,13 @@ namespace {
 QImage loadPicture(const QString &path)
 {
     // A pipe or device under a picture's name would never finish reading.
-    if (!QFileInfo(path).isFile())
+    if (fs::kindOf(path) != fs::Kind::File)
         return {};
-    QImageReader reader(path);
-    return reader.read(); // null when missing or undecodable
+    QFile file;
+    if (!common::openForReading(file, path))
+        return {};
+    QImageReader reader(&file);
+    return reader.read(); // null when undecodable
 }
 
 // The image list draws its mask colour as see-through.
@@ -71,20 +75,24 @@ QString catalogRoot(const QString &programFolder)
     return common::joinPath(programFolder, QStringLiteral("templates"));
 }
 
-TemplateCatalog FillCatalog(const QString &root, CatalogPictures pictures)
+TemplateCatalog fillCatalog(const QString &root, CatalogPictures pictures)
 {
     QList<TemplateEntry> entries;
-    const QDir dir(root);
-    const QStringList folders
-        = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    // Folder names are taken byte for byte: a template unpacked from a
+    // Windows archive may have a GBK name.
+    QStringList folders;
+    if (!fs::entryNames(root, folders))
+        return {};
     for (const QString &folder : folders) {
-        const QString key = dir.filePath(folder);
+        const QString key = common::joinPath(root, folder);
+        if (fs::kindOf(key) != fs::Kind::Folder)
+            continue;
         const QString dataFile = templateFilePath(key, QStringLiteral("data.ini"));
-        if (!FileExists(dataFile))
+        if (!fileExists(dataFile))
             continue;
         TemplateEntry entry;
         entry.key = key;
-        entry.text = ReadProfileString(QStringLiteral("Data"), QStringLiteral("Name"), dataFile);
+        entry.text = readProfileString(QStringLiteral("Data"), QStringLiteral("Name"), dataFile);
         entry.icon = static_cast<int>(entries.size()) + 1;
         if (pictures == CatalogPictures::Load) {
             QImage thumb = loadPicture(templateFilePath(key, QStringLiteral("screen_thumb.jpg")));
@@ -111,7 +119,7 @@ TemplateDetails templateDetails(const TemplateEntry &entry)
     }
     // The thumbnail decides whether there is a preview at all; a missing or
     // broken large picture falls back to the built-in one as well.
-    if (FileExists(templateFilePath(entry.key, QStringLiteral("screen_thumb.jpg"))))
+    if (fileExists(templateFilePath(entry.key, QStringLiteral("screen_thumb.jpg"))))
         details.preview = loadPicture(templateFilePath(entry.key, QStringLiteral("screen_full.jpg")));
     if (details.preview.isNull())
         details.preview = noPreviewPicture(kLargeNoPreviewSize);

@@ -52,10 +52,10 @@ private:
 // The catalog root beside the program.
 QString catalogRoot(const QString &programFolder);
 
-// Scans the root's subfolders. Skip leaves the thumbnails out (the command
+// FillCatalog: scans the root's subfolders. Skip leaves the thumbnails out (the command
 // line needs no pictures). An empty catalog is a valid result: the wizard
 // refuses to go on from the template page with a message.
-TemplateCatalog FillCatalog(const QString &root, CatalogPictures pictures = CatalogPictures::Load);
+TemplateCatalog fillCatalog(const QString &root, CatalogPictures pictures = CatalogPictures::Load);
 
 // Author, address, description and large preview of an entry.
 TemplateDetails templateDetails(const TemplateEntry &entry);

@@ -47,7 +47,7 @@ StepCheck WizardFlow::checkLeaving(const WizardInput &input) const
     switch (m_step) {
     case WizardStep::Project:
         if (input.mode == ProjectMode::Load
-            && (!isFullPath(input.loadProjectPath) || !FileExists(input.loadProjectPath)))
+            && (!isFullPath(input.loadProjectPath) || !fileExists(input.loadProjectPath)))
             return refuse(kBadProjectFile, WizardField::LoadProjectPath);
         break;
     case WizardStep::Template:

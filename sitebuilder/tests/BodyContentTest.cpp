@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sitebuilder/core/BodyContent.h"
+#include "sitebuilder/core/HtmlScan.h"
 
 using namespace sitebuilder;
 
@@ -41,5 +42,32 @@ INSTANTIATE_TEST_SUITE_P(Documents, BodyInnerHtml,
         BodyCase {"EmptyComment", "<!--><body>yes</body>", "yes"},
         BodyCase {"UnclosedStartTag", "<body class=\"x>", ""}),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct ScriptCase {
+    const char *document;
+    bool scripts;
+};
+
+class PageScripts : public ::testing::TestWithParam<ScriptCase> { };
+
+// What the editor warns about: what a browser would run.
+TEST_P(PageScripts, AreFoundWhereABrowserRunsThem)
+{
+    EXPECT_EQ(html::containsScripts(QString::fromUtf8(GetParam().document)), GetParam().scripts)
+        << GetParam().document;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, PageScripts,
+    ::testing::Values(ScriptCase {"<body><script>document.write(1)</script></body>", true},
+        ScriptCase {"<BODY ONLOAD=\"go()\">x</BODY>", true},
+        ScriptCase {"<a href=\" JavaScript:go()\">x</a>", true},
+        ScriptCase {"<a href=\"javascript&#58;go()\">x</a>", true},
+        ScriptCase {"<body><p>about scripts and onload=</p><!-- <script> --></body>", false},
+        ScriptCase {"<textarea><script>x</script></textarea>", false},
+        ScriptCase {"<a href=\"/javascript/notes.htm\" title=\"online\">x</a>", false}));
 
 } // namespace

@@ -2,8 +2,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include "TestFiles.h"
 #include "sitebuilder/core/BuildCommand.h"
@@ -41,13 +44,13 @@ protected:
 
 TEST_F(BuildCommandTest, RegeneratesTheSiteTheWizardWould)
 {
-    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+    ASSERT_TRUE(saveProject(m_project, projectPath()));
     ASSERT_TRUE(buildFromProjectFile(projectPath(), programFolder()));
     const QByteArray built = readBytes(m_project.destination + QStringLiteral("/news.htm"));
 
     m_project.templateFolder = m_templateFolder;
     m_project.destination = m_dir.filePath(QStringLiteral("wizard"));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_EQ(built, readBytes(m_project.destination + QStringLiteral("/news.htm")));
     EXPECT_EQ(built, gbk(QStringLiteral("站首页\r\nNews\r\n\r\n\r\n")));
 }
@@ -59,7 +62,7 @@ TEST_F(BuildCommandTest, FailuresNameWhatIsWrong)
     EXPECT_TRUE(missing.message().contains(projectPath()));
 
     m_project.templateName = QStringLiteral("红色");
-    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+    ASSERT_TRUE(saveProject(m_project, projectPath()));
     common::Outcome unknown = buildFromProjectFile(projectPath(), programFolder());
     ASSERT_FALSE(unknown);
     EXPECT_TRUE(unknown.message().contains(QStringLiteral("红色")));
@@ -71,7 +74,7 @@ TEST_F(BuildCommandTest, MessagesStayOnOneLine)
     // A name holding an escape sequence, as a hand-edited file may: the
     // refusal names it without letting the terminal act on it.
     m_project.pages[1].name = QStringLiteral("a\x1B[2Jb");
-    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+    ASSERT_TRUE(saveProject(m_project, projectPath()));
     QStringList warnings;
     const common::Outcome outcome = buildFromProjectFile(projectPath(), programFolder(), warnings);
     ASSERT_FALSE(outcome);
@@ -91,8 +94,8 @@ TEST_F(BuildCommandTest, MessagesStayOnOneLine)
 
 TEST_F(BuildCommandTest, MissingPagesAreWarnedAboutAndTheRestBuilt)
 {
-    ASSERT_TRUE(SaveProject(m_project, projectPath()));
-    ASSERT_TRUE(WriteProfileString(
+    ASSERT_TRUE(saveProject(m_project, projectPath()));
+    ASSERT_TRUE(writeProfileString(
         QStringLiteral("Data"), QStringLiteral("Pages"), QStringLiteral("3"), projectPath()));
     QStringList warnings;
     ASSERT_TRUE(buildFromProjectFile(projectPath(), programFolder(), warnings));
@@ -108,10 +111,10 @@ TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
     const QString dist = QStringLiteral(SUITE_DIST_DIR);
     const QString program = dist + QStringLiteral("/Webloom/Webloom");
     const TemplateCatalog catalog
-        = FillCatalog(dist + QStringLiteral("/Webloom/templates"), CatalogPictures::Skip);
+        = fillCatalog(dist + QStringLiteral("/Webloom/templates"), CatalogPictures::Skip);
     ASSERT_FALSE(catalog.isEmpty());
     m_project.templateName = catalog.entries().front().text;
-    ASSERT_TRUE(SaveProject(m_project, projectPath()));
+    ASSERT_TRUE(saveProject(m_project, projectPath()));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -131,7 +134,7 @@ TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
     EXPECT_TRUE(QFileInfo(m_project.destination + QStringLiteral("/news.htm")).isFile());
     EXPECT_FALSE(QDir(m_project.destination + QStringLiteral("/files")).isEmpty());
 
-    ASSERT_TRUE(WriteProfileString(
+    ASSERT_TRUE(writeProfileString(
         QStringLiteral("Data"), QStringLiteral("Pages"), QStringLiteral("2"), projectPath()));
     EXPECT_EQ(run({QStringLiteral("--build"), projectPath()}, &errors), 0);
     EXPECT_EQ(errors.count('\n'), 1);
@@ -140,6 +143,68 @@ TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
     EXPECT_NE(run({QStringLiteral("--build"), m_dir.filePath(QStringLiteral("none.qsp"))}, &errors), 0);
     EXPECT_EQ(errors.count('\n'), 1);
     EXPECT_TRUE(errors.contains("none.qsp"));
+}
+
+struct OptionCase {
+    QStringList arguments;
+    int exitCode;
+    bool usageOnStandardOutput;
+};
+
+// Help and mistakes need no display: the usage is printed either way.
+TEST(ProgramOptions, HelpAndUnknownOptionsPrintTheUsage)
+{
+    const QString program = QStringLiteral(SUITE_DIST_DIR) + QStringLiteral("/Webloom/Webloom");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const OptionCase cases[] = {{{QStringLiteral("--help")}, 0, true}, {{QStringLiteral("-h")}, 0, true},
+        {{QStringLiteral("--frobnicate")}, 2, false}, {{QStringLiteral("site.qsp")}, 2, false},
+        {{QStringLiteral("--build")}, 2, false}};
+    for (const OptionCase &c : cases) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, c.arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QByteArray out = process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        const std::string which = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(process.exitCode(), c.exitCode) << which;
+        EXPECT_TRUE((c.usageOnStandardOutput ? out : errors).contains("Webloom --build")) << which;
+    }
+}
+
+// Stopped part-way, a build leaves no hidden temporary file in the site.
+TEST_F(BuildCommandTest, ATerminatedBuildLeavesNoTemporaryFile)
+{
+    const QString program = QStringLiteral(SUITE_DIST_DIR) + QStringLiteral("/Webloom/Webloom");
+    const QString programCopy = programFolder() + QStringLiteral("/Webloom");
+    ASSERT_TRUE(QFile::copy(program, programCopy));
+    const QString body = QStringLiteral("<body>") + QString(100 * 1024, u'x') + QStringLiteral("</body>");
+    for (int i = 0; i < 200; ++i)
+        m_project.pages.append(SitePage {QStringLiteral("p%1").arg(i), body});
+    ASSERT_TRUE(saveProject(m_project, projectPath()));
+
+    QProcess process;
+    process.start(programCopy, {QStringLiteral("--build"), projectPath()});
+    ASSERT_TRUE(process.waitForStarted());
+    const auto temporaries = [&] {
+        return QDir(m_project.destination)
+            .entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    };
+    // Wait until a page is being written, then stop the build there.
+    bool caught = false;
+    while (process.state() == QProcess::Running && !caught) {
+        caught = !temporaries().isEmpty();
+        if (!caught)
+            QThread::usleep(200);
+    }
+    if (!caught)
+        GTEST_SKIP() << "the build ended before a page was caught being written";
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(u' ').toStdString();
 }
 
 } // namespace

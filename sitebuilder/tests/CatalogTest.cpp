@@ -41,7 +41,7 @@ TEST_F(CatalogTest, ListsFoldersWithDataIniSortedByName)
     const QString a = addTemplate(QStringLiteral("a"), QStringLiteral("阿尔法"));
     const QString d = addTemplate(QStringLiteral("D"), QStringLiteral("Delta"));
 
-    const TemplateCatalog catalog = FillCatalog(root());
+    const TemplateCatalog catalog = fillCatalog(root());
     ASSERT_EQ(catalog.entries().size(), 3);
     EXPECT_EQ(catalog.entries()[0].key, a);
     EXPECT_EQ(catalog.entries()[0].text, QStringLiteral("阿尔法"));
@@ -54,10 +54,10 @@ TEST_F(CatalogTest, ListsFoldersWithDataIniSortedByName)
 
 TEST_F(CatalogTest, NoTemplatesGiveAnEmptyCatalog)
 {
-    EXPECT_TRUE(FillCatalog(root()).isEmpty());
-    EXPECT_TRUE(FillCatalog(root() + QStringLiteral("/missing")).isEmpty());
+    EXPECT_TRUE(fillCatalog(root()).isEmpty());
+    EXPECT_TRUE(fillCatalog(root() + QStringLiteral("/missing")).isEmpty());
     addTemplate(QStringLiteral("b"), QStringLiteral("Beta"), false);
-    EXPECT_TRUE(FillCatalog(root()).isEmpty());
+    EXPECT_TRUE(fillCatalog(root()).isEmpty());
 }
 
 TEST_F(CatalogTest, PicturesAndTheirFallbacks)
@@ -74,7 +74,7 @@ TEST_F(CatalogTest, PicturesAndTheirFallbacks)
     // A pipe would never finish reading.
     ASSERT_EQ(::mkfifo(QFile::encodeName(broken + QStringLiteral("/screen_full.jpg")).constData(), 0600), 0);
 
-    const TemplateCatalog catalog = FillCatalog(root());
+    const TemplateCatalog catalog = fillCatalog(root());
     ASSERT_EQ(catalog.entries().size(), 4);
     const QImage smallNoPreview = noPreviewPicture(kThumbnailSize);
     const QImage largeNoPreview = noPreviewPicture(kLargeNoPreviewSize);
@@ -104,7 +104,7 @@ TEST_F(CatalogTest, SilverInAThumbnailIsSeeThrough)
     image.setPixel(0, 0, qRgb(10, 20, 30));
     ASSERT_TRUE(image.save(folder + QStringLiteral("/screen_thumb.jpg"), "PNG"));
 
-    const QImage thumbnail = FillCatalog(root()).entries().front().thumbnail;
+    const QImage thumbnail = fillCatalog(root()).entries().front().thumbnail;
     EXPECT_EQ(qAlpha(thumbnail.pixel(40, 40)), 0);
     EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(10, 20, 30));
 }
@@ -112,7 +112,7 @@ TEST_F(CatalogTest, SilverInAThumbnailIsSeeThrough)
 TEST_F(CatalogTest, DetailsShowEvenWithoutAName)
 {
     addTemplate(QStringLiteral("nameless"), QString());
-    const TemplateCatalog catalog = FillCatalog(root());
+    const TemplateCatalog catalog = fillCatalog(root());
     ASSERT_EQ(catalog.entries().size(), 1);
     EXPECT_EQ(catalog.entries()[0].text, QString());
     const TemplateDetails details = templateDetails(catalog.entries()[0]);
@@ -126,7 +126,7 @@ TEST_F(CatalogTest, SameNamesBothListedAndTheLaterIsFound)
     addTemplate(QStringLiteral("a"), QStringLiteral("Same"));
     addTemplate(QStringLiteral("b"), QStringLiteral("Other"));
     const QString c = addTemplate(QStringLiteral("c"), QStringLiteral("Same"));
-    const TemplateCatalog catalog = FillCatalog(root(), CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(root(), CatalogPictures::Skip);
     ASSERT_EQ(catalog.entries().size(), 3);
     EXPECT_EQ(catalog.lastIndexNamed(QStringLiteral("Same")), 2);
     EXPECT_EQ(catalog.lastIndexNamed(QStringLiteral("same")), -1);

@@ -45,7 +45,7 @@ TEST(DeliveredData, TextFilesAreStrictGbkWithCrLf)
 
 TEST(DeliveredData, SampleTemplateUsesEveryPlaceholderAndHasPreviews)
 {
-    const TemplateCatalog catalog = FillCatalog(dataFolder() + QStringLiteral("/templates"));
+    const TemplateCatalog catalog = fillCatalog(dataFolder() + QStringLiteral("/templates"));
     ASSERT_GE(catalog.entries().size(), 2);
     const TemplateEntry &sample = catalog.entries().front();
     const QByteArray main = readBytes(sample.key + QStringLiteral("/main.txt"));

@@ -20,7 +20,7 @@ class BaseNameOf : public ::testing::TestWithParam<BaseNameCase> { };
 
 TEST_P(BaseNameOf, IsBetweenTheLastSlashAndTheLastDot)
 {
-    EXPECT_EQ(BaseName(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().baseName));
+    EXPECT_EQ(baseName(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().baseName));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, BaseNameOf,
@@ -29,17 +29,17 @@ INSTANTIATE_TEST_SUITE_P(Paths, BaseNameOf,
         BaseNameCase {"/web/about", "about"}, BaseNameCase {"about.htm", "about"},
         BaseNameCase {"/we.b/about", ""}, BaseNameCase {"/web/.htm", ""}));
 
-TEST(FileExists, CountsOnlyVisibleNormalFiles)
+TEST(fileExists, CountsOnlyVisibleNormalFiles)
 {
     QTemporaryDir dir;
     writeBytes(dir.filePath(QStringLiteral("page.htm")), "x");
     writeBytes(dir.filePath(QStringLiteral(".hidden.htm")), "x");
     QDir(dir.path()).mkdir(QStringLiteral("folder.htm"));
-    EXPECT_TRUE(FileExists(dir.filePath(QStringLiteral("page.htm"))));
-    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral(".hidden.htm"))));
-    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral("folder.htm"))));
-    EXPECT_FALSE(FileExists(dir.filePath(QStringLiteral("missing.htm"))));
-    EXPECT_FALSE(FileExists(QString()));
+    EXPECT_TRUE(fileExists(dir.filePath(QStringLiteral("page.htm"))));
+    EXPECT_FALSE(fileExists(dir.filePath(QStringLiteral(".hidden.htm"))));
+    EXPECT_FALSE(fileExists(dir.filePath(QStringLiteral("folder.htm"))));
+    EXPECT_FALSE(fileExists(dir.filePath(QStringLiteral("missing.htm"))));
+    EXPECT_FALSE(fileExists(QString()));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(GeneratorTest, WritesOnePagePerPageWithTheWholeMenu)
 {
     addPage(QStringLiteral("About Us"), QStringLiteral("<html><body><p>关于</p></body></html>"));
     addPage(QStringLiteral("News"), QStringLiteral("消息\n第二行"));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
 
     const QString menu = QStringLiteral("<li><a href=\"index.htm\">首页</a></li>\r\n"
                                         "<li><a href=\"about us.htm\">About Us</a></li>\r\n"
@@ -73,7 +73,7 @@ TEST_F(GeneratorTest, WritesOnePagePerPageWithTheWholeMenu)
 
     // Generating again gives the same files.
     const QByteArray first = page(QStringLiteral("news.htm"));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_EQ(page(QStringLiteral("news.htm")), first);
 }
 
@@ -81,7 +81,7 @@ TEST_F(GeneratorTest, FileNamesAreLowerCaseWithHtmAppended)
 {
     addPage(QStringLiteral("Intro.HTM"));
     addPage(QStringLiteral("关于 我们"));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_TRUE(QFileInfo::exists(sitePath(QStringLiteral("intro.htm.htm"))));
     EXPECT_TRUE(QFileInfo::exists(sitePath(QStringLiteral("关于 我们.htm"))));
     EXPECT_TRUE(
@@ -116,24 +116,29 @@ TEST_F(GeneratorTest, SkeletonsAreUsedLineByLine)
     // its last line closed, plus one CR LF.
     m_project.templateFolder = useTemplate(QStringLiteral("A\r\n<!--title-->"), kMenuItem);
     addPage(QStringLiteral("x"));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_EQ(page(QStringLiteral("index.htm")), QByteArray("A\r\n<!--title-->\r\n\r\n"));
     EXPECT_EQ(page(QStringLiteral("x.htm")), QByteArray("A\r\n<!--title-->\r\n\r\n"));
 
     // LF line ends and a final line break: CR LF everywhere, no empty line.
     m_project.templateFolder = useTemplate(
         QStringLiteral("<!--MenuItems-->"), QStringLiteral("<li><!--ItemName-->\n<!--ItemPath--></li>\n"));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_EQ(page(QStringLiteral("x.htm")),
         gbk(QStringLiteral("<li>首页\r\nindex.htm</li>\r\n<li>x\r\nx.htm</li>\r\n\r\n\r\n")));
 }
 
-TEST_F(GeneratorTest, LaterPlaceholdersApplyToEarlierValues)
+TEST_F(GeneratorTest, LaterPlaceholdersApplyToTheTemplatesEarlierMarkup)
 {
-    m_project.templateFolder = useTemplate(QStringLiteral("<!--Title-->|<!--PageName-->"), kMenuItem);
-    m_project.title = QStringLiteral("站<!--Author-->点<!--PageContent-->");
-    ASSERT_TRUE(GenerateSite(m_project));
-    EXPECT_EQ(page(QStringLiteral("index.htm")), gbk(QStringLiteral("站张三点欢迎|首页\r\n\r\n")));
+    // The menu goes in before the page name, so a menu entry of the template
+    // may show the name of the page it is on; typed text stays text.
+    m_project.templateFolder = useTemplate(
+        QStringLiteral("<!--Title-->|<!--MenuItems-->|<!--PageName-->"), QStringLiteral("<!--PageName-->;"));
+    m_project.title = QStringLiteral("站<!--Author-->");
+    addPage(QStringLiteral("x"));
+    ASSERT_TRUE(generateSite(m_project));
+    EXPECT_EQ(
+        page(QStringLiteral("x.htm")), gbk(QStringLiteral("站&lt;!--Author--&gt;|x;\r\nx;\r\n|x\r\n\r\n")));
 }
 
 TEST_F(GeneratorTest, TextOutsideGbkBecomesCharacterReferences)
@@ -141,7 +146,7 @@ TEST_F(GeneratorTest, TextOutsideGbkBecomesCharacterReferences)
     m_project.title = QStringLiteral("笑😀") + QChar(0xD800); // a lone surrogate at the end
     m_project.pages[0].document = QStringLiteral("<body>a\u20AC\U00020000b</body>");
     m_project.templateFolder = useTemplate(QStringLiteral("<!--Title--><!--PageContent-->"), kMenuItem);
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_EQ(page(QStringLiteral("index.htm")),
         gbk(QStringLiteral("笑")) + "&#128512;&#65533;a\x80&#131072;b\r\n\r\n");
 }
@@ -153,7 +158,7 @@ TEST_F(GeneratorTest, SupportFilesAreCopiedRecursivelyReplacingOldOnes)
     writeBytes(files + QStringLiteral("/img/deep/logo.png"), "png");
     writeBytes(sitePath(QStringLiteral("files/style.css")), "old and longer");
     writeBytes(sitePath(QStringLiteral("keep.txt")), "mine");
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_EQ(page(QStringLiteral("files/style.css")), QByteArray("body{}"));
     EXPECT_EQ(page(QStringLiteral("files/img/deep/logo.png")), QByteArray("png"));
     EXPECT_EQ(page(QStringLiteral("keep.txt")), QByteArray("mine"));
@@ -164,7 +169,7 @@ TEST_F(GeneratorTest, DestinationInsideTheTemplatesFilesFolderIsCopiedOnce)
     const QString files = m_project.templateFolder + QStringLiteral("/files");
     writeBytes(files + QStringLiteral("/style.css"), "body{}");
     m_project.destination = files + QStringLiteral("/site");
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_EQ(page(QStringLiteral("files/style.css")), QByteArray("body{}"));
     EXPECT_FALSE(QFileInfo::exists(sitePath(QStringLiteral("files/site/files/site"))));
 }
@@ -175,7 +180,7 @@ TEST_P(UnsafeName, IsRefusedBeforeAnythingIsWritten)
 {
     addPage(QStringLiteral("fine"));
     addPage(QString::fromUtf8(GetParam()));
-    const common::Outcome outcome = GenerateSite(m_project);
+    const common::Outcome outcome = generateSite(m_project);
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.message().contains(QStringLiteral("页面名称")));
     EXPECT_FALSE(QFileInfo::exists(m_project.destination));
@@ -202,7 +207,7 @@ TEST_F(GeneratorTest, NamesUpToTheFileSystemsLimitWork)
     addPage(QString(63, u'页')); // 189 + 4 bytes
     addPage(QStringLiteral("a..b"));
     addPage(QStringLiteral("C# & C++ "));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     for (qsizetype i = 1; i < m_project.pages.size(); ++i)
         EXPECT_TRUE(QFileInfo::exists(sitePath(pageFileName(m_project.pages[i].name)))) << i;
 }
@@ -213,7 +218,7 @@ TEST_F(GeneratorTest, MenuLinksEscapeWhatWouldFetchAnotherFile)
     addPage(QStringLiteral("C#"));
     addPage(QStringLiteral("FAQ?"));
     addPage(QStringLiteral("100% 中文.v2"));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     EXPECT_EQ(page(QStringLiteral("index.htm")),
         gbk(QStringLiteral("<li><a href=\"index.htm\">首页</a></li>\r\n"
                            "<li><a href=\"c%23.htm\">C#</a></li>\r\n"
@@ -229,7 +234,7 @@ TEST_F(GeneratorTest, PagesSharingAFileAreRefusedBeforeAnythingIsWritten)
         m_project.pages.resize(1);
         addPage(QStringLiteral("News"));
         addPage(QString::fromUtf8(name));
-        const common::Outcome outcome = GenerateSite(m_project);
+        const common::Outcome outcome = generateSite(m_project);
         ASSERT_FALSE(outcome) << name;
         EXPECT_TRUE(outcome.message().contains(pageFileName(QString::fromUtf8(name)))) << name;
         EXPECT_FALSE(QFileInfo::exists(m_project.destination));
@@ -243,7 +248,7 @@ TEST_F(GeneratorTest, MissingSkeletonsAreReportedBeforeAnythingIsWritten)
         const QString missing = folder + u'/' + QString::fromUtf8(file);
         QFile::remove(missing);
         m_project.templateFolder = folder;
-        const common::Outcome outcome = GenerateSite(m_project);
+        const common::Outcome outcome = generateSite(m_project);
         ASSERT_FALSE(outcome);
         EXPECT_TRUE(outcome.message().contains(missing)) << outcome.message().toStdString();
         EXPECT_FALSE(QFileInfo::exists(m_project.destination));
@@ -254,12 +259,12 @@ TEST_F(GeneratorTest, UnwritableDestinationIsReported)
 {
     writeBytes(m_dir.filePath(QStringLiteral("plain file")), "x");
     m_project.destination = m_dir.filePath(QStringLiteral("plain file/site"));
-    const common::Outcome outcome = GenerateSite(m_project);
+    const common::Outcome outcome = generateSite(m_project);
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.message().contains(m_project.destination));
 
     m_project.destination = QStringLiteral("relative/site");
-    EXPECT_FALSE(GenerateSite(m_project));
+    EXPECT_FALSE(generateSite(m_project));
 }
 
 } // namespace

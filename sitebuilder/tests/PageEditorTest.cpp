@@ -154,9 +154,9 @@ TEST_F(PagesPanelTest, StylesAndTablesSurviveASaveAndALoad)
     QTemporaryDir dir;
     SiteProject project;
     project.pages = m_panel->pages();
-    ASSERT_TRUE(SaveProject(project, dir.filePath(QStringLiteral("p.qsp"))));
+    ASSERT_TRUE(saveProject(project, dir.filePath(QStringLiteral("p.qsp"))));
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(dir.filePath(QStringLiteral("p.qsp")), TemplateCatalog(), loaded));
+    ASSERT_TRUE(loadProject(dir.filePath(QStringLiteral("p.qsp")), TemplateCatalog(), loaded));
     m_panel->setPages(loaded.pages);
     PageEditor *editor = m_panel->editor(1);
     ASSERT_TRUE(waitUntilEditable(editor));

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -32,7 +31,7 @@ TEST_P(ProfileWrite, ChangesTheFileAsTheServiceDoes)
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     if (c.before)
         writeBytes(path, gbk(QString::fromUtf8(c.before)));
-    ASSERT_TRUE(WriteProfileString(
+    ASSERT_TRUE(writeProfileString(
         QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value), path));
     EXPECT_EQ(readBytes(path), gbk(QString::fromUtf8(c.after)));
 }
@@ -84,7 +83,7 @@ TEST_P(ProfileRead, ReturnsTheValueAsTheServiceDoes)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     writeBytes(path, gbk(QString::fromUtf8(c.file)));
-    EXPECT_EQ(ReadProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), path, c.buffer),
+    EXPECT_EQ(readProfileString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), path, c.buffer),
         c.expected);
 }
 
@@ -141,13 +140,13 @@ TEST(ProfileService, ByteOrderMarkIsIgnoredAndValuesStopAtNul)
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     for (const Case &c : cases) {
         writeBytes(path, c.file);
-        EXPECT_EQ(ReadProfileString(QStringLiteral("D"), QStringLiteral("T"), path), c.expected)
+        EXPECT_EQ(readProfileString(QStringLiteral("D"), QStringLiteral("T"), path), c.expected)
             << c.file.toStdString();
     }
-    // Saved back as GBK without the mark.
+    // Saved back as it came: UTF-8 with its mark.
     writeBytes(path, "\xEF\xBB\xBF[D]\r\nT=\xE5\x80\xBC\r\n");
-    ASSERT_TRUE(WriteProfileString(QStringLiteral("D"), QStringLiteral("U"), QStringLiteral("x"), path));
-    EXPECT_EQ(readBytes(path), gbk(QStringLiteral("[D]\r\nT=值\r\nU=x\r\n")));
+    ASSERT_TRUE(writeProfileString(QStringLiteral("D"), QStringLiteral("U"), QStringLiteral("x"), path));
+    EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBF[D]\r\nT=\xE5\x80\xBC\r\nU=x\r\n"));
 }
 
 struct IntegerCase {
@@ -179,31 +178,34 @@ TEST(ProfileService, FilesThatAreNoPlainFilesOrTooLargeAreRefused)
     }
 }
 
-TEST(ProfileService, ManySectionsReadInLinearTime)
+TEST(ProfileService, ManySectionsAreEachFoundByName)
 {
-    // Thousands of sections: every lookup by the index, not a walk of the
-    // file (a walk made 32,000 pages take half a minute).
+    // Thousands of sections, each found through the index (the time this
+    // takes is measured by the site builder's bench).
     QByteArray file;
-    constexpr int kSections = 50000;
+    constexpr int kSections = 5000;
     for (int i = 1; i <= kSections; ++i)
         file += "[Page" + QByteArray::number(i) + "]\r\nName=n\r\nContent=c\r\n";
-    QElapsedTimer timer;
-    timer.start();
     ProfileDocument document = ProfileDocument::fromBytes(file);
-    for (int i = 1; i <= kSections; ++i)
-        document.setValue(QStringLiteral("Page%1").arg(i), QStringLiteral("Content"), QStringLiteral("d"));
-    EXPECT_EQ(document.value(QStringLiteral("page%1").arg(kSections), QStringLiteral("content")),
-        QStringLiteral("d"));
-    EXPECT_LT(timer.elapsed(), 5000);
+    for (int i = 1; i <= kSections; i += 7)
+        document.setValue(
+            QStringLiteral("Page%1").arg(i), QStringLiteral("Content"), QStringLiteral("d%1").arg(i));
+    for (int i : {1, 8, 4999}) {
+        EXPECT_EQ(document.value(QStringLiteral("page%1").arg(i), QStringLiteral("content")),
+            i % 7 == 1 ? QStringLiteral("d%1").arg(i) : QStringLiteral("c"))
+            << i;
+    }
+    EXPECT_EQ(
+        document.value(QStringLiteral("Page%1").arg(kSections), QStringLiteral("Name")), QStringLiteral("n"));
 }
 
 TEST(ProfileService, MissingFileReadsEmptyAndUnwritableFileIsReported)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("no/such/file.ini"));
-    EXPECT_EQ(ReadProfileString(QStringLiteral("D"), QStringLiteral("T"), missing), QString());
+    EXPECT_EQ(readProfileString(QStringLiteral("D"), QStringLiteral("T"), missing), QString());
     const common::Outcome outcome
-        = WriteProfileString(QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("v"), missing);
+        = writeProfileString(QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("v"), missing);
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.message().contains(missing));
 }
@@ -215,7 +217,7 @@ TEST(ProfileService, UntouchedLinesKeepBytesGbkCannotDecode)
     // 0x80 is the euro sign in the Windows code page; 0xFF starts nothing.
     writeBytes(path, "[Home]\r\nContent=\x80 5\x01\xFF\r\n[Data]\r\nPages=1\r\n");
     ASSERT_TRUE(
-        WriteProfileString(QStringLiteral("Data"), QStringLiteral("Pages"), QStringLiteral("2"), path));
+        writeProfileString(QStringLiteral("Data"), QStringLiteral("Pages"), QStringLiteral("2"), path));
     EXPECT_EQ(readBytes(path), QByteArray("[Home]\r\nContent=\x80 5\x01\xFF\r\n[Data]\r\nPages=2\r\n"));
 }
 
@@ -224,11 +226,11 @@ TEST(ProfileService, ChineseIsStoredAsGbkBytes)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     ASSERT_TRUE(
-        WriteProfileString(QStringLiteral("Data"), QStringLiteral("Title"), QStringLiteral("网站"), path));
+        writeProfileString(QStringLiteral("Data"), QStringLiteral("Title"), QStringLiteral("网站"), path));
     // 网 = CD F8, 站 = D5 BE in GBK.
     EXPECT_EQ(readBytes(path), QByteArray("[Data]\r\nTitle=\xCD\xF8\xD5\xBE\r\n"));
     EXPECT_EQ(
-        ReadProfileString(QStringLiteral("Data"), QStringLiteral("Title"), path), QStringLiteral("网站"));
+        readProfileString(QStringLiteral("Data"), QStringLiteral("Title"), path), QStringLiteral("网站"));
 }
 
 } // namespace

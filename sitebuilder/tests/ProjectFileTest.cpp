@@ -47,7 +47,7 @@ TEST_F(ProjectFileTest, FreshFileHoldsSectionsAndKeysInOrder)
 {
     SiteProject project = projectWithPages(1);
     project.pages[1].document = QStringLiteral("a\r\nb");
-    ASSERT_TRUE(SaveProject(project, path()));
+    ASSERT_TRUE(saveProject(project, path()));
     EXPECT_EQ(readBytes(path()),
         gbk(QStringLiteral("[Data]\r\nTemplate=清新\r\nTitle=我的网站\r\nAuthor=张三\r\n"
                            "Destination=/home/u/网站\r\nPages=1\r\n"
@@ -57,12 +57,12 @@ TEST_F(ProjectFileTest, FreshFileHoldsSectionsAndKeysInOrder)
 
 TEST_F(ProjectFileTest, HomeOnlyProjectSavesNoPagesAndLoadsNone)
 {
-    ASSERT_TRUE(SaveProject(projectWithPages(0), path()));
+    ASSERT_TRUE(saveProject(projectWithPages(0), path()));
     EXPECT_EQ(
-        ReadProfileString(QStringLiteral("Data"), QStringLiteral("Pages"), path()), QStringLiteral("0"));
+        readProfileString(QStringLiteral("Data"), QStringLiteral("Pages"), path()), QStringLiteral("0"));
     EXPECT_FALSE(readBytes(path()).contains("[Page"));
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(path(), TemplateCatalog(), loaded));
+    ASSERT_TRUE(loadProject(path(), TemplateCatalog(), loaded));
     ASSERT_EQ(loaded.pages.size(), 1);
     EXPECT_EQ(loaded.pages[0].name, kHomePageName);
     EXPECT_EQ(loaded.pages[0].document, QStringLiteral("<html><body>首页</body></html>"));
@@ -73,7 +73,7 @@ TEST_F(ProjectFileTest, LineBreaksShareOneLineAndComeBackAsCrLf)
     SiteProject project = projectWithPages(1);
     project.pages[0].document = QStringLiteral("<p>\r\na\r\nb\r\n</p>");
     project.pages[1].document = QStringLiteral("lone\nfeed and lone\rreturn");
-    ASSERT_TRUE(SaveProject(project, path()));
+    ASSERT_TRUE(saveProject(project, path()));
     const QByteArray bytes = readBytes(path());
     EXPECT_TRUE(bytes.contains("Content=<p>\x01"
                                "a\x01"
@@ -82,7 +82,7 @@ TEST_F(ProjectFileTest, LineBreaksShareOneLineAndComeBackAsCrLf)
                                "feed and lone\x01return\r\n"));
 
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(path(), TemplateCatalog(), loaded));
+    ASSERT_TRUE(loadProject(path(), TemplateCatalog(), loaded));
     EXPECT_EQ(loaded.pages[0].document, project.pages[0].document);
     EXPECT_EQ(loaded.pages[1].document, QStringLiteral("lone\r\nfeed and lone\r\nreturn"));
 }
@@ -96,49 +96,49 @@ TEST_F(ProjectFileTest, RoundTripKeepsEverythingIncludingTextOutsideGbk)
     project.pages[1].name = QStringLiteral("'引号'");
     project.pages[3].document = QStringLiteral("  <p>indented</p>\t");
     project.pages[2].document = QString(60000, u'文') + QStringLiteral("😀\r\n末");
-    ASSERT_TRUE(SaveProject(project, path()));
+    ASSERT_TRUE(saveProject(project, path()));
     // GB18030's four-byte form of U+1F600.
     EXPECT_TRUE(readBytes(path()).contains("\x94\x39\xFC\x36"));
 
     const TemplateCatalog freshOnly = catalog({{"清新", "/t/fresh"}});
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(path(), freshOnly, loaded));
+    ASSERT_TRUE(loadProject(path(), freshOnly, loaded));
     project.templateFolder = QStringLiteral("/t/fresh");
     EXPECT_EQ(loaded, project);
 }
 
 TEST_F(ProjectFileTest, ShrinkingLeavesOldSectionsWhichLoadingIgnores)
 {
-    ASSERT_TRUE(SaveProject(projectWithPages(7), path()));
-    ASSERT_TRUE(SaveProject(projectWithPages(5), path()));
+    ASSERT_TRUE(saveProject(projectWithPages(7), path()));
+    ASSERT_TRUE(saveProject(projectWithPages(5), path()));
     const QByteArray bytes = readBytes(path());
     EXPECT_TRUE(bytes.contains("[Page6]"));
     EXPECT_TRUE(bytes.contains("[Page7]"));
     EXPECT_EQ(bytes.count("[Page1]"), 1);
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(path(), TemplateCatalog(), loaded));
+    ASSERT_TRUE(loadProject(path(), TemplateCatalog(), loaded));
     EXPECT_EQ(loaded.pages, projectWithPages(5).pages);
 }
 
 TEST_F(ProjectFileTest, LoadReplacesPagesAlreadyThere)
 {
-    ASSERT_TRUE(SaveProject(projectWithPages(2), path()));
+    ASSERT_TRUE(saveProject(projectWithPages(2), path()));
     SiteProject loaded = projectWithPages(4);
-    ASSERT_TRUE(LoadProject(path(), TemplateCatalog(), loaded));
+    ASSERT_TRUE(loadProject(path(), TemplateCatalog(), loaded));
     EXPECT_EQ(loaded.pages, projectWithPages(2).pages);
 }
 
 TEST_F(ProjectFileTest, TemplateSelection)
 {
-    ASSERT_TRUE(SaveProject(projectWithPages(0), path()));
+    ASSERT_TRUE(saveProject(projectWithPages(0), path()));
     SiteProject unknown;
     unknown.templateName = QStringLiteral("mine");
     unknown.templateFolder = QStringLiteral("/t/mine");
-    ASSERT_TRUE(LoadProject(path(), catalog({{"mine", "/t/mine"}, {"清新X", "/t/x"}}), unknown));
+    ASSERT_TRUE(loadProject(path(), catalog({{"mine", "/t/mine"}, {"清新X", "/t/x"}}), unknown));
     EXPECT_EQ(unknown.templateFolder, QStringLiteral("/t/mine"));
 
     SiteProject twice;
-    ASSERT_TRUE(LoadProject(path(), catalog({{"清新", "/t/a"}, {"other", "/t/b"}, {"清新", "/t/c"}}), twice));
+    ASSERT_TRUE(loadProject(path(), catalog({{"清新", "/t/a"}, {"other", "/t/b"}, {"清新", "/t/c"}}), twice));
     EXPECT_EQ(twice.templateName, QStringLiteral("清新"));
     EXPECT_EQ(twice.templateFolder, QStringLiteral("/t/c"));
 }
@@ -149,9 +149,9 @@ TEST_F(ProjectFileTest, ShortValuesAreCutTo254Bytes)
     project.title = QString(300, u'x');
     project.author = QLatin1Char('x') + QString(300, u'€'); // one byte each in code page 936
     project.pages[1].name = QString(200, u'名');
-    ASSERT_TRUE(SaveProject(project, path()));
+    ASSERT_TRUE(saveProject(project, path()));
     SiteProject loaded;
-    ASSERT_TRUE(LoadProject(path(), TemplateCatalog(), loaded));
+    ASSERT_TRUE(loadProject(path(), TemplateCatalog(), loaded));
     EXPECT_EQ(loaded.title, QString(254, u'x'));
     EXPECT_EQ(loaded.author, QLatin1Char('x') + QString(253, u'€'));
     EXPECT_EQ(loaded.pages[1].name, QString(127, u'名'));
@@ -176,7 +176,7 @@ TEST_P(PagesValue, CountsTheLeadingNumber)
         file += QByteArray("[Page") + k + "]\r\nName=p" + k + "\r\nContent=x\r\n";
     writeBytes(path, file);
     SiteProject loaded = projectWithPages(5);
-    ASSERT_TRUE(LoadProject(path, TemplateCatalog(), loaded));
+    ASSERT_TRUE(loadProject(path, TemplateCatalog(), loaded));
     EXPECT_EQ(loaded.pages.size(), GetParam().userPages + 1);
 }
 
@@ -213,7 +213,7 @@ TEST_P(DamagedPagesValue, KeepsThePagesPresentAndNamesTheGap)
     writeBytes(path, file);
     SiteProject loaded;
     QStringList warnings;
-    ASSERT_TRUE(LoadProject(path, TemplateCatalog(), loaded, warnings));
+    ASSERT_TRUE(loadProject(path, TemplateCatalog(), loaded, warnings));
     ASSERT_EQ(loaded.pages.size(), c.loaded.size() + 1);
     for (qsizetype i = 0; i < c.loaded.size(); ++i) {
         const int k = c.loaded[i];
@@ -246,7 +246,7 @@ TEST_F(ProjectFileTest, FilesThatAreNoProjectFilesAreRefused)
     for (const QByteArray &bytes : files) {
         writeBytes(path(), bytes);
         SiteProject project;
-        const common::Outcome loaded = LoadProject(path(), TemplateCatalog(), project);
+        const common::Outcome loaded = loadProject(path(), TemplateCatalog(), project);
         ASSERT_FALSE(loaded) << bytes.left(20).toStdString();
         EXPECT_TRUE(loaded.message().contains(path()));
         EXPECT_EQ(project, SiteProject());
@@ -256,15 +256,15 @@ TEST_F(ProjectFileTest, FilesThatAreNoProjectFilesAreRefused)
 TEST_F(ProjectFileTest, SavingThroughALinkKeepsTheLinkAndThePermissions)
 {
     const QString real = m_dir.filePath(QStringLiteral("real.qsp"));
-    ASSERT_TRUE(SaveProject(projectWithPages(0), real));
+    ASSERT_TRUE(saveProject(projectWithPages(0), real));
     ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(QFile::link(QStringLiteral("real.qsp"), path()));
 
     SiteProject changed = projectWithPages(1);
     changed.title = QStringLiteral("新标题");
-    ASSERT_TRUE(SaveProject(changed, path()));
+    ASSERT_TRUE(saveProject(changed, path()));
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
-    EXPECT_EQ(ReadProfileString(QStringLiteral("Data"), QStringLiteral("Title"), real), changed.title);
+    EXPECT_EQ(readProfileString(QStringLiteral("Data"), QStringLiteral("Title"), real), changed.title);
     const QFile::Permissions permissions = QFile::permissions(real);
     EXPECT_TRUE(permissions.testFlags(QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_FALSE(permissions & (QFile::ReadGroup | QFile::ReadOther));
@@ -273,12 +273,12 @@ TEST_F(ProjectFileTest, SavingThroughALinkKeepsTheLinkAndThePermissions)
 TEST_F(ProjectFileTest, FailuresNameTheFile)
 {
     const QString unwritable = m_dir.filePath(QStringLiteral("missing folder/site.qsp"));
-    const common::Outcome saved = SaveProject(projectWithPages(1), unwritable);
+    const common::Outcome saved = saveProject(projectWithPages(1), unwritable);
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.message().contains(unwritable));
 
     SiteProject project;
-    const common::Outcome loaded = LoadProject(unwritable, TemplateCatalog(), project);
+    const common::Outcome loaded = loadProject(unwritable, TemplateCatalog(), project);
     ASSERT_FALSE(loaded);
     EXPECT_TRUE(loaded.message().contains(unwritable));
     EXPECT_EQ(project, SiteProject());

@@ -49,7 +49,7 @@ TEST_P(TemplateContent, OnlyPlainFilesFromInsideTheTemplateAreCopied)
 {
     const TemplateCase &c = GetParam();
     c.shape(files(), m_dir.path());
-    const common::Outcome outcome = GenerateSite(m_project);
+    const common::Outcome outcome = generateSite(m_project);
     if (c.refusedFor) {
         ASSERT_FALSE(outcome);
         EXPECT_TRUE(outcome.message().contains(QString::fromUtf8(c.refusedFor)))
@@ -120,7 +120,7 @@ TEST_F(TemplateContent, LinksInsideTheTemplateAreCopiedAsWhatTheyShow)
     writeBytes(files() + QStringLiteral("/img/logo.png"), "png");
     link(QStringLiteral("img/logo.png"), files() + QStringLiteral("/logo.png"));
     link(QStringLiteral("img"), files() + QStringLiteral("/pictures"));
-    ASSERT_TRUE(GenerateSite(m_project));
+    ASSERT_TRUE(generateSite(m_project));
     const QString copy = m_project.destination + QStringLiteral("/files/");
     for (const char *file : {"logo.png", "pictures/logo.png", "img/logo.png"}) {
         EXPECT_FALSE(QFileInfo(copy + QLatin1String(file)).isSymLink()) << file;
@@ -139,7 +139,7 @@ TEST(TemplateNames, FixedFilesMatchWithoutRegardToCase)
     writeBytes(folder + QStringLiteral("/Files/Style.css"), "body{}");
 
     const TemplateCatalog catalog
-        = FillCatalog(dir.filePath(QStringLiteral("templates")), CatalogPictures::Skip);
+        = fillCatalog(dir.filePath(QStringLiteral("templates")), CatalogPictures::Skip);
     ASSERT_EQ(catalog.entries().size(), 1);
     EXPECT_EQ(catalog.entries()[0].text, QStringLiteral("Win"));
     EXPECT_EQ(templateDetails(catalog.entries()[0]).author, QStringLiteral("A"));
@@ -148,7 +148,7 @@ TEST(TemplateNames, FixedFilesMatchWithoutRegardToCase)
     project.templateFolder = folder;
     project.title = QStringLiteral("t");
     project.destination = dir.filePath(QStringLiteral("site"));
-    ASSERT_TRUE(GenerateSite(project));
+    ASSERT_TRUE(generateSite(project));
     EXPECT_EQ(readBytes(project.destination + QStringLiteral("/index.htm")), QByteArray("t\r\n\r\n"));
     EXPECT_EQ(readBytes(project.destination + QStringLiteral("/files/Style.css")), QByteArray("body{}"));
 }

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "EditorScripts.h"
 #include "ModalDriver.h"
@@ -171,6 +175,143 @@ TEST_F(WizardWindowTest, ProjectOptionsEnableTheirOwnBoxes)
     EXPECT_FALSE(box("txtProject(1)")->isEnabled());
 }
 
+// However the option changes (a click, the arrow keys, a screen reader's
+// action), its box and Browse button follow it.
+TEST_F(WizardWindowTest, ProjectOptionsFollowTheOptionHoweverItChanges)
+{
+    goTo(WizardStep::Project);
+    const auto choose = std::vector<std::function<void(QRadioButton *)>> {
+        [](QRadioButton *option) { option->setChecked(true); },
+        [](QRadioButton *option) {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(option);
+            ASSERT_NE(spoken, nullptr);
+            ASSERT_NE(spoken->actionInterface(), nullptr);
+            spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        },
+    };
+    for (std::size_t way = 0; way < choose.size(); ++way) {
+        control<QRadioButton>(QStringLiteral("optProject(0)"))->setChecked(true);
+        QRadioButton *load = control<QRadioButton>(QStringLiteral("optProject(2)"));
+        choose[way](load);
+        // A screen reader's press is animated: it lands a moment later.
+        ASSERT_TRUE(waitFor([&] { return load->isChecked(); })) << way;
+        EXPECT_TRUE(box("txtProject(1)")->isEnabled()) << way;
+        EXPECT_TRUE(control<QPushButton>(QStringLiteral("cmdBrowsePro(1)"))->isEnabled()) << way;
+        EXPECT_FALSE(box("txtProject(0)")->isEnabled()) << way;
+        QRadioButton *none = control<QRadioButton>(QStringLiteral("optProject(0)"));
+        choose[way](none);
+        ASSERT_TRUE(waitFor([&] { return none->isChecked(); })) << way;
+        EXPECT_FALSE(box("txtProject(1)")->isEnabled()) << way;
+    }
+}
+
+// What a screen reader meets on each page: every control a user operates
+// says what it is, has a name and can be worked through its action.
+TEST_F(WizardWindowTest, EveryControlHasARoleANameAndAnAction)
+{
+    const auto operable = [](QAccessible::Role role) {
+        switch (role) {
+        case QAccessible::PushButton:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::ButtonMenu:
+        case QAccessible::Link:
+        case QAccessible::EditableText:
+        case QAccessible::List:
+        case QAccessible::ComboBox:
+            return true;
+        default:
+            return false;
+        }
+    };
+    const auto pressable = [](QAccessible::Role role) {
+        return role != QAccessible::EditableText && role != QAccessible::List
+            && role != QAccessible::ComboBox;
+    };
+    QStringList faults;
+    int checked = 0;
+    std::function<void(QAccessibleInterface *, const QString &)> walk
+        = [&](QAccessibleInterface *node, const QString &page) {
+              if (!node || node->state().invisible)
+                  return;
+              // The editors' documents are web content with a tree of their own.
+              if (qobject_cast<PageEditor *>(node->object()))
+                  return;
+              const QAccessible::Role role = node->role();
+              if (operable(role)) {
+                  ++checked;
+                  const QString name = node->text(QAccessible::Name);
+                  const QString what = page + u'/'
+                      + (node->object() ? node->object()->objectName() : QString()) + u'/' + name;
+                  if (name.trimmed().isEmpty())
+                      faults.append(what + QStringLiteral(": no name"));
+                  // A disabled control offers no action until it is enabled.
+                  if (pressable(role) && !node->state().disabled
+                      && (!node->actionInterface() || node->actionInterface()->actionNames().isEmpty()))
+                      faults.append(what + QStringLiteral(": no action"));
+              }
+              for (int i = 0; i < node->childCount(); ++i)
+                  walk(node->child(i), page);
+          };
+    for (int step = 0; step <= static_cast<int>(WizardStep::Destination); ++step) {
+        goTo(static_cast<WizardStep>(step));
+        walk(QAccessible::queryAccessibleInterface(m_window.get()), QString::number(step));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_GT(checked, 0);
+
+    // The two Browse buttons say what each is for.
+    const QString first
+        = QAccessible::queryAccessibleInterface(control<QPushButton>(QStringLiteral("cmdBrowsePro(0)")))
+              ->text(QAccessible::Name);
+    const QString second
+        = QAccessible::queryAccessibleInterface(control<QPushButton>(QStringLiteral("cmdBrowsePro(1)")))
+              ->text(QAccessible::Name);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box("txtProject(1)"))->text(QAccessible::Name),
+        QStringLiteral("加载"));
+}
+
+// From the keyboard alone: the arrow keys choose the option, Tab reaches its
+// Browse button and Return opens the dialog it stands for.
+TEST_F(WizardWindowTest, TheProjectPageWorksFromTheKeyboard)
+{
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    goTo(WizardStep::Project);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("optProject(1)"))->isChecked());
+    EXPECT_TRUE(box("txtProject(0)")->isEnabled());
+    QPushButton *browse = control<QPushButton>(QStringLiteral("cmdBrowsePro(0)"));
+    for (int tab = 0; tab < 8 && focused() != browse; ++tab)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), browse);
+    bool dialogShown = false;
+    m_modals.expect([&](QWidget *dialog) {
+        dialogShown = true;
+        dialog->close();
+    });
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(m_window->step(), WizardStep::Project);
+    EXPECT_EQ(focused(), box("txtProject(0)"));
+}
+
+TEST_F(WizardWindowTest, APageWithScriptsSaysSoOverItsEditor)
+{
+    goTo(WizardStep::Pages);
+    PagesPanel *pages = m_window->pagesPanel();
+    pages->setPages({SitePage {kHomePageName, QStringLiteral("<body>home</body>")},
+        SitePage {QStringLiteral("Game"),
+            QStringLiteral("<body><script>document.body.innerHTML='x'</script></body>")}});
+    QLabel *note = control<QLabel>(QStringLiteral("lblScripts"));
+    pages->selectPage(1);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(note->geometry().intersects(pages->editor(1)->parentWidget()->geometry()));
+    pages->selectPage(0);
+    EXPECT_FALSE(note->isVisible());
+}
+
 TEST_F(WizardWindowTest, LoadsAProjectOnLeavingTheProjectPage)
 {
     SiteProject stored;
@@ -181,7 +322,7 @@ TEST_F(WizardWindowTest, LoadsAProjectOnLeavingTheProjectPage)
     stored.pages = {SitePage {kHomePageName, QStringLiteral("<html><body><p>home</p></body></html>")},
         SitePage {QStringLiteral("News"), QStringLiteral("<html><body><p>news</p></body></html>")}};
     const QString path = m_desktop.filePath(QStringLiteral("old.qsp"));
-    ASSERT_TRUE(SaveProject(stored, path));
+    ASSERT_TRUE(saveProject(stored, path));
 
     goTo(WizardStep::Project);
     control<QRadioButton>(QStringLiteral("optProject(2)"))->click();
@@ -205,7 +346,15 @@ TEST_F(WizardWindowTest, EnterSevenTimesBuildsTheSampleSite)
         QWidget *target = m_window->focusWidget() ? m_window->focusWidget() : m_window.get();
         QTest::keyClick(target, Qt::Key_Return);
         ASSERT_EQ(static_cast<int>(m_window->step()), press) << m_modals.messages().join(u'\n').toStdString();
+        if (m_window->step() == WizardStep::Destination) {
+            // Reached by Enter, the destination is selected whole, so typing
+            // replaces it.
+            QApplication::processEvents();
+            EXPECT_EQ(box("txtDestination")->selectedText(), box("txtDestination")->text());
+        }
     }
+    // The delivered template builds a site without problems to report.
+    EXPECT_TRUE(m_modals.messages().isEmpty()) << m_modals.messages().join(u'\n').toStdString();
     const QString site = m_desktop.filePath(QStringLiteral("我的网站"));
     EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/index.htm")));
     EXPECT_TRUE(QFileInfo::exists(site + QStringLiteral("/files/style.css")));

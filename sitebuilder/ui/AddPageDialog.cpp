@@ -216,7 +216,7 @@ void AddPageDialog::browse()
     if (file.isEmpty())
         return;
     m_fileBox->setText(file);
-    m_nameBox->setText(BaseName(file));
+    m_nameBox->setText(baseName(file));
     focusAtEnd(m_nameBox);
 }
 

@@ -90,7 +90,9 @@ std::optional<FontChoice> askFont(QWidget *parent)
     form->addRow(okCancel(&dialog));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice {family->currentFont().family(), size->currentData().toInt(), colour};
+    // The family the box shows: its current font may be an alias ("Sans
+    // Serif") that the box displays as the font it resolves to.
+    return FontChoice {family->currentText(), size->currentData().toInt(), colour};
 }
 
 } // namespace sitebuilder

@@ -17,6 +17,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "sitebuilder/core/HtmlScan.h"
+
 namespace sitebuilder {
 
 namespace {
@@ -228,6 +230,7 @@ void PageEditor::setDocumentHtml(const QString &html, const QUrl &base)
 {
     m_ready = false;
     m_pendingHtml = html;
+    m_holdsScripts = html::containsScripts(html);
     const QByteArray bytes = html.toUtf8();
     if (bytes.size() < kLargestInlineDocument) {
         setHtml(html, base.isEmpty() ? blankBase() : base);

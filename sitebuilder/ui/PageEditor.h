@@ -45,6 +45,9 @@ public:
     // against base (the page file's folder for a loaded page).
     void setDocumentHtml(const QString &html, const QUrl &base = {});
     bool isReady() const { return m_ready; }
+    // True when the document set last holds scripts: the editor never runs
+    // them, but the published page will.
+    bool holdsScripts() const { return m_holdsScripts; }
 
     // Runs a formatting command on the selection or caret, then reports the
     // new states.
@@ -88,6 +91,7 @@ private:
     QWebChannel *m_channel = nullptr;
     QString m_pendingHtml;
     bool m_ready = false;
+    bool m_holdsScripts = false;
     int m_keysPassedOn = 0; // keys sent to the document since it loaded
     QMap<QString, bool> m_states;
     std::unique_ptr<QTemporaryDir> m_largeDocuments; // for documents over 2 MB

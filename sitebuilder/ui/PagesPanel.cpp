@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -61,6 +62,15 @@ const FormatButton kFormatButtons[] = {
     {"Font", "添加文字", ButtonStyle::Plain, ""},
 };
 
+// The buttons show pictures only; a screen reader reads the tooltip's words
+// as the button's name.
+void nameForScreenReaders(QToolBar *toolbar, QAction *action)
+{
+    action->setText(action->toolTip());
+    if (QWidget *button = toolbar->widgetForAction(action))
+        button->setAccessibleName(action->toolTip());
+}
+
 const FormatButton *formatButton(const QString &key)
 {
     for (const FormatButton &button : kFormatButtons) {
@@ -84,10 +94,22 @@ PagesPanel::PagesPanel(PageNameCounter &counter, QString programFolder, QWidget 
 
     m_pageList = new QListWidget(this);
     m_pageList->setObjectName(QStringLiteral("lstMenu"));
+    // No label stands in front of the list: a screen reader names it so.
+    m_pageList->setAccessibleName(QStringLiteral("网页列表"));
     m_pageList->setGeometry(common::pixelsFromUnits(layout::lstMenu));
     m_editors = new QStackedWidget(this);
     m_editors->setObjectName(QStringLiteral("dhePage"));
     m_editors->setGeometry(common::pixelsFromUnits(layout::dhePage));
+    // Over the editor's top edge while the page in front holds scripts.
+    m_scriptNote = new QLabel(
+        QStringLiteral("此网页含有脚本：编辑时不运行，但会保留在生成的网站中，在浏览器中会运行。"), this);
+    m_scriptNote->setObjectName(QStringLiteral("lblScripts"));
+    m_scriptNote->setStyleSheet(
+        QStringLiteral("#lblScripts { background: #FFF3B0; color: black; padding: 1px 4px; }"));
+    m_scriptNote->setGeometry(
+        m_editors->x(), m_editors->y(), m_editors->width(), m_scriptNote->sizeHint().height());
+    m_scriptNote->hide();
+    connect(m_editors, &QStackedWidget::currentChanged, this, &PagesPanel::showScriptNote);
     buildToolbars();
 
     connect(m_pageList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -118,6 +140,8 @@ void PagesPanel::buildToolbars()
     remove->setToolTip(QStringLiteral("删除这个网页"));
     m_actions.insert(QStringLiteral("Add"), add);
     m_actions.insert(QStringLiteral("Delete"), remove);
+    nameForScreenReaders(m_pageButtons, add);
+    nameForScreenReaders(m_pageButtons, remove);
 
     m_formatButtons = makeFormToolbar("tbrEdit", this);
     m_formatButtons->setGeometry(common::pixelsFromUnits(layout::tbrEdit));
@@ -133,6 +157,7 @@ void PagesPanel::buildToolbars()
         action->setCheckable(button.style != ButtonStyle::Plain);
         connect(action, &QAction::triggered, this, [this, key] { runFormatting(key); });
         m_actions.insert(key, action);
+        nameForScreenReaders(m_formatButtons, action);
     }
     m_actions.value(QStringLiteral("Left"))->setChecked(true);
 }
@@ -221,6 +246,23 @@ void PagesPanel::selectPage(int position)
     m_actions.value(QStringLiteral("Delete"))->setEnabled(position > 0);
     if (position >= 0 && position < m_editors->count())
         m_editors->setCurrentIndex(position);
+    showScriptNote();
+}
+
+void PagesPanel::showScriptNote()
+{
+    const PageEditor *shown = editor(m_editors->currentIndex());
+    const bool scripts = shown && shown->holdsScripts();
+    const QRect area = common::pixelsFromUnits(layout::dhePage);
+    const int noteHeight = m_scriptNote->height();
+    m_editors->setGeometry(scripts ? area.adjusted(0, noteHeight, 0, 0) : area);
+    m_scriptNote->setVisible(scripts);
+    m_scriptNote->raise();
+}
+
+void PagesPanel::focusPageList()
+{
+    m_pageList->setFocus();
 }
 
 common::Outcome PagesPanel::appendPage(const QString &name, const QString &file)
@@ -287,6 +329,7 @@ void PagesPanel::setPages(const QList<SitePage> &pages)
     editor(0)->setDocumentHtml(pages.first().document);
     for (qsizetype i = 1; i < pages.size(); ++i)
         appendPageWithHtml(pages[i].name, pages[i].document);
+    showScriptNote();
 }
 
 void PagesPanel::addPage()

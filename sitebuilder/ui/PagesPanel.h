@@ -9,6 +9,7 @@
 #include "sitebuilder/core/SiteProject.h"
 
 class QAction;
+class QLabel;
 class QListWidget;
 class QStackedWidget;
 class QToolBar;
@@ -34,6 +35,9 @@ public:
 
     // SelectPage: selects a list entry and brings its editor to the front.
     void selectPage(int position);
+    // Puts the keyboard focus in the page list, where Enter goes on to the
+    // next wizard page instead of into an editor.
+    void focusPageList();
     // AppendPage: a new page at the end, loaded from the file when one is
     // given; the new page becomes the selected one.
     common::Outcome appendPage(const QString &name, const QString &file);
@@ -58,6 +62,8 @@ private:
     void runFormatting(const QString &key);
     void showStates(const QMap<QString, bool> &states);
     PageEditor *createEditor();
+    // The line over the editor saying that the page in front holds scripts.
+    void showScriptNote();
 
     PageNameCounter &m_counter;
     QString m_programFolder;
@@ -65,6 +71,7 @@ private:
     QListWidget *m_pageList = nullptr; // lstMenu
     QToolBar *m_formatButtons = nullptr; // tbrEdit
     QStackedWidget *m_editors = nullptr; // dhePage
+    QLabel *m_scriptNote = nullptr;
     QMap<QString, QAction *> m_actions; // by button key
 };
 

@@ -45,6 +45,8 @@ TemplatePage::TemplatePage(QWidget *parent)
     m_templates->setResizeMode(QListView::Adjust);
     m_templates->setMovement(QListView::Static);
     m_templates->setWordWrap(true);
+    // The page's instruction stands in front of the list; no label does.
+    m_templates->setAccessibleName(QStringLiteral("网页模板"));
     connect(m_templates, &QListWidget::itemClicked, this,
         [this](QListWidgetItem *item) { showDetails(m_templates->row(item)); });
     connect(m_templates, &QListWidget::currentRowChanged, this, [this](int row) { showDetails(row); });
@@ -103,6 +105,8 @@ void TemplatePage::showDetails(qsizetype index)
         m_preview->clear();
         m_author->clear();
         m_website->clear();
+        m_website->setAddress(QString());
+        m_website->setToolTip(QString());
         m_description->clear();
         return;
     }
@@ -110,7 +114,12 @@ void TemplatePage::showDetails(qsizetype index)
     // The preview shows from its top-left corner, unscaled.
     m_preview->setPixmap(QPixmap::fromImage(details.preview));
     m_author->setText(details.author);
-    m_website->setText(details.url);
+    // A long address would run past the window's edge: it is cut in the
+    // middle to the label's width, shown whole on pointing at it, and
+    // opened whole.
+    m_website->setText(m_website->fontMetrics().elidedText(details.url, Qt::ElideMiddle, m_website->width()));
+    m_website->setAddress(details.url);
+    m_website->setToolTip(details.url);
     m_description->setText(details.description);
     // The row holds one line; the whole text shows on pointing at it.
     m_description->setToolTip(details.description);

@@ -18,7 +18,7 @@ class TemplatePage : public QWidget {
 public:
     explicit TemplatePage(QWidget *parent = nullptr);
 
-    // FillCatalog's display part: one item per entry, the first selected.
+    // fillCatalog's display part: one item per entry, the first selected.
     void showCatalog(const TemplateCatalog &catalog);
     // ShowTemplate: selects the entry and shows its details; -1 selects none.
     void selectTemplate(qsizetype index);

@@ -17,9 +17,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn && !m_suppressed) {
-            // After the box's own focus handling, which may place the caret
-            // where the mouse went down.
             QPointer<QLineEdit> box = qobject_cast<QLineEdit *>(watched);
+            // At once, whether the focus came by Tab, by Enter on the page
+            // before or by code; and again after the box's own focus
+            // handling, which may place the caret where the mouse went down.
+            if (box)
+                box->selectAll();
             QTimer::singleShot(0, box, [box] {
                 if (box && box->hasFocus())
                     box->selectAll();

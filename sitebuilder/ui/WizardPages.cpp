@@ -99,12 +99,18 @@ QLabel *label(const char *name, const QString &text, const QRect &units, QWidget
     return l;
 }
 
-QLineEdit *textBox(const QString &name, const QRect &units, QWidget *parent)
+// The label in front names the box for screen readers, without its colon.
+QLineEdit *textBox(const QString &name, const QRect &units, QWidget *parent, QLabel *labelInFront)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(pixelsFromUnits(units));
     selectWholeTextOnFocus(box);
+    labelInFront->setBuddy(box);
+    QString spoken = labelInFront->text();
+    if (spoken.endsWith(u'：'))
+        spoken.chop(1);
+    box->setAccessibleName(spoken);
     return box;
 }
 
@@ -219,14 +225,17 @@ ProjectPage makeProjectPage(QWidget *parent)
     project.options->addButton(
         option(2, QStringLiteral("加载一个现有的【Webloom】项目"), layout::option2, project.page), 2);
     project.options->button(0)->setChecked(true);
-    label("Label18", QStringLiteral("新建："), layout::Label18, project.page);
-    label("Label21", QStringLiteral("加载："), layout::Label21, project.page);
-    project.paths[0] = textBox(QStringLiteral("txtProject(0)"), layout::txtProject0, project.page);
-    project.paths[1] = textBox(QStringLiteral("txtProject(1)"), layout::txtProject1, project.page);
+    QLabel *newLabel = label("Label18", QStringLiteral("新建："), layout::Label18, project.page);
+    QLabel *loadLabel = label("Label21", QStringLiteral("加载："), layout::Label21, project.page);
+    project.paths[0] = textBox(QStringLiteral("txtProject(0)"), layout::txtProject0, project.page, newLabel);
+    project.paths[1] = textBox(QStringLiteral("txtProject(1)"), layout::txtProject1, project.page, loadLabel);
     project.browse[0] = button(
         QStringLiteral("cmdBrowsePro(0)"), QStringLiteral("浏览"), layout::cmdBrowsePro0, project.page);
     project.browse[1] = button(
         QStringLiteral("cmdBrowsePro(1)"), QStringLiteral("浏览"), layout::cmdBrowsePro1, project.page);
+    // Both buttons read "浏览"; a screen reader says what each is for.
+    project.browse[0]->setAccessibleName(QStringLiteral("浏览新项目文件的位置"));
+    project.browse[1]->setAccessibleName(QStringLiteral("浏览要加载的项目文件"));
     for (int i = 0; i < 2; ++i) {
         project.paths[i]->setEnabled(false);
         project.browse[i]->setEnabled(false);
@@ -238,14 +247,14 @@ InformationPage makeInformationPage(QWidget *parent)
 {
     InformationPage info;
     info.page = makePageFrame(3, parent);
-    label("Label4", QStringLiteral("标题："), layout::Label4, info.page);
-    info.title = textBox(QStringLiteral("txtTitle"), layout::txtTitle, info.page);
+    QLabel *titleLabel = label("Label4", QStringLiteral("标题："), layout::Label4, info.page);
+    info.title = textBox(QStringLiteral("txtTitle"), layout::txtTitle, info.page, titleLabel);
     info.title->setText(QStringLiteral("我的网站"));
     label("Label10", QStringLiteral("名称将显示在您的网站的标题栏。"), layout::Label10, info.page);
     label("lblTitleHint", QStringLiteral("例如：“张家小站”、“我的摄影作品”、“阳光花店”"), layout::titleHint,
         info.page, QColor(0xC0, 0xC0, 0xC0));
-    label("Label12", QStringLiteral("作者："), layout::Label12, info.page);
-    info.author = textBox(QStringLiteral("txtAuthor"), layout::txtAuthor, info.page);
+    QLabel *authorLabel = label("Label12", QStringLiteral("作者："), layout::Label12, info.page);
+    info.author = textBox(QStringLiteral("txtAuthor"), layout::txtAuthor, info.page, authorLabel);
     label("Label13", QStringLiteral("此名称将显示在网页的底部"), layout::Label13, info.page);
     label("lblAuthorHint", QStringLiteral("例如：“小明”、“李老师”、“阳光花店工作室”"), layout::authorHint,
         info.page, QColor(0xC0, 0xC0, 0xC0));
@@ -265,10 +274,12 @@ DestinationPage makeDestinationPage(QWidget *parent)
     frame->setObjectName(QStringLiteral("fraDestination"));
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(pixelsFromUnits(layout::destinationFrame));
-    label("Label15", QStringLiteral("目的地："), layout::Label15, frame);
-    destination.destination = textBox(QStringLiteral("txtDestination"), layout::txtDestination, frame);
+    QLabel *destinationLabel = label("Label15", QStringLiteral("目的地："), layout::Label15, frame);
+    destination.destination
+        = textBox(QStringLiteral("txtDestination"), layout::txtDestination, frame, destinationLabel);
     destination.browse
         = button(QStringLiteral("cmdBrowseDes"), QStringLiteral("浏览"), layout::cmdBrowseDes, frame);
+    destination.browse->setAccessibleName(QStringLiteral("浏览目标文件夹"));
     return destination;
 }
 

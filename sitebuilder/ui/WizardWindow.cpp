@@ -17,6 +17,7 @@
 #include "sitebuilder/core/ProjectFile.h"
 #include "sitebuilder/core/SiteGenerator.h"
 #include "sitebuilder/ui/AboutDialog.h"
+#include "sitebuilder/ui/BuildReportBox.h"
 #include "sitebuilder/ui/PagesPanel.h"
 #include "sitebuilder/ui/TemplatePage.h"
 #include "sitebuilder/ui/TextBoxes.h"
@@ -42,7 +43,7 @@ WizardWindow::WizardWindow(const WizardSettings &settings, QWidget *parent)
 {
     buildControls();
     AttachSkin(this);
-    m_catalog = FillCatalog(catalogRoot(m_settings.programFolder));
+    m_catalog = fillCatalog(catalogRoot(m_settings.programFolder));
     m_templatePage->showCatalog(m_catalog);
     m_welcome.welcome->setText(kWelcomeText);
 
@@ -92,7 +93,12 @@ void WizardWindow::buildControls()
     connect(m_buttons.back, &QPushButton::clicked, this, &WizardWindow::back);
     connect(m_buttons.cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_buttons.about, &QPushButton::clicked, this, &WizardWindow::showAbout);
-    connect(m_projectPage.options, &QButtonGroup::idClicked, this, &WizardWindow::chooseProjectOption);
+    // However the option changed (a click, the arrow keys, a screen
+    // reader's action), its field and button follow it.
+    connect(m_projectPage.options, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            chooseProjectOption(id);
+    });
     for (int i = 0; i < 2; ++i)
         connect(m_projectPage.browse[i], &QPushButton::clicked, this, [this, i] { browseProject(i); });
     connect(m_destination.browse, &QPushButton::clicked, this, &WizardWindow::browseDestination);
@@ -179,7 +185,8 @@ bool WizardWindow::loadProject()
         loaded.templateName = m_catalog.entries()[index].text;
         loaded.templateFolder = m_catalog.entries()[index].key;
     }
-    if (common::Outcome read = LoadProject(m_projectPage.paths[1]->text(), m_catalog, loaded); !read) {
+    if (common::Outcome read = sitebuilder::loadProject(m_projectPage.paths[1]->text(), m_catalog, loaded);
+        !read) {
         common::showWarning(this, read.message());
         focusField(WizardField::LoadProjectPath, false);
         return false;
@@ -196,13 +203,16 @@ bool WizardWindow::loadProject()
 bool WizardWindow::generateSite()
 {
     const SiteProject site = project();
-    if (common::Outcome generated = GenerateSite(site); !generated) {
+    QStringList report;
+    if (common::Outcome generated = sitebuilder::generateSite(site, report); !generated) {
         common::showWarning(this, generated.message());
         focusField(WizardField::Destination, false);
         return false;
     }
+    if (!report.isEmpty())
+        showBuildReport(this, report);
     if (site.mode == ProjectMode::New) {
-        if (common::Outcome saved = SaveProject(site, site.newProjectPath); !saved) {
+        if (common::Outcome saved = saveProject(site, site.newProjectPath); !saved) {
             common::showWarning(this, saved.message());
             focusField(WizardField::Destination, false);
             return false;
@@ -250,7 +260,7 @@ void WizardWindow::showStep()
         m_templatePage->list()->setFocus();
         break;
     case WizardStep::Pages:
-        m_pagesPanel->findChild<QListWidget *>(QStringLiteral("lstMenu"))->setFocus();
+        m_pagesPanel->focusPageList();
         break;
     case WizardStep::Welcome:
     case WizardStep::Finish:
