@@ -22,7 +22,14 @@ if command -v pulseaudio >/dev/null && ! pactl info >/dev/null 2>&1; then
     trap 'pulseaudio --kill 2>/dev/null || true' EXIT
   fi
 fi
+status=0
 # -noreset: without it the server resets whenever its last client leaves, and
 # a program started in that moment cannot connect.
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+  ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" "$@" || status=$?
+# A full run (no ctest arguments) also runs the widget-free libraries' tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+if [ $# -eq 0 ]; then
+  bash scripts/test-sanitizers.sh || status=1
+fi
+exit $status
