@@ -100,7 +100,7 @@ Outcome openForReading(QFile &file, const QString &path)
 {
     const int fd = ::open(bytesFromFileName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return Outcome::failure(qt_error_string(errno));
+        return Outcome::failure(common::reasonForErrno(errno));
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Outcome::failure(common::readableReason(file.errorString()));

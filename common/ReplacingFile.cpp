@@ -95,6 +95,13 @@ bool ReplacingFile::write(const char *data, qint64 size)
     return true;
 }
 
+bool ReplacingFile::seek(qint64 position)
+{
+    if (!m_file.seek(position))
+        return fail(m_file.errorString());
+    return true;
+}
+
 bool ReplacingFile::commit()
 {
     if (!m_file.flush())

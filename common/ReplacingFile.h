@@ -32,6 +32,9 @@ public:
     bool open();
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    // Moves the write position, for formats whose parts are written out of
+    // order; writing past the end grows the file.
+    bool seek(qint64 position);
     bool commit();
 
     // Why the last step failed, in the user's language where the reason is a

@@ -23,8 +23,8 @@ BUILD_AND_RUN_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # picture codecs written directly
   libgif-dev libjpeg62-turbo-dev libpng-dev
-  # reading the X screen directly
-  libxcb1-dev
+  # reading the X screen directly; the capture bench's paint watcher
+  libxcb1-dev libxcb-damage0-dev
   # window icons, drawn from SVG at build time
   qt6-svg-dev
   # Chinese captions, and Qt's own standard texts in Chinese
@@ -60,12 +60,15 @@ TEST_PACKAGES=(
   # portal (the portal service wants an access back end too) and a reference grab
   sway swaybg grim dbus dbus-user-session pipewire
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk libwayland-dev
+  # the GNOME test session: a headless GNOME Shell with its screenshot portal
+  gnome-shell xdg-desktop-portal-gnome
   # a silent sound output for the spoken-time tests
   pulseaudio pulseaudio-utils
   # the style check (CodeStyle)
   clang-format
-  # window managers the launcher's parking and outline tests run under
-  openbox metacity
+  # window managers the launcher's parking and outline tests run under, and
+  # XWayland for its test in the sway session
+  openbox metacity xwayland
 )
 
 packages=("${BUILD_AND_RUN_PACKAGES[@]}")

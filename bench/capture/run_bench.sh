@@ -1,7 +1,12 @@
 #!/bin/sh
 # Runs the capture benchmark on virtual screens of 1920x1080 and 3840x2160.
 # When flameshot is installed, its interactive start and full-screen save run
-# beside ours in the same session, and the ratios are printed. Saves are timed
+# beside ours in the same session, and the ratios are printed. An interactive
+# start is timed to the first paint of the frozen screen in the window (the
+# X server's damage reports), not to the window's map. flameshot runs as its
+# users have it: its desktop notifications are off in its own settings (the
+# session has no notification service to wait for), and a save counts only
+# when the program ended right after its file was written. Saves are timed
 # on a blank screen and on a photo-like one (a plasma picture as the desktop
 # background), where encoding counts.
 # Usage: run_bench.sh [capture_bench] [Snipsy]
@@ -15,6 +20,11 @@ for size in 1920x1080 3840x2160; do
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24 -noreset" dbus-run-session sh -c '
         snipsy=$0 watch=$1
         out=$(mktemp -d)
+        # The peer with its notifications off, in a settings folder of its own.
+        export XDG_CONFIG_HOME=$out/config
+        mkdir -p "$XDG_CONFIG_HOME/flameshot"
+        printf "[General]\nshowDesktopNotification=false\nshowStartupLaunchMessage=false\nshowHelp=false\n" \
+            > "$XDG_CONFIG_HOME/flameshot/flameshot.ini"
         now() { date +%s%N; }
         # Start to a visible window whose name or class matches, polled.
         mapped() {
@@ -26,17 +36,18 @@ for size in 1920x1080 3840x2160; do
         }
         ms() { echo $(( ($2 - $1) / 1000000 )); }
 
-        # Median of five starts to the window on screen, ours ($1 = our
-        # program) or the peer ($1 = peer), timed from the map event the X server
-        # sends (a polling loop would take processor time from the program
-        # it times); nothing when a window never came.
+        # Median of five starts to the frozen screen painted in the window,
+        # ours ($1 = our program) or the peer ($1 = peer), timed from the
+        # damage events the X server sends (a polling loop would take
+        # processor time from the program it times); nothing when a window
+        # never came.
         timed_start() {
             for i in 1 2 3 4 5; do
                 if [ "$1" = peer ]; then
-                    set -- peer $("$watch" --class flameshot -- flameshot gui)
+                    set -- peer $("$watch" --painted --class flameshot -- flameshot gui)
                     xdotool key Escape
                 else
-                    set -- "$1" $("$watch" --name Snipsy2.0 -- "$1")
+                    set -- "$1" $("$watch" --painted --name Snipsy2.0 -- "$1")
                 fi
                 [ "$2" != never ] || { kill "$3" 2>/dev/null; return 0; }
                 kill "$3" 2>/dev/null
@@ -46,7 +57,7 @@ for size in 1920x1080 3840x2160; do
             done | sort -n | sed -n 3p
         }
         ours_start=$(timed_start "$snipsy")
-        echo "Snipsy: program start to window mapped: ${ours_start:-never} ms"
+        echo "Snipsy: program start to frozen screen painted: ${ours_start:-never} ms"
         # Median of five full-screen saves by our program ($1) or by the
         # peer ($1 = peer); prints nothing when no file was written.
         timed_save() {
@@ -55,8 +66,14 @@ for size in 1920x1080 3840x2160; do
                 start=$(now)
                 if [ "$1" = peer ]; then flameshot full -p "$out/saves" >/dev/null 2>&1
                 else "$1" --full "$out/saves/ours.png" 2>/dev/null; fi
-                took=$(ms $start $(now))
-                [ -n "$(find "$out/saves" -name "*.png" -size +1k)" ] || return 0
+                ended=$(now)
+                took=$(ms $start $ended)
+                file=$(find "$out/saves" -name "*.png" -size +1k | head -n 1)
+                [ -n "$file" ] || return 0
+                # A program that lingered after writing its file (waiting for
+                # a notification service, say) does not count.
+                written=$(stat -c %.9Y "$file" | tr -d .)
+                [ $(ms $written $ended) -lt 300 ] || { echo "lingered $(ms $written $ended) ms after writing" >&2; continue; }
                 echo $took
             done | sort -n | sed -n 3p
         }
@@ -84,7 +101,7 @@ for size in 1920x1080 3840x2160; do
         if command -v flameshot >/dev/null 2>&1; then
             peer_start=$(timed_start peer)
             peer_full=$(timed_save peer)
-            echo "flameshot: gui start to window mapped: ${peer_start:-never} ms"
+            echo "flameshot: gui start to frozen screen painted: ${peer_start:-never} ms"
             echo "flameshot: full-screen save, blank screen: ${peer_full:-no file written} ms"
         fi
         photo_ours=""; photo_peer=""

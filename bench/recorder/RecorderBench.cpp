@@ -1,9 +1,11 @@
 // Runs the recorder on its moving test pattern (640 x 480, 30 frames per
-// second) for a stretch while previewing and while recording, and a bare
-// gst-launch-1.0 pipeline that encodes the same pattern to the same kind of
-// file, and prints the processor time each took and the frames lost.
+// second) for a stretch while previewing and while recording, both from plain
+// pictures (the recorder encodes) and from JPEG frames (as most webcams
+// deliver: the recorder writes them as they come), and a bare gst-launch-1.0
+// pipeline that encodes the same pattern to the same kind of file; prints the
+// median processor time of five rounds of each and the frames lost.
 //
-// Usage: recorder_bench [seconds] [program]   (default 10, Vigilcam)
+// Usage: recorder_bench [seconds] [program]   (default 5 per run, Vigilcam)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,10 +14,12 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -81,14 +85,14 @@ struct Run {
     double seconds = 0;
 };
 
-Run runRecorder(const QString &program, bool record, int seconds)
+Run runRecorder(const QString &program, const QString &source, bool record, int seconds)
 {
     QTemporaryDir home;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     process.setProcessEnvironment(env);
-    QStringList arguments {QStringLiteral("--source"), QStringLiteral("test")};
+    QStringList arguments {QStringLiteral("--source"), source};
     if (record)
         arguments << QStringLiteral("--record");
     process.start(program, arguments);
@@ -137,31 +141,54 @@ Run runBarePipeline(int seconds)
     return run;
 }
 
+constexpr int kRounds = 5;
+
+// The run of median processor time among the rounds.
+Run median(std::vector<Run> runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const Run &a, const Run &b) { return a.cpu < b.cpu; });
+    return runs[runs.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int seconds = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
+    const int seconds = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
     const QString program
         = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SUITE_DIST_DIR "/Vigilcam/Vigilcam");
+    const QString raw = QStringLiteral("test");
+    const QString jpeg = QStringLiteral("test-jpeg");
 
-    const Run preview = runRecorder(program, false, seconds);
-    const Run recording = runRecorder(program, true, seconds);
-    const Run bare = runBarePipeline(seconds);
+    // Rounds of all four in turn, so a change in the machine's load falls on each alike.
+    std::vector<Run> previews, recordings, jpegRecordings, bares;
+    for (int round = 0; round < kRounds; ++round) {
+        previews.push_back(runRecorder(program, raw, false, seconds));
+        recordings.push_back(runRecorder(program, raw, true, seconds));
+        jpegRecordings.push_back(runRecorder(program, jpeg, true, seconds));
+        bares.push_back(runBarePipeline(seconds));
+    }
+    const Run preview = median(previews);
+    const Run recording = median(recordings);
+    const Run jpegRecording = median(jpegRecordings);
+    const Run bare = median(bares);
 
-    std::printf(
-        "test pattern 640x480 at %d fps, %d s measured after 2 s of start-up\n", kFramesPerSecond, seconds);
-    std::printf("%-28s %8s %14s %16s\n", "", "CPU %", "frames in file", "repeated frames");
-    std::printf("%-28s %8.1f %14s %16s\n", "recorder, preview", preview.cpu, "-", "-");
-    std::printf("%-28s %8.1f %14d %16d\n", "recorder, recording", recording.cpu, recording.file.frames,
-        recording.file.repeats);
-    std::printf("%-28s %8.1f %14d %16d\n", "gst-launch jpegenc ! avimux", bare.cpu, bare.file.frames,
+    std::printf("test pattern 640x480 at %d fps, %d s measured after 2 s of start-up, median of %d rounds\n",
+        kFramesPerSecond, seconds, kRounds);
+    std::printf("%-32s %8s %14s %16s\n", "", "CPU %", "frames in file", "repeated frames");
+    std::printf("%-32s %8.1f %14s %16s\n", "recorder, preview", preview.cpu, "-", "-");
+    std::printf("%-32s %8.1f %14d %16d\n", "recorder, recording pictures", recording.cpu,
+        recording.file.frames, recording.file.repeats);
+    std::printf("%-32s %8.1f %14d %16d\n", "recorder, recording JPEG frames", jpegRecording.cpu,
+        jpegRecording.file.frames, jpegRecording.file.repeats);
+    std::printf("%-32s %8.1f %14d %16d\n", "gst-launch jpegenc ! avimux", bare.cpu, bare.file.frames,
         bare.file.repeats);
-    std::printf(
-        "recording / bare CPU: %.2f (goal at most 1.3); preview %.1f %% of one core (goal under 15)\n",
-        bare.cpu > 0 ? recording.cpu / bare.cpu : 0.0, preview.cpu);
-    std::printf("frames expected in the recording: about %.0f (%.1f s)\n",
-        recording.seconds * kFramesPerSecond, recording.seconds);
+    const auto ratio = [&](const Run &run) { return bare.cpu > 0 ? run.cpu / bare.cpu : 0.0; };
+    std::printf("recording pictures / bare CPU: %.2f (goal at most 1.3)\n", ratio(recording));
+    std::printf("recording JPEG frames / bare CPU: %.2f (goal at most 1.15)\n", ratio(jpegRecording));
+    std::printf("preview %.1f %% of one core (goal under 15)\n", preview.cpu);
+    std::printf("frames expected in a recording: about %.0f (%.1f s)\n", recording.seconds * kFramesPerSecond,
+        recording.seconds);
     return 0;
 }

@@ -2,13 +2,18 @@
 //   8 pictures of 4000 x 3000 at 20 % and 4 of them at 150 % (`convert IN -sample P% OUT.bmp`, one
 //   process per file),
 //   200 pictures of 640 x 480 at 50 % (`mogrify -sample 50% -format bmp`, one process for all),
-// plus a decode-only pass over the same files, the floor for exact nearest-neighbour scaling.
-// Every figure is the best of a few rounds, all measured in this run.
+// plus a decode-only pass over the same files, the floor for exact nearest-neighbour scaling,
+// and one very large JPEG (100 megapixels unless asked otherwise) at 20 % and 150 %, where the
+// peak memory of each program is printed beside its time (ImageMagick's `convert -sample`, and
+// `vips resize --kernel nearest` when vips is installed).
+// Every figure is the best of a few rounds, all measured in this run; the machine's load average
+// is printed before and after, since other work on the machine changes every figure.
 //
-// Usage: resizer_bench [rounds]   (default 3)
+// Usage: resizer_bench [rounds] [megapixels of the large picture]   (default 3 and 100)
 
 #include "resizer/core/BatchRunner.h"
 #include "resizer/core/PictureDecoder.h"
+#include "resizer/core/RowWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,11 +22,23 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <QFile>
+#include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include <cmath>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
 
 namespace {
 
@@ -43,6 +60,129 @@ QImage photoLike(int width, int height, quint32 seed)
         }
     }
     return image;
+}
+
+void removeBitmaps(const QString &folder);
+
+// The same kind of picture, written row by row so that a picture of any size
+// can be made without holding it.
+bool makeLargeJpeg(const QString &file, QSize size)
+{
+    const std::unique_ptr<resizer::RowWriter> writer
+        = resizer::RowWriter::create(resizer::OutputFormat::Jpeg, 90);
+    if (!writer->begin(file, size))
+        return false;
+    QRandomGenerator random(7);
+    std::vector<uchar> row(size_t(size.width()) * 3);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int n = int(random.bounded(24));
+            row[3 * size_t(x)] = uchar((y * 255 / size.height() + ((x / 37 + y / 23) % 2) * 40 + n) & 0xFF);
+            row[3 * size_t(x) + 1] = uchar(((x + y) * 160 / (size.width() + size.height()) + 40 + n) & 0xFF);
+            row[3 * size_t(x) + 2] = uchar((x * 255 / size.width() + n) & 0xFF);
+        }
+        if (!writer->writeRow(row.data()))
+            return false;
+    }
+    return bool(writer->finish());
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(u' ', 0, 2);
+}
+
+// Wall time and peak memory (resident set) of one run of a program.
+struct ProgramRun {
+    bool ok = false;
+    double wall = 0;
+    double peakMegabytes = 0;
+};
+
+ProgramRun runMeasured(const QString &program, const QStringList &arguments)
+{
+    std::vector<QByteArray> bytes {program.toLocal8Bit()};
+    for (const QString &a : arguments)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    ProgramRun run;
+    QElapsedTimer clock;
+    clock.start();
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    rusage usage {};
+    if (wait4(child, &status, 0, &usage) != child)
+        return run;
+    run.wall = clock.nsecsElapsed() / 1e9;
+    run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!run.ok)
+        std::fprintf(stderr, "failed: %s %s\n", qPrintable(program), qPrintable(arguments.join(' ')));
+    return run;
+}
+
+void printProgramRun(const char *what, const ProgramRun &run)
+{
+    if (run.ok)
+        std::printf("  %-34s %8.2f s %8.0f MB\n", what, run.wall, run.peakMegabytes);
+    else
+        std::printf("  %-34s   failed\n", what);
+}
+
+// One very large picture: Resizo's own program against the others, time and
+// peak memory, at a shrinking and an enlarging scale.
+void measureLarge(const QString &folder, int megapixels)
+{
+    const double side = std::sqrt(double(megapixels) * 1e6 / 12.0);
+    const QSize size(int(side * 4), int(side * 3));
+    const QString file = folder + QStringLiteral("/large.jpg");
+    QDir().mkpath(folder);
+    if (!makeLargeJpeg(file, size)) {
+        std::printf("\ncould not make the %d-megapixel picture\n", megapixels);
+        return;
+    }
+    const bool haveVips = !QStandardPaths::findExecutable(QStringLiteral("vips")).isEmpty();
+    for (const char *percent : {"20%", "150%"}) {
+        std::printf("\n1 x %dx%d JPEG (%d megapixels) at %s, one run each\n", size.width(), size.height(),
+            megapixels, percent);
+        std::printf("  %-34s %10s %11s\n", "", "wall", "peak memory");
+        const ProgramRun ours
+            = runMeasured(QStringLiteral(RESIZO_PROGRAM), {QStringLiteral("--scale"), percent, file});
+        removeBitmaps(folder);
+        printProgramRun("Resizo --scale (program)", ours);
+        const ProgramRun magick = runMeasured(QStringLiteral("convert"),
+            {file, QStringLiteral("-sample"), QString::fromLatin1(percent),
+                folder + QStringLiteral("/im.bmp")});
+        removeBitmaps(folder);
+        printProgramRun("ImageMagick convert -sample", magick);
+        if (haveVips) {
+            const QString factor
+                = QString::number(QString::fromLatin1(percent).chopped(1).toDouble() / 100.0);
+            const ProgramRun vips = runMeasured(QStringLiteral("vips"),
+                {QStringLiteral("resize"), file, folder + QStringLiteral("/vips.v"), factor,
+                    QStringLiteral("--kernel"), QStringLiteral("nearest")});
+            QFile::remove(folder + QStringLiteral("/vips.v"));
+            printProgramRun("vips resize --kernel nearest", vips);
+        } else {
+            std::printf("  %-34s   not installed\n", "vips");
+        }
+        std::fflush(stdout);
+    }
+    std::printf("  Goals for 200 megapixels: peak memory under 150 MB at 20%%, under 300 MB at 150%%.\n");
+    QFile::remove(file);
 }
 
 QStringList makeSet(const QString &folder, int count, QSize size)
@@ -201,6 +341,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int largeMegapixels = argc > 2 ? std::max(1, atoi(argv[2])) : 100;
+    std::printf("Load average (1, 5, 15 minutes) at the start: %s on %d cores\n", qPrintable(loadAverage()),
+        QThread::idealThreadCount());
     QTemporaryDir dir;
     std::printf("Making test pictures in %s ...\n", qPrintable(dir.path()));
     std::fflush(stdout);
@@ -219,8 +362,13 @@ int main(int argc, char **argv)
     const SetResult at50 = measure(QStringLiteral("200 x 640x480 JPEG at 50% (mogrify)"),
         dir.filePath(QStringLiteral("small")), small, QStringLiteral("50%"), false, rounds);
 
-    std::printf(
-        "\nGoals: at most 0.50 x ImageMagick on each set; within 1.30 x decode-only on large JPEGs.\n");
+    measureLarge(dir.filePath(QStringLiteral("huge")), largeMegapixels);
+
+    std::printf("\nLoad average at the end: %s. On a busy machine every figure is worse; the goals are for a "
+                "quiet one.\n",
+        qPrintable(loadAverage()));
+    std::printf("Goals: at most 0.30 x ImageMagick on each set; at most 0.55 x single-thread decoding on the "
+                "large-JPEG set.\n");
     auto summary = [](const char *set, const SetResult &r) {
         std::printf("  %-5s wall %.2f x ImageMagick, cpu %.2f x ImageMagick, %.2f x decode-only\n", set,
             r.ours.wall / r.magick.wall, r.ours.cpu / r.magick.cpu, r.ours.wall / r.decodeOnly.wall);

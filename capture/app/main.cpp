@@ -42,6 +42,12 @@ QStringList &heldMessages()
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     heldMessages() << qFormatLogMessage(type, context, message);
+    // Qt ends the program after a fatal message: everything is said first.
+    if (type == QtFatalMsg) {
+        for (const QString &line : heldMessages())
+            printError(line);
+        heldMessages().clear();
+    }
 }
 
 common::Outcome writeToStandardOutput(const QImage &picture)

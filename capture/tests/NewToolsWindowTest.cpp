@@ -3,6 +3,7 @@
 #include "capture/ui/PinWindow.h"
 #include "capture/ui/Toolbar.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QSignalSpy>
@@ -55,6 +56,14 @@ protected:
         window = std::make_unique<CaptureWindow>(screen, hooks);
         window->show();
         drag({100, 100}, {400, 300});
+    }
+    void TearDown() override
+    {
+        // Pins are windows of their own: none is left for the next test.
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<PinWindow *>(w))
+                delete w;
+        }
     }
     void drag(QPoint from, QPoint to)
     {
@@ -161,6 +170,22 @@ TEST_F(NewToolsTest, PinStaysAfterTheSelectionClosesWithTheExactPixels)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(pins.openCount(), 0);
     EXPECT_EQ(allClosed.size(), 1);
+}
+
+// Shift+P pins and keeps the capture open, so one run can pin several parts.
+TEST_F(NewToolsTest, ShiftPPinsAndKeepsTheCaptureForMorePins)
+{
+    open(randomScreen());
+    key(Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, {500, 400});
+    drag({20, 20}, {60, 50});
+    key(Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_EQ(pins.openCount(), 2);
+    EXPECT_EQ(taken, QList<QRect>({QRect(100, 100, 300, 200), QRect(20, 20, 40, 30)}));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(pins.openCount(), 2);
 }
 
 TEST(PinBoard, SeveralPinsStayOpenUntilTheLastCloses)

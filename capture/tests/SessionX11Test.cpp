@@ -493,6 +493,32 @@ TEST_F(SessionX11Test, InteractiveSelectionIsPrintedAndKeptForNextTime)
     EXPECT_EQ(kept.readAll().trimmed(), QByteArray("200x150+100+100"));
 }
 
+// A pin keeps the program running after the capture window has closed,
+// shows the selection's pixels where it is dragged, and its Escape ends the
+// program.
+TEST_F(SessionX11Test, APinOutlivesTheCaptureAndEndsTheProgramWhenClosed)
+{
+    startSnipsy();
+    drag({100, 100}, {180, 164});
+    xdotool({"key", "p"});
+    // Dragged 24 pixels right and 8 down (not a multiple of the checker's
+    // squares, so the pin's pixels differ from what lies under it).
+    xdotool({"mousemove", "140", "130", "mousedown", "1", "mousemove", "150", "134", "mousemove", "164",
+        "138", "mouseup", "1"});
+    const QImage expected = checker({300, 250}).copy(100, 100, 80, 64);
+    ASSERT_TRUE(waitFor([&] {
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, 124, 108, 80, 64)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        return shown == expected;
+    }));
+    EXPECT_EQ(snipsy.state(), QProcess::Running);
+    xdotool({"key", "Escape"});
+    ASSERT_TRUE(snipsyEnded());
+    EXPECT_EQ(snipsy.exitCode(), 0);
+}
+
 // The program reads the screen itself while Qt starts: it must see what Qt's
 // own grab sees, channel for channel.
 TEST_F(SessionX11Test, EarlyScreenReadingMatchesQtsGrab)

@@ -26,7 +26,7 @@ namespace wayland_session {
 // The compositor refuses to run as root; a root test run borrows this account.
 inline const QString kSessionUser = QStringLiteral("suite-wayland");
 const QSize kOutput(1280, 800);
-const int kSessionStartMs = 15000;
+const int kSessionStartMs = 60000;
 const int kProgramMs = 20000;
 
 // A background in which every pixel differs from its neighbours, so any
@@ -55,20 +55,19 @@ class WaylandSessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *tool : {"sway", "swaymsg", "grim", "wl-paste", "dbus-run-session", "pipewire"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << "no Wayland test session: " << tool << " is not installed";
-        }
-        for (const char *service :
-            {"/usr/libexec/xdg-desktop-portal", "/usr/libexec/xdg-desktop-portal-wlr"}) {
-            if (!QFile::exists(QString::fromLatin1(service)))
-                GTEST_SKIP() << "no Wayland test session: " << service << " is not installed";
+        for (const QString &need : requirements()) {
+            const bool found = need.startsWith(QLatin1Char('/'))
+                ? QFile::exists(need)
+                : !QStandardPaths::findExecutable(need).isEmpty();
+            if (!found)
+                GTEST_SKIP() << "no " << desktopName().toStdString()
+                             << " test session: " << need.toStdString() << " is not installed";
         }
         asRoot = ::geteuid() == 0;
         if (asRoot && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-            GTEST_SKIP() << "no Wayland test session: setpriv is not installed";
+            GTEST_SKIP() << "no test session: setpriv is not installed";
         if (asRoot && !ensureSessionUser())
-            GTEST_SKIP() << "no Wayland test session: cannot create the user " << kSessionUser.toStdString();
+            GTEST_SKIP() << "no test session: cannot create the user " << kSessionUser.toStdString();
 
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(background().save(folder.filePath(QStringLiteral("background.png"))));
@@ -84,17 +83,15 @@ protected:
 
         // The session's own messages go to its log, read when it fails to start.
         session.setProcessChannelMode(QProcess::MergedChannels);
-        start(session, QStringLiteral("bash"),
-            {QStringLiteral(WAYLAND_SESSION_SCRIPT), folder.path(),
-                folder.filePath(QStringLiteral("background.png")), QString::number(outputScale)},
-            {}, false);
+        start(session, QStringLiteral("bash"), sessionCommand(), {}, false);
         ASSERT_TRUE(session.waitForStarted());
         const QString envFile = folder.filePath(QStringLiteral("session.env"));
         if (!testing_support::waitFor(
                 [&] { return QFile::exists(envFile) || session.state() == QProcess::NotRunning; },
                 kSessionStartMs)
             || !QFile::exists(envFile)) {
-            GTEST_SKIP() << "the Wayland test session did not start: " << sessionLog().toStdString();
+            GTEST_SKIP() << "the " << desktopName().toStdString()
+                         << " test session did not start: " << sessionLog().toStdString();
         }
         QFile env(envFile);
         ASSERT_TRUE(env.open(QIODevice::ReadOnly));
@@ -122,15 +119,41 @@ protected:
         }
     }
 
+    // What the session needs installed: programs, or files by absolute path.
+    virtual QStringList requirements() const
+    {
+        return {QStringLiteral("sway"), QStringLiteral("swaymsg"), QStringLiteral("grim"),
+            QStringLiteral("wl-paste"), QStringLiteral("dbus-run-session"), QStringLiteral("pipewire"),
+            QStringLiteral("/usr/libexec/xdg-desktop-portal"),
+            QStringLiteral("/usr/libexec/xdg-desktop-portal-wlr")};
+    }
+
+    // The session script and its arguments.
+    virtual QStringList sessionCommand() const
+    {
+        return {QStringLiteral(WAYLAND_SESSION_SCRIPT), folder.path(),
+            folder.filePath(QStringLiteral("background.png")), QString::number(outputScale)};
+    }
+
+    // As the session's programs see it in XDG_CURRENT_DESKTOP.
+    virtual QString desktopName() const { return QStringLiteral("sway"); }
+
     QString sessionLog() const
     {
         QString log;
-        for (const char *name : {"session.log", "sway.log"}) {
+        for (const char *name : {"session.log", "sway.log", "shell.log"}) {
             QFile file(folder.filePath(QLatin1String(name)));
             if (file.open(QIODevice::ReadOnly))
                 log += QString::fromUtf8(file.readAll());
         }
         return log;
+    }
+
+    // Whether the process has ended or ends within ten seconds (it may have
+    // ended while the test waited for something else).
+    static bool hasEnded(QProcess &process)
+    {
+        return process.state() == QProcess::NotRunning || process.waitForFinished(10000);
     }
 
     static void stop(QProcess &process)
@@ -181,8 +204,9 @@ protected:
         if (inSession) {
             command << QStringLiteral("env") << QStringLiteral("-i") << QStringLiteral("PATH=/usr/bin:/bin")
                     << QStringLiteral("HOME=") + folder.path() << QStringLiteral("LANG=C.UTF-8")
-                    << QStringLiteral("XDG_CURRENT_DESKTOP=sway") << QStringLiteral("QT_QPA_PLATFORM=wayland")
-                    << sessionEnv << sanitizerOptions() << extraEnv;
+                    << QStringLiteral("XDG_CURRENT_DESKTOP=") + desktopName()
+                    << QStringLiteral("QT_QPA_PLATFORM=wayland") << sessionEnv << sanitizerOptions()
+                    << extraEnv;
         }
         command << program << args;
         process.setWorkingDirectory(folder.path());
@@ -216,6 +240,17 @@ protected:
         return rgb(QImage(out(QStringLiteral("grim.png"))));
     }
 
+    virtual void startPointer()
+    {
+        start(pointer, QStringLiteral(WAYLAND_POINTER),
+            {QString::number(kOutput.width()), QString::number(kOutput.height())}, {});
+        ASSERT_TRUE(testing_support::waitFor([&] { return pointer.canReadLine(); }, 5000))
+            << pointer.readAllStandardError().toStdString();
+        ASSERT_EQ(pointer.readLine().trimmed(), "ready");
+    }
+
+    virtual QSize outputSize() const { return kOutput; }
+
     bool point(const QString &command)
     {
         pointer.write(command.toLatin1() + '\n');
@@ -228,13 +263,10 @@ protected:
     void selectAndDoubleClick(const QStringList &extraEnv)
     {
         // The pointer first: the tool learns of the seat's pointer when it starts.
-        start(pointer, QStringLiteral(WAYLAND_POINTER),
-            {QString::number(kOutput.width()), QString::number(kOutput.height())}, {});
-        ASSERT_TRUE(testing_support::waitFor([&] { return pointer.canReadLine(); }, 5000))
-            << pointer.readAllStandardError().toStdString();
-        ASSERT_EQ(pointer.readLine().trimmed(), "ready");
+        ASSERT_NO_FATAL_FAILURE(startPointer());
         // The portal's picture shows the pointer: park it off the area copied.
-        ASSERT_TRUE(point(QStringLiteral("move 1279 799")));
+        ASSERT_TRUE(
+            point(QStringLiteral("move %1 %2").arg(outputSize().width() - 1).arg(outputSize().height() - 1)));
 
         start(snipsy, snipsyPath(), {}, extraEnv);
         ASSERT_TRUE(snipsy.waitForStarted());
@@ -247,14 +279,23 @@ protected:
         const QStringList steps = {QStringLiteral("move %1 %2").arg(from.x()).arg(from.y()),
             QStringLiteral("press"), QStringLiteral("move %1 %2").arg(mid.x()).arg(mid.y()),
             QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), QStringLiteral("release"),
-            QStringLiteral("move %1 %2").arg(inside.x()).arg(inside.y()), QStringLiteral("press"),
-            QStringLiteral("release"), QStringLiteral("press"), QStringLiteral("release")};
+            QStringLiteral("move %1 %2").arg(inside.x()).arg(inside.y())};
         for (const QString &step : steps)
             ASSERT_TRUE(point(step)) << step.toStdString();
+        ASSERT_TRUE(doubleClick());
+    }
+
+    virtual bool doubleClick()
+    {
+        for (const char *step : {"press", "release", "press", "release"}) {
+            if (!point(QLatin1String(step)))
+                return false;
+        }
+        return true;
     }
 
     // Whether the compositor lists a window with this title (waits a while).
-    bool waitForWindow(const QString &title)
+    virtual bool waitForWindow(const QString &title)
     {
         const QByteArray quoted = '"' + title.toUtf8() + '"';
         return testing_support::waitFor(

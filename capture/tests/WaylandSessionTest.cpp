@@ -42,7 +42,7 @@ TEST_F(ScaledWaylandSessionTest, TheToolWorksInDevicePixels)
 {
     const QImage screen = reference();
     ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({}));
-    ASSERT_TRUE(snipsy.waitForFinished(10000)) << "the tool did not close";
+    ASSERT_TRUE(hasEnded(snipsy)) << "the tool did not close";
     EXPECT_EQ(snipsy.exitCode(), 0) << snipsyErrors().toStdString();
     EXPECT_EQ(pasted(), screen.copy(kCopied));
 }
@@ -143,7 +143,7 @@ TEST_F(WaylandSessionTest, CopyAndCloseLeavesThePictureOnTheClipboardAfterTheToo
 {
     const QImage screen = reference();
     ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({}));
-    ASSERT_TRUE(snipsy.waitForFinished(10000)) << "the tool did not close";
+    ASSERT_TRUE(hasEnded(snipsy)) << "the tool did not close";
     EXPECT_EQ(snipsy.exitCode(), 0) << snipsy.readAllStandardError().toStdString();
     EXPECT_EQ(pasted(), screen.copy(kCopied));
 }

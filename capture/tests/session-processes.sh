@@ -8,6 +8,18 @@ session_pids() {
   grep -lsxzF "XDG_RUNTIME_DIR=$1" /proc/[0-9]*/environ | sed -e 's|^/proc/||' -e 's|/environ$||'
 }
 
+# Asks these processes to end, then makes them (after three seconds): a
+# program stuck at start never gets to handle its TERM.
+end_processes() {
+  [ $# -eq 0 ] && return 0
+  kill "$@" 2>/dev/null
+  for _ in $(seq 30); do
+    kill -0 "$@" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$@" 2>/dev/null
+}
+
 # Asks the session's processes to end, then makes them (after two seconds).
 end_session_processes() {
   local pids signal

@@ -51,7 +51,7 @@ wait_for_owner() {
   return 1
 }
 stop() {
-  kill "${children[@]}" 2>/dev/null
+  end_processes "${children[@]}"
   wait 2>/dev/null
   exit 0
 }

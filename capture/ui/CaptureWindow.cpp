@@ -372,6 +372,9 @@ void CaptureWindow::keyPressEvent(QKeyEvent *event)
         runToolbarButton(ToolbarButton::Redo);
     else if (mods == Qt::NoModifier)
         toolKey(event->key());
+    else if (mods == Qt::ShiftModifier && event->key() == Qt::Key_P && m_session.moveMode()
+        && m_session.toolbarVisible())
+        pinSelection(KeepCapture);
 }
 
 bool CaptureWindow::toolKey(int key)
@@ -459,7 +462,7 @@ void CaptureWindow::runToolbarButton(ToolbarButton button)
         closeTool();
         return;
     case Command::Pin:
-        pinAndClose();
+        pinSelection(CloseCapture);
         return;
     case Command::None:
         break;
@@ -534,7 +537,7 @@ void CaptureWindow::copyAndClose()
     close();
 }
 
-void CaptureWindow::pinAndClose()
+void CaptureWindow::pinSelection(AfterPinning after)
 {
     const QImage picture = selectionPicture();
     if (picture.isNull()) {
@@ -545,7 +548,13 @@ void CaptureWindow::pinAndClose()
     if (m_hooks.pin)
         m_hooks.pin(picture, area.topLeft());
     m_hooks.selectionTaken(area);
-    closeTool();
+    if (after == CloseCapture) {
+        closeTool();
+        return;
+    }
+    // The capture stays for more pins; it keeps the keyboard.
+    activateWindow();
+    setFocus();
 }
 
 void CaptureWindow::saveAndClose()

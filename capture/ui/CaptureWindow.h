@@ -84,7 +84,10 @@ private:
     void commitText();
     void commit();
     void copyAndClose();
-    void pinAndClose();
+    enum AfterPinning { CloseCapture, KeepCapture };
+    // Puts the selection in a pin window (P closes the capture, Shift+P
+    // keeps it open for further pins).
+    void pinSelection(AfterPinning after);
     // The current stroke as it would be drawn with its end at `end`.
     Stroke currentStroke(QPointF end);
     void showLineWidth(QPointF at);

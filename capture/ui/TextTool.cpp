@@ -20,6 +20,7 @@ TextTool::TextTool(QWidget *window)
 {
     m_box->setObjectName(QStringLiteral("TextEdit"));
     m_box->setFrame(false);
+    m_box->setAccessibleName(QStringLiteral("文字"));
     m_box->hide();
     connect(m_box, &QLineEdit::textChanged, this, &TextTool::grow);
     m_box->installEventFilter(this);

@@ -20,6 +20,25 @@ QImage plainButton(QSize units, QRgb fill, QRgb edge)
     return image;
 }
 
+// The close button: a round button with a cross, in both looks.
+QImage closeButton(QSize units, QRgb fill, QRgb edge)
+{
+    QImage image(common::pixelsFromUnits(units.width()), common::pixelsFromUnits(units.height()),
+        QImage::Format_RGB32);
+    image.fill(qRgb(0xFF, 0xFF, 0xFF));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(edge), 1.5));
+    painter.setBrush(QColor(fill));
+    const QRectF ring = QRectF(image.rect()).adjusted(1, 1, -1, -1);
+    painter.drawEllipse(ring);
+    const QRectF cross
+        = ring.adjusted(ring.width() * 0.3, ring.height() * 0.3, -ring.width() * 0.3, -ring.height() * 0.3);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    return image;
+}
+
 } // namespace
 
 SkinImages builtInSkin()
@@ -39,9 +58,9 @@ SkinImages builtInSkin()
     const QRgb edge = colours::kCaption;
     const QSize close = form::kCloseButton.size();
     skin.holders = {
-        {QStringLiteral("Go"), plainButton(close, light, edge)},
-        {QStringLiteral("closeMea"), plainButton(close, light, edge)},
-        {QStringLiteral("closeMeb"), plainButton(close, lit, edge)},
+        {QStringLiteral("Go"), closeButton(close, light, edge)},
+        {QStringLiteral("closeMea"), closeButton(close, light, edge)},
+        {QStringLiteral("closeMeb"), closeButton(close, lit, edge)},
         {QStringLiteral("oka"), plainButton(form::kOkButton.size(), light, edge)},
         {QStringLiteral("okb"), plainButton(form::kOkButton.size(), lit, edge)},
         {QStringLiteral("cancela"), plainButton(form::kCancelButton.size(), light, edge)},
@@ -49,7 +68,8 @@ SkinImages builtInSkin()
         {QStringLiteral("applya"), plainButton(form::kApplyButton.size(), light, edge)},
         {QStringLiteral("applyb"), plainButton(form::kApplyButton.size(), lit, edge)},
         {QStringLiteral("tabLow"), plainButton(form::kTabSize, light, edge)},
-        {QStringLiteral("tabHigh"), plainButton(form::kTabSize, Qt::white, edge)},
+        // Light, so the selected tab's orange caption stands out on it.
+        {QStringLiteral("tabHigh"), plainButton(form::kTabSize, qRgb(0xFF, 0xFF, 0xF0), edge)},
     };
     return skin;
 }

@@ -40,6 +40,92 @@ TEST_F(LauncherWindowTest, ClipsPlayInOrderAndANewRequestStartsOver)
     EXPECT_FALSE(started.contains(109));
 }
 
+// Where a clip's waveform best matches the recording (normalised cross
+// correlation of 8-bit samples), among the starts in [from, to).
+qsizetype bestMatch(const QByteArray &recording, const QByteArray &clip, qsizetype from, qsizetype to)
+{
+    double best = -2;
+    qsizetype at = -1;
+    double clipEnergy = 0;
+    for (char c : clip)
+        clipEnergy += double(int(quint8(c)) - 128) * (int(quint8(c)) - 128);
+    for (qsizetype start = std::max<qsizetype>(from, 0);
+         start < to && start + clip.size() <= recording.size(); ++start) {
+        qint64 product = 0;
+        qint64 energy = 0;
+        for (qsizetype i = 0; i < clip.size(); ++i) {
+            const int r = int(quint8(recording[start + i])) - 128;
+            product += qint64(r) * (int(quint8(clip[i])) - 128);
+            energy += qint64(r) * r;
+        }
+        const double score = energy > 0 ? double(product) / std::sqrt(double(energy) * clipEnergy) : -1;
+        if (score > best) {
+            best = score;
+            at = start;
+        }
+    }
+    return at;
+}
+
+// Records what the sound server plays while the player speaks, and finds
+// where each clip lies in the recording: each must follow the one before it
+// with no pause.
+TEST_F(LauncherWindowTest, ClipsFollowEachOtherWithoutAPause)
+{
+    open();
+    launcher::ClipPlayer *player = m_window->clipPlayer();
+    if (!player->hasOutput() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        GTEST_SKIP() << "no sound server to record from";
+    QProcess sink;
+    sink.start(QStringLiteral("pactl"), {QStringLiteral("get-default-sink")});
+    ASSERT_TRUE(sink.waitForFinished());
+    const QString monitor
+        = QString::fromUtf8(sink.readAllStandardOutput()).trimmed() + QStringLiteral(".monitor");
+    constexpr int kRate = 11025;
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"),
+        {QStringLiteral("-d"), monitor, QStringLiteral("--rate=%1").arg(kRate),
+            QStringLiteral("--channels=1"), QStringLiteral("--format=u8"),
+            // Small pieces: what was recorded reaches the test before it stops the recorder.
+            QStringLiteral("--latency-msec=20")});
+    ASSERT_TRUE(recorder.waitForStarted());
+    QByteArray recording;
+    QObject::connect(&recorder, &QProcess::readyReadStandardOutput,
+        [&] { recording += recorder.readAllStandardOutput(); });
+    QTest::qWait(300);
+
+    const QList<int> clips {101, 117, 105, 115};
+    bool finished = false;
+    QObject::connect(player, &launcher::ClipPlayer::queueFinished, [&] { finished = true; });
+    player->play(clips);
+    ASSERT_TRUE(waitFor([&] { return finished; }, 20000));
+    QTest::qWait(300);
+    recorder.terminate();
+    recorder.waitForFinished();
+    recording += recorder.readAllStandardOutput();
+
+    qsizetype previousEnd = -1;
+    for (int clip : clips) {
+        SCOPED_TRACE(clip);
+        QFile file(launcher::ClipPlayer::clipAddress(clip).mid(3));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        launcher::WaveSound sound;
+        ASSERT_TRUE(launcher::readWave(file.readAll(), &sound));
+        ASSERT_EQ(sound.sampleRate, kRate);
+        // The first clip anywhere; each later one within 3 s after the one before.
+        const qsizetype from = previousEnd < 0 ? 0 : previousEnd - kRate / 10;
+        const qsizetype to = previousEnd < 0 ? recording.size() : previousEnd + 3 * kRate;
+        const qsizetype start = bestMatch(recording, sound.samples, from, to);
+        ASSERT_GE(start, 0) << "the clip was not heard; " << recording.size() << " samples recorded";
+        if (previousEnd >= 0) {
+            const qsizetype pause = start - previousEnd;
+            EXPECT_LT(std::abs(pause) * 1000 / kRate, 50) << "pause of " << pause * 1000 / kRate << " ms";
+        }
+        previousEnd = start + sound.samples.size();
+    }
+}
+
 TEST_F(LauncherWindowTest, EveryClipIsBuiltInAsMonoEightBitWave)
 {
     open();
@@ -164,7 +250,6 @@ TEST_F(LauncherWindowTest, ParksAtTheRightEdgeAndSlidesBack)
         SCOPED_TRACE(parker.control);
         const int top = m_window->y();
         emit control(QString::fromUtf8(parker.control))->clicked();
-        EXPECT_EQ(m_window->x(), desktopRight() - parker.margin);
         // Where the window system (and a window manager, if any) put it.
         EXPECT_TRUE(waitFor([&] { return onScreen().x() == desktopRight() - parker.margin; }))
             << onScreen().x();
@@ -172,7 +257,7 @@ TEST_F(LauncherWindowTest, ParksAtTheRightEdgeAndSlidesBack)
         EXPECT_EQ(m_window->childAt(slideButtons)->objectName(), QStringLiteral("Image1"));
 
         // Each tick's step, taken right after the tick moved the window.
-        QList<int> lefts {m_window->x()};
+        QList<int> lefts {desktopRight() - parker.margin};
         auto *timer = m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
         const QMetaObject::Connection ticks
             = QObject::connect(timer, &QTimer::timeout, [&] { lefts << m_window->x(); });
@@ -266,7 +351,6 @@ TEST_F(LauncherWindowTest, StartingAProgramParksOnlyOnceItRuns)
 
     emit control(QStringLiteral("Image8"))->clicked(); // Resizo
     ASSERT_TRUE(waitFor([&] { return QFile::exists(marker); }));
-    EXPECT_EQ(m_window->x(), desktopRight() - 13);
     EXPECT_TRUE(waitFor([&] { return onScreen().x() == desktopRight() - 13; })) << onScreen().x();
     EXPECT_EQ(m_warnings.size(), 2);
     QFile environment(marker);

@@ -23,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackPages.h"
+#include "launcher/core/ClipSequence.h"
 #include "launcher/core/Parking.h"
+#include "launcher/core/ProgramTable.h"
 #include "launcher/core/SkinSet.h"
 #include "launcher/core/SpokenTime.h"
 #include "launcher/core/WebPages.h"

@@ -1,4 +1,6 @@
 // The panel's look: start-up skin and outline, tabs, hover images, skins.
+#include <QApplication>
+
 #include "LauncherWindowFixture.h"
 
 namespace launcher_test {
@@ -16,6 +18,14 @@ TEST_F(LauncherWindowTest, StartsOnTheGreenSkinWithItsOutline)
     EXPECT_EQ(m_window->outline(), expected);
     EXPECT_EQ(m_window->mask(), expected);
     EXPECT_FALSE(m_window->mask().contains(QPoint(2, 2)));
+    // Where the desktop ignores the shape, the cut-away corners are still see-through.
+    EXPECT_TRUE(m_window->windowHandle()->format().hasAlpha());
+    QImage painted(m_window->size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    m_window->render(&painted, {}, {}, QWidget::DrawWindowBackground);
+    EXPECT_EQ(qAlpha(painted.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(painted.pixel(m_window->width() - 2, m_window->height() - 2)), 0);
+    EXPECT_EQ(qAlpha(painted.pixel(225, 160)), 255);
     EXPECT_TRUE(shown(QStringLiteral("ok")) == pixels(green.holders.value(QStringLiteral("oka"))));
     EXPECT_TRUE(control(QStringLiteral("lblSkin(1)"))->font().bold());
     // The first tick of Timer1 moves the window 300 units left of centre and stops.
@@ -79,7 +89,10 @@ TEST_F(LauncherWindowTest, HoverShowsTheOverImages)
         const char *cancel;
         const char *apply;
     } cases[] = {{"ok", "okb", "cancela", "applya"}, {"cancel", "oka", "cancelb", "applya"},
-        {"apply", "oka", "cancela", "applyb"}};
+        {"apply", "oka", "cancela", "applyb"},
+        // The captions cover half of their buttons.
+        {"Label6", "okb", "cancela", "applya"}, {"Label5", "oka", "cancelb", "applya"},
+        {"Label1", "oka", "cancela", "applyb"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.hovered);
         emit control(QString::fromUtf8(c.hovered))->hovered();
@@ -134,6 +147,31 @@ TEST_F(LauncherWindowTest, ABrokenSkinIsNamedAndTheLookKept)
     EXPECT_TRUE(m_warnings[0].contains(QStringLiteral("leftbOver.gif"))) << m_warnings[0].toStdString();
     EXPECT_TRUE(shown(QStringLiteral("applyb")) == before);
     EXPECT_TRUE(control(QStringLiteral("lblSkin(1)"))->font().bold());
+}
+
+// A problem found at start is shown over the panel, not in a corner of the screen.
+TEST_F(LauncherWindowTest, AStartMessageStandsOverThePanel)
+{
+    QTemporaryDir folder;
+    copySkins(folder.path());
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("Green/back.gif"))));
+    launcher::LauncherOptions options;
+    options.folder = folder.path();
+    options.host = m_pages.host();
+    LauncherWindow window(options); // the window's own message boxes
+    QRect box;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            box = modal->frameGeometry();
+            modal->close();
+        }
+    });
+    closer.start(50);
+    window.load();
+    window.show();
+    ASSERT_TRUE(waitFor([&] { return box.isValid(); }, 10000));
+    EXPECT_TRUE(window.frameGeometry().contains(box.center())) << box.center().x() << "," << box.center().y();
 }
 
 TEST_F(LauncherWindowTest, AMissingStartSkinIsNamedAndAPlainLookUsed)

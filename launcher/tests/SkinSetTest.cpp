@@ -105,4 +105,19 @@ TEST(BuiltInSkin, FillsEveryHolderAndKeepsAnOutline)
     EXPECT_FALSE(outline.contains(QPoint(2, 2)));
 }
 
+// The selected tab's caption is orange: its tab must be light, and the close
+// button must show a mark, not an empty square.
+TEST(BuiltInSkin, SelectedTabIsLightAndCloseButtonShowsACross)
+{
+    const launcher::SkinImages skin = launcher::builtInSkin();
+    const QImage tab = skin.holders.value(QStringLiteral("tabHigh"));
+    EXPECT_GT(qGray(tab.pixel(tab.width() / 2, tab.height() / 2)), 200);
+    for (const char *holder : {"Go", "closeMea", "closeMeb"}) {
+        const QImage close = skin.holders.value(QString::fromUtf8(holder));
+        const QRgb centre = close.pixel(close.width() / 2, close.height() / 2);
+        const QRgb beside = close.pixel(close.width() / 2, close.height() / 4 + 1);
+        EXPECT_NE(centre, beside) << holder; // the cross runs through the middle
+    }
+}
+
 } // namespace

@@ -1,27 +1,31 @@
 #pragma once
 
-#include <QHash>
+#include <QBuffer>
 #include <QList>
 #include <QObject>
 
-class QSoundEffect;
+#include "launcher/core/ClipSequence.h"
+
+class QAudioSink;
+class QTimer;
 
 namespace launcher {
 
-// Plays numbered sound clips one after another without holding up the
-// window. A new queue replaces the one being played. Where the machine has
-// no sound output nothing is played and nothing fails.
+// Plays numbered sound clips back to back, as one stream, without holding
+// up the window. A new queue replaces the one being played. Where the
+// machine has no sound output nothing is played and nothing fails.
 class ClipPlayer : public QObject {
     Q_OBJECT
 public:
     explicit ClipPlayer(QObject *parent = nullptr);
+    ~ClipPlayer() override;
 
     void play(const QList<int> &clips);
     void stop();
     // The queue last asked for, and whether the machine can play it at all.
     const QList<int> &lastQueue() const { return m_lastQueue; }
     bool hasOutput() const;
-    bool isPlaying() const { return m_current != nullptr; }
+    bool isPlaying() const { return m_sink != nullptr; }
 
     // The resource address of a clip.
     static QString clipAddress(int clip);
@@ -31,14 +35,15 @@ signals:
     void queueFinished();
 
 private:
-    void playNext();
-    QSoundEffect *effect(int clip);
+    void reportProgress();
+    void finish();
 
-    QHash<int, QSoundEffect *> m_effects;
     QList<int> m_lastQueue;
-    QList<int> m_waiting;
-    QSoundEffect *m_current = nullptr;
-    int m_currentClip = 0;
+    ClipSequence m_sequence;
+    qsizetype m_nextAnnounced = 0;
+    QBuffer m_stream;
+    QAudioSink *m_sink = nullptr;
+    QTimer *m_progress = nullptr;
 };
 
 } // namespace launcher

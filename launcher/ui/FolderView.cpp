@@ -42,6 +42,10 @@ QString kindText(const FolderEntry &entry)
 FolderView::FolderView(const QString &name, QWidget *parent)
     : QListWidget(parent)
 {
+    // Outside a desktop session Qt knows no icon theme; the desktop's usual
+    // one then gives the entries their icons.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     setObjectName(name);
     setAccessibleName(QStringLiteral("电脑工具文件夹"));
     setViewMode(QListView::IconMode);
@@ -49,9 +53,9 @@ FolderView::FolderView(const QString &name, QWidget *parent)
     setResizeMode(QListView::Adjust);
     setWrapping(true);
     setWordWrap(true);
-    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
     setIconSize(QSize(32, 32));
-    setGridSize(QSize(84, 70));
+    setGridSize(QSize(88, 72));
     setSpacing(2);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

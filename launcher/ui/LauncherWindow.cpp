@@ -80,11 +80,16 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     connectHover();
     setTabOrder();
     common::prepareForWebViews(this);
+    // Chosen before the native window is made: it needs a surface with alpha.
+    setAttribute(Qt::WA_TranslucentBackground);
     markAsPanel(this);
 }
 
 LauncherWindow::~LauncherWindow()
 {
+    // The sound output runs events while it closes: it must close while
+    // every control is still whole.
+    delete m_clipPlayer;
     // The pages must go before the profile they were made with.
     qDeleteAll(m_webPanes);
 }
@@ -123,6 +128,7 @@ void LauncherWindow::load()
     // An empty region would mean "no mask" to the window system; an
     // all-transparent surface hides the whole window instead.
     setMask(m_outline.isEmpty() ? QRegion(-1, -1, 1, 1) : m_outline);
+    m_outlineMade = true;
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->geometry();
         move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
@@ -292,14 +298,18 @@ void LauncherWindow::checkPlacement()
     if (!m_requestedLeft || m_slideTimer->isActive())
         return;
     // Qt takes a move as done when it asks for it; the window system knows
-    // where the window really went. A busy window manager gets a few chances.
+    // where the window really went.
     const std::optional<QPoint> placed = placedPosition(this);
     if (!placed || placed->x() == *m_requestedLeft) {
         m_requestedLeft.reset();
         return;
     }
-    if (--m_placementChecksLeft > 0)
+    // A request can also be lost, for instance to a window manager still
+    // placing the newly shown panel: it is made again before giving up.
+    if (--m_placementChecksLeft > 0) {
+        move(*m_requestedLeft, y());
         return m_placementCheck->start();
+    }
     m_requestedLeft.reset();
     refusePlacement();
 }
@@ -433,6 +443,11 @@ QImage LauncherWindow::paintedSurface() const
 void LauncherWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Outside the outline the window stays see-through: where the desktop
+    // ignores the window's shape (XWayland, Wayland), the corners show what
+    // lies behind instead of black.
+    if (m_outlineMade)
+        painter.setClipRegion(m_outline);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(0, 0, m_skin.background);
 }

@@ -116,6 +116,10 @@ public:
     {
     }
 
+    // Asked each time: the interface may have been made before the label
+    // became a control.
+    QAccessible::Role role() const override { return label()->role(); }
+
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)

@@ -35,6 +35,8 @@ public:
     // Completes the video file. Also reports a recording cut short.
     virtual common::Outcome stopRecording() = 0;
     virtual bool recording() const = 0;
+    // The size of the video file so far, in bytes; 0 while not recording.
+    virtual qint64 recordedBytes() const { return 0; }
 
 signals:
     // A new preview frame is ready (at most one such signal is pending).

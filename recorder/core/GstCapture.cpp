@@ -6,61 +6,229 @@
 
 #include "recorder/core/NoCapture.h"
 
+#include <QDir>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
+
+#include "common/SystemError.h"
+
 namespace recorder {
 
 namespace {
 
 constexpr int kBusPollMs = 100;
+// The preview shows at most this many frames a second; from JPEG frames only
+// these are decoded.
+constexpr int kPreviewFramesPerSecond = 15;
 
-// Everything after the source. The three ends: "preview", "newest" and,
-// behind the gate, "encoded". Leaky queues keep a slow end from holding up
-// the others or the source. The ends don't wait for a first frame to start
-// (async=false): the one behind the closed gate would never get one.
-QByteArray processing(QSize preview, bool decodeFirst)
+// The ends after the decoded pictures: "preview", scaled for the screen, and
+// "newest", the full frame kept for photos. Leaky queues keep a slow end
+// from holding up the others or the source. The ends don't wait for a first
+// frame to start (async=false): the one behind the closed gate would never
+// get one.
+QByteArray pictureEnds(QSize preview)
 {
-    const QByteArray previewCaps = "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
-        + QByteArray::number(preview.width()) + ",height=" + QByteArray::number(preview.height());
-    return QByteArray(decodeFirst ? "decodebin ! " : "")
-        + "videoconvert ! video/x-raw,format=I420 ! tee name=split "
-          "split. ! queue leaky=downstream max-size-buffers=2 "
-          "! videoscale add-borders=false ! videoconvert ! "
-        + previewCaps
+    return "tee name=split "
+           "split. ! queue leaky=downstream max-size-buffers=2 "
+           "! videoscale add-borders=false ! videoconvert ! "
+           "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
+        + QByteArray::number(preview.width()) + ",height=" + QByteArray::number(preview.height())
         + " ! appsink name=preview max-buffers=1 drop=true sync=false async=false "
           "split. ! queue leaky=downstream max-size-buffers=2 "
-          "! appsink name=newest max-buffers=1 drop=true sync=false async=false "
-          "split. ! valve name=gate drop=true "
-          "! queue leaky=downstream max-size-buffers=0 max-size-bytes=0 max-size-time=2000000000 "
-          "! jpegenc ! appsink name=encoded sync=false async=false";
+          "! appsink name=newest max-buffers=1 drop=true sync=false async=false ";
 }
 
-GstElement *testPattern()
+// The gate that opens only while recording, and the queue behind it that
+// holds frames while the disk is slow.
+const QByteArray kGate
+    = "valve name=gate drop=true "
+      "! queue leaky=downstream max-size-buffers=0 max-size-bytes=0 max-size-time=2000000000 ";
+
+// Everything after the source.
+QByteArray processing(QSize preview, GstCapture::Delivery delivery, const QByteArray &modeCaps)
+{
+    const QByteArray mode = modeCaps.isEmpty() ? QByteArray() : "capsfilter caps=\"" + modeCaps + "\" ! ";
+    switch (delivery) {
+    case GstCapture::Delivery::Jpeg:
+        // The camera's own JPEG frames go into the file as they come; only
+        // the preview's share is decoded.
+        return mode
+            + "tee name=frames "
+              "frames. ! queue leaky=downstream max-size-buffers=2 ! videorate drop-only=true max-rate="
+            + QByteArray::number(kPreviewFramesPerSecond)
+            + " ! jpegdec ! videoconvert ! video/x-raw,format=I420 ! " + pictureEnds(preview) + "frames. ! "
+            + kGate + "! appsink name=encoded sync=false async=false";
+    case GstCapture::Delivery::Pictures:
+    case GstCapture::Delivery::Unknown:
+        break;
+    }
+    // Plain pictures are encoded while recording, one encoding per frame.
+    return mode + (delivery == GstCapture::Delivery::Unknown ? "decodebin ! " : "")
+        + "videoconvert ! video/x-raw,format=I420 ! " + pictureEnds(preview) + "split. ! " + kGate
+        + "! jpegenc ! appsink name=encoded sync=false async=false";
+}
+
+QByteArray rawCaps(QSize size, int framesPerSecond)
+{
+    return "video/x-raw,width=" + QByteArray::number(size.width()) + ",height="
+        + QByteArray::number(size.height()) + ",framerate=" + QByteArray::number(framesPerSecond) + "/1";
+}
+
+GstElement *testPattern(const CaptureSource &source, bool jpeg)
 {
     // A pattern that moves, so a preview or a recording shows whether it runs.
     GError *error = nullptr;
-    GstElement *bin = gst_parse_bin_from_description(
-        "videotestsrc is-live=true horizontal-speed=2 ! "
-        "capsfilter caps=\"video/x-raw,width=640,height=480,framerate=30/1\"",
-        TRUE, &error);
+    const QByteArray description = "videotestsrc is-live=true horizontal-speed=2 ! capsfilter caps=\""
+        + rawCaps(source.size, source.framesPerSecond) + "\"" + (jpeg ? " ! jpegenc" : "");
+    GstElement *bin = gst_parse_bin_from_description(description.constData(), TRUE, &error);
     if (error)
         g_error_free(error);
     return bin;
 }
 
-GstElement *firstDevice()
+// The mode of those a camera offers that comes nearest to the size and rate
+// asked for: the size first, then the rate, and JPEG before plain pictures
+// (less to carry over the wire and nothing to encode).
+CameraMode nearestMode(const GstCaps *offered, QSize size, int framesPerSecond)
+{
+    CameraMode best;
+    std::tuple<qint64, double, int> bestDistance {std::numeric_limits<qint64>::max(), 0.0, 0};
+    for (guint i = 0; offered && i < gst_caps_get_size(offered); ++i) {
+        GstStructure *mode = gst_structure_copy(gst_caps_get_structure(offered, i));
+        const bool jpeg = gst_structure_has_name(mode, "image/jpeg");
+        int width = 0;
+        int height = 0;
+        int numerator = 0;
+        int denominator = 0;
+        // Fixing a field that is fixed already reports false: what counts
+        // is whether the fields can be read after.
+        gst_structure_fixate_field_nearest_int(mode, "width", size.width());
+        gst_structure_fixate_field_nearest_int(mode, "height", size.height());
+        gst_structure_fixate_field_nearest_fraction(mode, "framerate", framesPerSecond, 1);
+        if ((jpeg || gst_structure_has_name(mode, "video/x-raw"))
+            && gst_structure_get_int(mode, "width", &width) && gst_structure_get_int(mode, "height", &height)
+            && gst_structure_get_fraction(mode, "framerate", &numerator, &denominator) && numerator > 0
+            && denominator > 0) {
+            const std::tuple<qint64, double, int> distance {
+                qAbs(qint64(width) - size.width()) + qAbs(qint64(height) - size.height()),
+                qAbs(double(numerator) / denominator - framesPerSecond), jpeg ? 0 : 1};
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best.jpeg = jpeg;
+                best.size = QSize(width, height);
+                best.framesPerSecond = qMax(1, int(std::lround(double(numerator) / denominator)));
+                best.caps = QByteArray(jpeg ? "image/jpeg" : "video/x-raw")
+                    + ",width=" + QByteArray::number(width) + ",height=" + QByteArray::number(height)
+                    + ",framerate=" + QByteArray::number(numerator) + "/" + QByteArray::number(denominator);
+            }
+        }
+        gst_structure_free(mode);
+    }
+    return best;
+}
+
+// The modes a device offers, asked of the device itself (it is opened for
+// that); null when it can't be opened, which the pipeline will then report.
+GstCaps *offeredModes(GstElement *device)
+{
+    if (gst_element_set_state(device, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
+        gst_element_set_state(device, GST_STATE_NULL);
+        return nullptr;
+    }
+    GstPad *pad = gst_element_get_static_pad(device, "src");
+    GstCaps *caps = pad ? gst_pad_query_caps(pad, nullptr) : nullptr;
+    if (pad)
+        gst_object_unref(pad);
+    gst_element_set_state(device, GST_STATE_NULL);
+    return caps;
+}
+
+QList<GstDevice *> videoDevices()
 {
     GstDeviceMonitor *monitor = gst_device_monitor_new();
     gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
     GList *devices = gst_device_monitor_get_devices(monitor);
-    GstElement *element = nullptr;
-    if (devices) {
-        element = gst_device_create_element(GST_DEVICE(devices->data), nullptr);
-    }
+    QList<GstDevice *> found;
+    for (GList *item = devices; item; item = item->next)
+        found.append(GST_DEVICE(gst_object_ref(item->data)));
     g_list_free_full(devices, gst_object_unref);
     gst_object_unref(monitor);
-    return element;
+    return found;
+}
+
+QString devicePathOf(GstDevice *device)
+{
+    QString path;
+    if (GstStructure *properties = gst_device_get_properties(device)) {
+        for (const char *key : {"device.path", "api.v4l2.path"}) {
+            if (const char *value = gst_structure_get_string(properties, key); value && path.isEmpty())
+                path = QString::fromUtf8(value);
+        }
+        gst_structure_free(properties);
+    }
+    return path;
+}
+
+// Why a camera failed, in Chinese; the library's own words go to standard
+// error. The device itself says most clearly whether it is there, is a
+// camera and may be opened; the error's code says whether it is busy.
+QString cameraFailureReason(const GError *error, const QString &debug, const QString &devicePath)
+{
+    std::fprintf(
+        stderr, "GStreamer: %s (%s)\n", error ? error->message : "", debug.toLocal8Bit().constData());
+    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_BUSY)
+        return QStringLiteral("设备正被其他程序使用");
+    if (!devicePath.isEmpty()) {
+        const QByteArray path = QFile::encodeName(devicePath);
+        struct stat info = {};
+        if (::stat(path.constData(), &info) != 0)
+            return errno == ENOENT ? QStringLiteral("设备不存在") : common::reasonForErrno(errno);
+        if (!S_ISCHR(info.st_mode))
+            return QStringLiteral("这不是摄像头设备");
+        if (::access(path.constData(), R_OK | W_OK) != 0)
+            return QStringLiteral("没有访问权限");
+    }
+    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_NOT_AUTHORIZED)
+        return QStringLiteral("没有访问权限");
+    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_NOT_FOUND)
+        return QStringLiteral("设备不存在");
+    return QStringLiteral("设备出错");
 }
 
 } // namespace
+
+QList<Camera> GstCapture::cameras()
+{
+    if (!gst_init_check(nullptr, nullptr, nullptr))
+        return {};
+    QList<Camera> cameras;
+    for (GstDevice *device : videoDevices()) {
+        gchar *name = gst_device_get_display_name(device);
+        const QString path = devicePathOf(device);
+        if (!path.isEmpty())
+            cameras.append({QString::fromUtf8(name), path});
+        g_free(name);
+        gst_object_unref(device);
+    }
+    return cameras;
+}
+
+CameraMode GstCapture::chooseMode(const QByteArray &offeredCaps, QSize size, int framesPerSecond)
+{
+    if (!gst_init_check(nullptr, nullptr, nullptr))
+        return {};
+    GstCaps *caps = gst_caps_from_string(offeredCaps.constData());
+    const CameraMode mode = nearestMode(caps, size, framesPerSecond);
+    if (caps)
+        gst_caps_unref(caps);
+    return mode;
+}
 
 struct GstCapture::Sinks {
     static GstFlowReturn preview(GstAppSink *sink, gpointer self)
@@ -102,30 +270,66 @@ std::unique_ptr<CaptureService> GstCapture::create(const CaptureSource &source, 
         g_clear_error(&initError);
         return std::make_unique<NoCapture>(QStringLiteral("视频组件无法启动：%1").arg(reason), parent);
     }
+    const auto made = [&](GstElement *element, Delivery delivery, const CameraMode &mode,
+                          const QString &devicePath = QString()) {
+        return std::unique_ptr<CaptureService>(new GstCapture(element, delivery, mode, devicePath, parent));
+    };
+    CameraMode asked;
+    asked.size = source.size;
+    asked.framesPerSecond = source.framesPerSecond;
     switch (source.kind) {
     case CaptureSource::Kind::TestPattern:
-        if (GstElement *pattern = testPattern())
-            return std::unique_ptr<CaptureService>(new GstCapture(pattern, false, parent));
+    case CaptureSource::Kind::JpegTestPattern: {
+        // The pattern's own bin fixes its mode: no caps to ask for.
+        const bool jpeg = source.kind == CaptureSource::Kind::JpegTestPattern;
+        asked.jpeg = jpeg;
+        if (GstElement *pattern = testPattern(source, jpeg))
+            return made(pattern, jpeg ? Delivery::Jpeg : Delivery::Pictures, asked);
         return std::make_unique<NoCapture>(QStringLiteral("测试画面无法启动。"), parent);
+    }
     case CaptureSource::Kind::Device: {
         GstElement *device = gst_element_factory_make("v4l2src", nullptr);
         if (!device)
             return std::make_unique<NoCapture>(QStringLiteral("缺少摄像头组件 (v4l2src)。"), parent);
         g_object_set(device, "device", QFile::encodeName(source.devicePath).constData(), nullptr);
-        return std::unique_ptr<CaptureService>(new GstCapture(device, true, parent));
+        GstCaps *offered = offeredModes(device);
+        const CameraMode mode = nearestMode(offered, source.size, source.framesPerSecond);
+        if (offered)
+            gst_caps_unref(offered);
+        if (mode.caps.isEmpty())
+            return made(device, Delivery::Unknown, asked, source.devicePath);
+        return made(device, mode.jpeg ? Delivery::Jpeg : Delivery::Pictures, mode, source.devicePath);
     }
     case CaptureSource::Kind::FirstDevice:
         break;
     }
-    if (GstElement *device = firstDevice())
-        return std::unique_ptr<CaptureService>(new GstCapture(device, true, parent));
+    const QList<GstDevice *> devices = videoDevices();
+    std::unique_ptr<CaptureService> capture;
+    if (!devices.isEmpty()) {
+        GstCaps *offered = gst_device_get_caps(devices.first());
+        const CameraMode mode = nearestMode(offered, source.size, source.framesPerSecond);
+        if (offered)
+            gst_caps_unref(offered);
+        if (GstElement *element = gst_device_create_element(devices.first(), nullptr)) {
+            capture = mode.caps.isEmpty()
+                ? made(element, Delivery::Unknown, asked)
+                : made(element, mode.jpeg ? Delivery::Jpeg : Delivery::Pictures, mode);
+        }
+    }
+    for (GstDevice *device : devices)
+        gst_object_unref(device);
+    if (capture)
+        return capture;
     return std::make_unique<NoCapture>(QStringLiteral("没有找到摄像头。"), parent);
 }
 
-GstCapture::GstCapture(GstElement *source, bool decodeFirst, QObject *parent)
+GstCapture::GstCapture(
+    GstElement *source, Delivery delivery, CameraMode mode, QString devicePath, QObject *parent)
     : CaptureService(parent)
     , m_source(GST_ELEMENT(gst_object_ref_sink(source)))
-    , m_decodeFirst(decodeFirst)
+    , m_delivery(delivery)
+    , m_mode(std::move(mode))
+    , m_devicePath(std::move(devicePath))
 {
     m_busTimer.setInterval(kBusPollMs);
     connect(&m_busTimer, &QTimer::timeout, this, &GstCapture::readBus);
@@ -150,8 +354,8 @@ void GstCapture::start(QSize previewSize)
     if (m_pipeline)
         return;
     GError *error = nullptr;
-    GstElement *rest
-        = gst_parse_bin_from_description(processing(previewSize, m_decodeFirst).constData(), TRUE, &error);
+    GstElement *rest = gst_parse_bin_from_description(
+        processing(previewSize, m_delivery, m_mode.caps).constData(), TRUE, &error);
     if (!rest) {
         reportProblem(
             QStringLiteral("视频处理无法启动：%1").arg(QString::fromUtf8(error ? error->message : "")));
@@ -280,7 +484,7 @@ common::Outcome GstCapture::startRecording(const QString &videoPath)
     }
     if (!frameSize.isValid())
         return common::Outcome::failure(noPictureMessage(m_problem));
-    if (common::Outcome started = m_session.start(videoPath, frameSize); !started)
+    if (common::Outcome started = m_session.start(videoPath, frameSize, m_mode.framesPerSecond); !started)
         return started;
     m_breakReported = false;
     setGateOpen(true);
@@ -309,12 +513,14 @@ void GstCapture::readBus()
     GstBus *bus = gst_element_get_bus(m_pipeline);
     while (GstMessage *message
         = gst_bus_pop_filtered(bus, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS))) {
-        QString detail;
+        QString reason;
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
             GError *error = nullptr;
-            gst_message_parse_error(message, &error, nullptr);
-            detail = QString::fromUtf8(error ? error->message : "");
+            gchar *debug = nullptr;
+            gst_message_parse_error(message, &error, &debug);
+            reason = cameraFailureReason(error, QString::fromUtf8(debug ? debug : ""), m_devicePath);
             g_clear_error(&error);
+            g_free(debug);
         }
         gst_message_unref(message);
         bool everStarted = false;
@@ -322,10 +528,11 @@ void GstCapture::readBus()
             QMutexLocker locker(&m_frameLock);
             everStarted = m_newest != nullptr;
         }
-        const QString what
-            = everStarted ? QStringLiteral("摄像头已停止工作") : QStringLiteral("无法打开摄像头");
+        QString what = everStarted ? QStringLiteral("摄像头已停止工作") : QStringLiteral("无法打开摄像头");
+        if (!m_devicePath.isEmpty())
+            what += QStringLiteral("“%1”").arg(QDir::toNativeSeparators(m_devicePath));
         reportProblem(
-            detail.isEmpty() ? what + QStringLiteral("。") : QStringLiteral("%1：%2").arg(what, detail));
+            reason.isEmpty() ? what + QStringLiteral("。") : QStringLiteral("%1：%2。").arg(what, reason));
     }
     gst_object_unref(bus);
 }

@@ -100,7 +100,7 @@ bool MjpegAviWriter::open()
     // Unbuffered: a frame that doesn't fit fails at once, at a known place.
     if (m_ownFile && !m_file->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(common::readableReason(m_file->errorString()));
-    if (!m_file->isOpen() || !m_file->resize(0))
+    if (!m_file->isOpen() || (!m_ownFile && !m_file->resize(0)))
         return fail(common::readableReason(*m_file));
     // Held while the file is written (the system drops it when the program
     // dies), so that a second program started meanwhile does not take the

@@ -62,6 +62,8 @@ public:
     // completed; the frames written stay in the file.
     bool finish();
 
+    // The size of the file up to the last whole frame.
+    qint64 bytesWritten() const { return m_end; }
     int frameCount() const { return m_framesBefore + int(m_segment.frames.size()); }
     bool failed() const { return m_failed; }
     // Why the last write failed, in the system's words.

@@ -24,6 +24,8 @@ public:
     common::Outcome prepareFolder();
     // The folder chosen by the last prepareFolder(), else the preferred one.
     QString folder() const { return m_folder; }
+    // True when that folder is the fallback, not the one beside the program.
+    bool usingFallback() const { return m_folder != m_preferred; }
 
     // Writes the frame as JPEG under the name of the moment it was taken;
     // on success *savedPath holds the file written.

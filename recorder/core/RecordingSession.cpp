@@ -71,7 +71,7 @@ void RecordingSession::finishAtExit()
     printLine(finished ? QStringLiteral("录像已保存：%1").arg(shown(m_videoPath)) : finished.message());
 }
 
-common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSize)
+common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSize, int framesPerSecond)
 {
     QMutexLocker locker(&m_lock);
     if (m_writer)
@@ -92,7 +92,7 @@ common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSiz
     QFile::setPermissions(partPath,
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
-    auto writer = std::make_unique<MjpegAviWriter>(partPath, frameSize, kFramesPerSecond);
+    auto writer = std::make_unique<MjpegAviWriter>(partPath, frameSize, framesPerSecond);
     if (!writer->open()) {
         QFile::remove(partPath);
         return common::Outcome::failure(
@@ -102,7 +102,7 @@ common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSiz
     m_videoPath = videoPath;
     m_partPath = partPath;
     m_writer = std::move(writer);
-    m_pacer = FramePacer(kFramesPerSecond);
+    m_pacer = FramePacer(framesPerSecond);
     locker.unlock();
     std::lock_guard listed(running().lock);
     if (!running().sessions.contains(this))
@@ -114,6 +114,12 @@ bool RecordingSession::active() const
 {
     QMutexLocker locker(&m_lock);
     return m_writer != nullptr;
+}
+
+qint64 RecordingSession::bytesWritten() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_writer ? m_writer->bytesWritten() : 0;
 }
 
 bool RecordingSession::addFrame(const QByteArray &jpeg, qint64 timestampNs)

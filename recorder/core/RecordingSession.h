@@ -22,16 +22,21 @@ namespace recorder {
 // window's; a lock keeps them apart.
 class RecordingSession {
 public:
-    static constexpr int kFramesPerSecond = 30;
+    static constexpr int kDefaultFramesPerSecond = 30;
 
     RecordingSession() = default;
     ~RecordingSession();
     RecordingSession(const RecordingSession &) = delete;
     RecordingSession &operator=(const RecordingSession &) = delete;
 
-    // Begins a recording of frames of the given size into `videoPath`.
-    common::Outcome start(const QString &videoPath, QSize frameSize);
+    // Begins a recording of frames of the given size into `videoPath`; the
+    // file plays at `framesPerSecond`, and frames that come at another pace
+    // are fitted to it.
+    common::Outcome start(
+        const QString &videoPath, QSize frameSize, int framesPerSecond = kDefaultFramesPerSecond);
     bool active() const;
+    // The size of the file so far; 0 while not recording.
+    qint64 bytesWritten() const;
 
     // One JPEG frame with its timestamp in nanoseconds. False when the frame
     // could not be written (the recording then keeps what it has and takes
@@ -51,7 +56,7 @@ private:
     QString m_videoPath;
     QString m_partPath;
     std::unique_ptr<MjpegAviWriter> m_writer;
-    FramePacer m_pacer {kFramesPerSecond};
+    FramePacer m_pacer {kDefaultFramesPerSecond};
 };
 
 } // namespace recorder

@@ -33,6 +33,8 @@ void walk(const QByteArray &data, qsizetype from, qsizetype to, AviFacts &facts,
         } else if (id == "avih") {
             facts.microsecondsPerFrame = u32At(data, body);
             facts.framesInHeader = u32At(data, body + 16);
+            facts.width = u32At(data, body + 32);
+            facts.height = u32At(data, body + 36);
         } else if (id == "strh") {
             facts.streamTypes.append(data.mid(body, 4));
             if (data.mid(body, 4) == "vids")

@@ -13,6 +13,8 @@ struct AviFacts {
     int segments = 0; // RIFF lists
     quint32 microsecondsPerFrame = 0;
     quint32 framesInHeader = 0;
+    quint32 width = 0; // of the frames, as the header says
+    quint32 height = 0;
     QList<QByteArray> streamTypes; // "vids", "auds", ...
     QByteArray videoHandler; // "MJPG"
     int frameChunks = 0; // "00dc" chunks in the frame list

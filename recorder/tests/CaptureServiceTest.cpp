@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "AviFacts.h"
@@ -19,10 +20,15 @@ namespace {
 
 class TestPatternCapture : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { open(CaptureSource::Kind::TestPattern); }
+
+    void open(CaptureSource::Kind kind, QSize size = CaptureSource::kDefaultSize,
+        int framesPerSecond = CaptureSource::kDefaultFramesPerSecond)
     {
         CaptureSource source;
-        source.kind = CaptureSource::Kind::TestPattern;
+        source.kind = kind;
+        source.size = size;
+        source.framesPerSecond = framesPerSecond;
         capture = GstCapture::create(source);
         capture->start(QSize(320, 240));
         ASSERT_TRUE(waitFor([&] { return capture->hasPicture(); }, 10000))
@@ -76,6 +82,108 @@ TEST_F(TestPatternCapture, RecordsMotionJpegAtThirtyFramesPerSecond)
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("CAPTURE.avi")});
 }
 
+struct SourceCase {
+    const char *name;
+    CaptureSource::Kind kind;
+    QSize size;
+    int framesPerSecond;
+};
+
+class EachSource : public TestPatternCapture, public ::testing::WithParamInterface<SourceCase> {
+protected:
+    void SetUp() override { open(GetParam().kind, GetParam().size, GetParam().framesPerSecond); }
+};
+
+// JPEG frames go into the file as they come; plain pictures are encoded.
+// Either way the header says the size and rate recorded.
+TEST_P(EachSource, RecordsWhatTheSourceDelivers)
+{
+    EXPECT_EQ(capture->currentFrame().size(), GetParam().size);
+    const QString video = dir.filePath(QStringLiteral("CAPTURE.avi"));
+    const common::Outcome recorded = record(video, 1500);
+    ASSERT_TRUE(recorded.ok()) << recorded.message().toStdString();
+    const auto facts = recorder_test::readAvi(video);
+    EXPECT_TRUE(facts.wellFormed);
+    EXPECT_EQ(facts.width, quint32(GetParam().size.width()));
+    EXPECT_EQ(facts.height, quint32(GetParam().size.height()));
+    EXPECT_EQ(facts.microsecondsPerFrame, quint32(std::lround(1e6 / GetParam().framesPerSecond)));
+    const int expected = GetParam().framesPerSecond * 3 / 2;
+    EXPECT_GE(facts.frameChunks, expected * 8 / 10);
+    EXPECT_LE(facts.frameChunks, expected * 13 / 10);
+    EXPECT_EQ(recorder_test::decodedFrames(video), facts.frameChunks);
+    ASSERT_TRUE(waitFor([&] { return !capture->previewFrame().isNull(); })) << "the preview runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorder, EachSource,
+    ::testing::Values(SourceCase {"Jpeg", CaptureSource::Kind::JpegTestPattern, QSize(640, 480), 30},
+        SourceCase {"SmallerAndSlower", CaptureSource::Kind::TestPattern, QSize(320, 240), 15},
+        SourceCase {"JpegLarger", CaptureSource::Kind::JpegTestPattern, QSize(1280, 720), 25}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ModeCase {
+    const char *name;
+    const char *offered;
+    QSize size;
+    int framesPerSecond;
+    const char *chosen; // caps; empty: none fits
+};
+
+class CameraModes : public ::testing::TestWithParam<ModeCase> { };
+
+TEST_P(CameraModes, TheNearestModeIsChosen)
+{
+    const ModeCase &c = GetParam();
+    const CameraMode mode = GstCapture::chooseMode(c.offered, c.size, c.framesPerSecond);
+    EXPECT_EQ(mode.caps, QByteArray(c.chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorder, CameraModes,
+    ::testing::Values(ModeCase {"JpegBeforePlain",
+                          "video/x-raw, format=YUY2, width=640, height=480, framerate=30/1; "
+                          "image/jpeg, width=640, height=480, framerate=30/1",
+                          QSize(640, 480), 30, "image/jpeg,width=640,height=480,framerate=30/1"},
+        ModeCase {"TheSizeComesFirst",
+            "image/jpeg, width=1280, height=720, framerate=30/1; "
+            "video/x-raw, format=YUY2, width=640, height=480, framerate=5/1",
+            QSize(640, 480), 30, "video/x-raw,width=640,height=480,framerate=5/1"},
+        ModeCase {"NearestRateOfAList",
+            "image/jpeg, width=(int)640, height=(int)480, framerate=(fraction){ 30/1, 20/1, 15/1 }",
+            QSize(640, 480), 16, "image/jpeg,width=640,height=480,framerate=15/1"},
+        ModeCase {"WithinARange",
+            "video/x-raw, format=YUY2, width=(int)[ 160, 1920 ], height=(int)[ 120, 1080 ], "
+            "framerate=(fraction)[ 1/1, 60/1 ]",
+            QSize(800, 600), 24, "video/x-raw,width=800,height=600,framerate=24/1"},
+        ModeCase {"NothingOfUse", "audio/x-raw, rate=44100", QSize(640, 480), 30, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct OptionCase {
+    const char *name;
+    const char *size;
+    bool sizeTaken;
+    const char *rate;
+    bool rateTaken;
+};
+
+class Options : public ::testing::TestWithParam<OptionCase> { };
+
+TEST_P(Options, SizeAndRateAreReadOrRefused)
+{
+    QSize size;
+    int rate = 0;
+    EXPECT_EQ(CaptureSource::sizeFromOption(QString::fromUtf8(GetParam().size), &size), GetParam().sizeTaken);
+    EXPECT_EQ(CaptureSource::framesPerSecondFromOption(QString::fromUtf8(GetParam().rate), &rate),
+        GetParam().rateTaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorder, Options,
+    ::testing::Values(OptionCase {"Plain", "1280x720", true, "30", true},
+        OptionCase {"Capital", "640X480", true, "1", true},
+        OptionCase {"OddSide", "641x480", false, "0", false},
+        OptionCase {"Words", "big", false, "fast", false},
+        OptionCase {"Huge", "99999x2", false, "121", false},
+        OptionCase {"Negative", "-640x480", false, "-5", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(TestPatternCapture, AVideoFileThatCannotBeWrittenIsReported)
 {
     QFile blocker(dir.filePath(QStringLiteral("home")));
@@ -87,22 +195,45 @@ TEST_F(TestPatternCapture, AVideoFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(capture->recording());
 }
 
-TEST(MissingDevice, SaysSoAndRefusesToRecord)
+struct DeviceCase {
+    const char *name;
+    const char *path; // "@" stands for a plain file in the test's folder
+    const char *reason;
+};
+
+class UnusableDevice : public ::testing::TestWithParam<DeviceCase> { };
+
+TEST_P(UnusableDevice, SaysWhyInChineseWithThePathAndRefusesToRecord)
 {
+    QTemporaryDir dir;
+    QString path = QString::fromUtf8(GetParam().path);
+    if (path == QLatin1String("@")) {
+        path = dir.filePath(QStringLiteral("notes.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     CaptureSource source;
     source.kind = CaptureSource::Kind::Device;
-    source.devicePath = QStringLiteral("/dev/no-such-camera");
+    source.devicePath = path;
     std::unique_ptr<CaptureService> capture = GstCapture::create(source);
     capture->start(QSize(320, 240));
     ASSERT_TRUE(waitFor([&] { return !capture->problem().isEmpty(); }, 10000));
+    const QString problem = capture->problem();
+    EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(path))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QString::fromUtf8(GetParam().reason))) << problem.toStdString();
+    EXPECT_FALSE(problem.contains(QStringLiteral("device"), Qt::CaseInsensitive)) << "no library English";
     EXPECT_FALSE(capture->hasPicture());
     EXPECT_TRUE(capture->currentFrame().isNull());
 
-    QTemporaryDir dir;
     const common::Outcome started = capture->startRecording(dir.filePath(QStringLiteral("CAPTURE.avi")));
     EXPECT_FALSE(started.ok());
     EXPECT_TRUE(started.message().contains(QStringLiteral("没有画面")));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no empty file";
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("CAPTURE.avi")))) << "no empty file";
 }
+
+INSTANTIATE_TEST_SUITE_P(Recorder, UnusableDevice,
+    ::testing::Values(DeviceCase {"Missing", "/dev/no-such-camera", "设备不存在"},
+        DeviceCase {"NotADevice", "@", "这不是摄像头设备"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

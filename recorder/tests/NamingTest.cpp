@@ -54,7 +54,6 @@ TEST(TimedRecording, FiresOnceOnTheExactTextAfterArming)
     TimedRecording timed;
     EXPECT_FALSE(timed.startsOnTick(target, target)) << "not armed yet";
     timed.arm();
-    timed.arm(); // a second click changes nothing
     EXPECT_FALSE(timed.startsOnTick(QStringLiteral("2014-1-6 17:22:59"), target));
     EXPECT_FALSE(timed.startsOnTick(QStringLiteral("2014-01-06 17:23:00"), target)) << "text, not time";
     EXPECT_TRUE(timed.startsOnTick(target, target));
@@ -62,6 +61,9 @@ TEST(TimedRecording, FiresOnceOnTheExactTextAfterArming)
     EXPECT_FALSE(timed.startsOnTick(target, target)) << "starts once";
     timed.arm();
     EXPECT_TRUE(timed.startsOnTick(target, target)) << "armed again, fires again";
+    timed.arm();
+    timed.disarm();
+    EXPECT_FALSE(timed.startsOnTick(target, target)) << "disarmed";
 }
 
 TEST(TimedRecording, ALateTickChecksTheSecondsItSteppedOver)
@@ -76,6 +78,54 @@ TEST(TimedRecording, ALateTickChecksTheSecondsItSteppedOver)
     timed.arm();
     EXPECT_FALSE(timed.startsOnTick(target, target.addSecs(2), targetText)) << "checked on the tick before";
     EXPECT_TRUE(timed.startsOnTick(QDateTime(), target, targetText)) << "the first tick";
+}
+
+struct LengthCase {
+    const char *name;
+    int lengthSeconds;
+    int firstTickAfterTarget; // seconds; the tick that starts the recording
+    int ticksAt[3]; // seconds after the target
+    int stopsOnTick; // index into ticksAt, -1 for none
+};
+
+class TimedLength : public ::testing::TestWithParam<LengthCase> { };
+
+TEST_P(TimedLength, ARecordingGivenALengthEndsByItself)
+{
+    const QDateTime target(QDate(2014, 1, 6), QTime(23, 59, 50));
+    const LengthCase &c = GetParam();
+    TimedRecording timed;
+    timed.arm(c.lengthSeconds);
+    // The tick before came a second ahead of the target.
+    ASSERT_TRUE(
+        timed.startsOnTick(target.addSecs(-1), target.addSecs(c.firstTickAfterTarget), clockText(target)));
+    int stopped = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (timed.stopsOnTick(target.addSecs(c.ticksAt[i]))) {
+            EXPECT_EQ(stopped, -1) << "ends once";
+            stopped = i;
+        }
+    }
+    EXPECT_EQ(stopped, c.stopsOnTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorder, TimedLength,
+    ::testing::Values(LengthCase {"NoLengthRunsOn", 0, 0, {5, 600, 86400}, -1},
+        LengthCase {"EndsOnTheSecond", 15, 0, {14, 15, 16}, 1},
+        // Across midnight, and from a tick that came late: counted from the target.
+        LengthCase {"FromTheTargetNotTheLateTick", 15, 2, {14, 15, 30}, 1},
+        LengthCase {"ALateTickStillEnds", 15, 0, {3, 20, 40}, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TimedRecording, ARecordingStoppedBeforeItsEndIsNotEndedAgain)
+{
+    const QDateTime target(QDate(2014, 1, 6), QTime(17, 23, 0));
+    TimedRecording timed;
+    timed.arm(60);
+    ASSERT_TRUE(timed.startsOnTick(QDateTime(), target, clockText(target)));
+    EXPECT_EQ(timed.stopsAt(), target.addSecs(60));
+    timed.recordingEnded();
+    EXPECT_FALSE(timed.stopsOnTick(target.addSecs(61)));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "AviFacts.h"
 #include "FileSizeLimit.h"
+#include "common/SystemError.h"
 #include "recorder/core/FramePacer.h"
 #include "recorder/core/MjpegAviWriter.h"
 #include "recorder/core/PhotoStore.h"
@@ -182,10 +183,14 @@ TEST(RecordingSession, AFullDiskStopsTheRecordingAndKeepsItPlayable)
     for (int i = 0; i < 20 && !refused; ++i)
         refused = !session.addFrame(frame, i * 33333333LL);
     ASSERT_TRUE(refused);
-    EXPECT_FALSE(session.failureReason().isEmpty());
+    // The system's reason, not an unknown error: a write cut short says
+    // nothing, so the writer asks again for the rest.
+    EXPECT_EQ(session.failureReason(), common::reasonForErrno(EFBIG));
     const common::Outcome finished = session.finish();
     EXPECT_FALSE(finished.ok()) << "the user must learn the recording was cut short";
     EXPECT_TRUE(finished.message().contains(QDir::toNativeSeparators(video)));
+    EXPECT_TRUE(finished.message().contains(common::reasonForErrno(EFBIG)))
+        << finished.message().toStdString();
 
     const auto facts = readAvi(video);
     EXPECT_TRUE(facts.wellFormed);

@@ -12,13 +12,17 @@ QRect button(int left, int top)
     return QRect(left, top, kButtonWidth, kButtonHeight);
 }
 
-// The lines that name the maker, the same in both builds.
-const QStringList kMakerLines = {
-    QStringLiteral("开发者：Vigilcam 开发组"),
-    QStringLiteral("版权所有：保留所有权利"),
-    QStringLiteral("主页：https://vigilcam.example.org/"),
-    QStringLiteral("邮箱：support@vigilcam.example.org"),
-};
+// The lines that name the maker; each build names itself.
+QStringList makerLines(const QString &programName)
+{
+    const QString site = programName.toLower() + QStringLiteral(".example.org");
+    return {
+        QStringLiteral("开发者：%1 开发组").arg(programName),
+        QStringLiteral("版权所有：保留所有权利"),
+        QStringLiteral("主页：https://%1/").arg(site),
+        QStringLiteral("邮箱：support@%1").arg(site),
+    };
+}
 } // namespace
 
 RecorderBuild firstBuild()
@@ -47,13 +51,16 @@ RecorderBuild firstBuild()
     b.timerLabel = QRect(3960, 5760, 525, 255);
     b.timerText = QRect(4560, 5760, 1815, 285);
     b.timerButton = button(6600, 5760);
+    b.lengthLabel = QRect(2130, 5760, 525, 255);
+    b.lengthBox = QRect(2700, 5760, 1125, 285);
+    b.status = QRect(3000, 5100, 3525, 285);
     b.about.caption = QStringLiteral("关于CamvigilV2.0");
     b.about.title = QStringLiteral("CamvigilV2.0使用说明书");
     b.about.lines = QStringList {
         QStringLiteral("开发时间：2014年7月"),
         QStringLiteral("软件用途：监控录像和拍照"),
         QStringLiteral("使用方法；安上摄像头，再安本软件就可用"),
-    } + kMakerLines;
+    } + makerLines(b.programName);
     b.about.background = QColor(0x40, 0x40, 0x40);
     b.about.size = QSize(5235, 3240);
     b.about.ownedByMainWindow = true;
@@ -77,6 +84,9 @@ RecorderBuild secondBuild()
     b.clockText = QRect(990, 5040, 1755, 285);
     b.timerText = QRect(3450, 5610, 1755, 285);
     b.timerButton = button(5280, 5520);
+    b.lengthLabel = QRect(960, 5610, 525, 255);
+    b.lengthBox = QRect(1530, 5610, 1125, 285);
+    b.status = QRect(2900, 5070, 3625, 285);
     b.clockLabel = QRect(120, 5070, 945, 285);
     b.timerLabel = QRect(2760, 5610, 525, 255);
     b.thumbnail = QRect(6690, 780, 1458, 1065);
@@ -87,7 +97,7 @@ RecorderBuild secondBuild()
         QStringLiteral("开发时间:2014年7月"),
         QStringLiteral("软件用途:视频监控录像和拍照"),
         QStringLiteral("用法:只要装上摄像头,立刻就用"),
-    } + kMakerLines;
+    } + makerLines(b.programName);
     b.about.background = QColor(0x22, 0x88, 0xC6);
     b.about.size = QSize(5325, 3090);
     b.about.ownedByMainWindow = false;

@@ -27,7 +27,7 @@ struct RecorderBuild {
     QString caption;
     QColor background;
     int clientWidth = 0;
-    int clientHeight = 0; // the form's own, which cuts off the timed-recording row
+    int clientHeight = 0; // the layout's own, which cuts off the timed-recording row
     QString recordCaption;
     QString stopCaption; // the record button's while recording
     QString closeCaption;
@@ -46,15 +46,18 @@ struct RecorderBuild {
     QRect timerLabel; // Label2
     QRect timerText; // Text1
     QRect timerButton; // Command6
+    QRect lengthLabel; // caption of the timed recording's length
+    QRect lengthBox; // the timed recording's length
+    QRect status; // while recording: time and size; while a timed recording is armed: its time
     AboutPage about; // Form2
 };
 
 RecorderBuild firstBuild();
 RecorderBuild secondBuild();
 
-// The client height the window is given: the form's own leaves the
+// The client height the window is given: the layout's own leaves the
 // timed-recording row below the bottom edge, out of reach. The window grows
-// until that row shows, with the margin the form leaves below the clock box.
+// until that row shows, with the margin the layout leaves below the clock box.
 int shownClientHeight(const RecorderBuild &build);
 
 } // namespace recorder

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <cstdio>
+
 #include "common/Application.h"
 #include "common/DisplayCheck.h"
 #include "common/TerminationSignals.h"
@@ -24,16 +26,50 @@ int runRecorder(int argc, char *argv[], const RecorderBuild &build)
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption sourceOption(QStringLiteral("source"),
-        QStringLiteral("画面来源：auto（第一个摄像头）、test（测试画面）或设备路径"),
+        QStringLiteral(
+            "画面来源：auto（第一个摄像头）、test（测试画面）、test-jpeg（JPEG 帧的测试画面）或设备路径"),
         QStringLiteral("source"), QStringLiteral("auto"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"),
+        QStringLiteral("画面大小，例如 1280x720（用摄像头最接近的模式；默认 640x480）"),
+        QStringLiteral("WxH"));
+    const QCommandLineOption rateOption(QStringLiteral("fps"),
+        QStringLiteral("每秒帧数 1-120（用摄像头最接近的模式；默认 30）"), QStringLiteral("N"));
     const QCommandLineOption recordOption(QStringLiteral("record"), QStringLiteral("有画面后立即开始录像"));
     parser.addOption(sourceOption);
+    parser.addOption(sizeOption);
+    parser.addOption(rateOption);
     parser.addOption(recordOption);
     parser.process(app);
 
+    CaptureSource source = CaptureSource::fromOption(parser.value(sourceOption));
+    if (parser.isSet(sizeOption) && !CaptureSource::sizeFromOption(parser.value(sizeOption), &source.size)) {
+        std::fprintf(stderr, "%s\n",
+            QStringLiteral("画面大小要写成 宽x高（偶数），例如 1280x720：%1")
+                .arg(parser.value(sizeOption))
+                .toLocal8Bit()
+                .constData());
+        return 2;
+    }
+    if (parser.isSet(rateOption)
+        && !CaptureSource::framesPerSecondFromOption(parser.value(rateOption), &source.framesPerSecond)) {
+        std::fprintf(stderr, "%s\n",
+            QStringLiteral("每秒帧数要在 1 到 120 之间：%1")
+                .arg(parser.value(rateOption))
+                .toLocal8Bit()
+                .constData());
+        return 2;
+    }
+
     RecorderFiles files {PhotoStore::besideProgram(), QDir::home().filePath(QStringLiteral("CAPTURE.avi"))};
-    RecorderWindow window(
-        build, GstCapture::create(CaptureSource::fromOption(parser.value(sourceOption))), std::move(files));
+    RecorderWindow window(build, GstCapture::create(source), std::move(files));
+    // A right-click on the preview switches among the cameras present, in
+    // the same size and rate.
+    window.setCameras(&GstCapture::cameras, [source](const Camera &camera) {
+        CaptureSource chosen = source;
+        chosen.kind = CaptureSource::Kind::Device;
+        chosen.devicePath = camera.path;
+        return GstCapture::create(chosen);
+    });
     common::centreOnScreen(&window);
     window.show();
     common::quitOnTerminationSignals();

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,23 +34,42 @@ namespace {
 constexpr int kTickAfterSecondMs = 5;
 const QString kDefaultTarget = QStringLiteral("2014-1-6 17:23:00");
 const QColor kClockCaptionColour(0xFF, 0x80, 0x80);
+const QColor kStatusColour(0xFF, 0xB0, 0x40);
+const QString kClockFormat = QStringLiteral("yyyy-M-d H:mm:ss");
 
-template <typename Widget> Widget *place(Widget *widget, const char *formName, const QRect &units)
+QString durationText(qint64 seconds)
 {
-    widget->setObjectName(QLatin1String(formName));
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes < 1000 * 1000)
+        return QStringLiteral("%1 KB").arg(bytes / 1000);
+    if (bytes < qint64(1000) * 1000 * 1000)
+        return QStringLiteral("%1 MB").arg(double(bytes) / 1e6, 0, 'f', 1);
+    return QStringLiteral("%1 GB").arg(double(bytes) / 1e9, 0, 'f', 2);
+}
+
+template <typename Widget> Widget *place(Widget *widget, const char *objectName, const QRect &units)
+{
+    widget->setObjectName(QLatin1String(objectName));
     widget->setGeometry(common::pixelsFromUnits(units));
     return widget;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *formName, const QString &text, const QRect &units)
+QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &text, const QRect &units)
 {
-    return place(new QPushButton(text, parent), formName, units);
+    return place(new QPushButton(text, parent), objectName, units);
 }
 
 QLabel *makeLabel(
-    QWidget *parent, const char *formName, const QString &text, const QRect &units, const QColor &colour)
+    QWidget *parent, const char *objectName, const QString &text, const QRect &units, const QColor &colour)
 {
-    QLabel *label = place(new QLabel(text, parent), formName, units);
+    QLabel *label = place(new QLabel(text, parent), objectName, units);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSize(9);
@@ -59,9 +80,9 @@ QLabel *makeLabel(
     return label;
 }
 
-QLineEdit *makeTextBox(QWidget *parent, const char *formName, const QString &text, const QRect &units)
+QLineEdit *makeTextBox(QWidget *parent, const char *objectName, const QString &text, const QRect &units)
 {
-    QLineEdit *box = place(new QLineEdit(text, parent), formName, units);
+    QLineEdit *box = place(new QLineEdit(text, parent), objectName, units);
     box->setTextMargins(0, 0, 0, 0);
     // The boxes are only 121 pixels wide: from 9 points down, the largest
     // font that shows the longest clock text whole.
@@ -100,6 +121,21 @@ RecorderWindow::RecorderWindow(
     setPalette(palette);
     buildControls();
 
+    attachCapture();
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (std::unique_ptr<QMenu> menu = cameraMenu())
+            menu->exec(m_preview->mapToGlobal(at));
+    });
+
+    tick();
+    AttachSkin(this);
+    // Once the window shows, so the message has it for a parent.
+    QTimer::singleShot(0, this, &RecorderWindow::recoverLeftovers);
+}
+
+void RecorderWindow::attachCapture()
+{
     connect(m_capture.get(), &CaptureService::previewChanged, this,
         [this] { m_preview->showFrame(m_capture->previewFrame()); });
     connect(m_capture.get(), &CaptureService::problemChanged, this,
@@ -107,11 +143,44 @@ RecorderWindow::RecorderWindow(
     connect(m_capture.get(), &CaptureService::recordingBroken, this, &RecorderWindow::onRecordingBroken);
     m_preview->showProblem(m_capture->problem());
     m_capture->start(m_preview->contentsRect().size());
+}
 
-    tick();
-    AttachSkin(this);
-    // Once the window shows, so the message has it for a parent.
-    QTimer::singleShot(0, this, &RecorderWindow::recoverLeftovers);
+void RecorderWindow::setCameras(CameraList list, CameraOpener open)
+{
+    m_listCameras = std::move(list);
+    m_openCamera = std::move(open);
+}
+
+std::unique_ptr<QMenu> RecorderWindow::cameraMenu()
+{
+    const QList<Camera> cameras = m_listCameras ? m_listCameras() : QList<Camera>();
+    if (cameras.size() < 2 || !m_openCamera)
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("cameraMenu"));
+    menu->setTitle(QStringLiteral("选择摄像头"));
+    for (const Camera &camera : cameras) {
+        QAction *action = menu->addAction(
+            QStringLiteral("%1（%2）").arg(camera.name, QDir::toNativeSeparators(camera.path)));
+        action->setCheckable(true);
+        action->setChecked(camera.path == m_cameraPath);
+        connect(action, &QAction::triggered, this, [this, camera] { switchCamera(camera); });
+    }
+    return menu;
+}
+
+void RecorderWindow::switchCamera(const Camera &camera)
+{
+    if (!m_openCamera || camera.path == m_cameraPath)
+        return;
+    if (m_capture->recording())
+        stopRecording();
+    m_capture->disconnect(this);
+    m_capture = m_openCamera(camera);
+    m_cameraPath = camera.path;
+    m_preview->showFrame(QImage());
+    m_preview->showProblem(QString());
+    attachCapture();
 }
 
 void RecorderWindow::recoverLeftovers()
@@ -155,11 +224,31 @@ void RecorderWindow::buildControls()
     auto *aboutButton = makeButton(this, "Command7", b.aboutCaption, b.aboutButton);
     auto *closeButton = makeButton(this, "Command2", b.closeCaption, b.closeButton);
 
-    makeLabel(this, "Label1", QStringLiteral("北京时间:"), b.clockLabel, kClockCaptionColour);
+    // Each field is named after the caption in front of it, for screen
+    // readers too.
+    QLabel *clockCaption
+        = makeLabel(this, "Label1", QStringLiteral("北京时间:"), b.clockLabel, kClockCaptionColour);
     m_clock = makeTextBox(this, "Text2", QString(), b.clockText);
-    makeLabel(this, "Label2", QStringLiteral("定时:"), b.timerLabel, Qt::white);
+    clockCaption->setBuddy(m_clock);
+    m_clock->setAccessibleName(QStringLiteral("北京时间"));
+    m_status = makeLabel(this, "lblStatus", QString(), b.status, kStatusColour);
+    QLabel *timerCaption = makeLabel(this, "Label2", QStringLiteral("定时:"), b.timerLabel, Qt::white);
     m_target = makeTextBox(this, "Text1", kDefaultTarget, b.timerText);
+    timerCaption->setBuddy(m_target);
+    m_target->setAccessibleName(QStringLiteral("定时"));
+    QLabel *lengthCaption = makeLabel(this, "lblLength", QStringLiteral("时长:"), b.lengthLabel, Qt::white);
+    m_lengthBox = place(new QTimeEdit(QTime(0, 0), this), "txtLength", b.lengthBox);
+    m_lengthBox->setDisplayFormat(QStringLiteral("H:mm:ss"));
+    m_lengthBox->setMinimumTime(QTime(0, 0));
+    m_lengthBox->setFont(m_target->font());
+    // A shown special text for "no length" would refuse typed times.
+    m_lengthBox->setToolTip(QStringLiteral("定时录像录多长时间；0:00:00 表示不限，一直录到按停止"));
+    m_lengthBox->setAccessibleDescription(m_lengthBox->toolTip());
+    lengthCaption->setBuddy(m_lengthBox);
+    m_lengthBox->setAccessibleName(QStringLiteral("时长"));
     m_timerButton = makeButton(this, "Command6", QStringLiteral("定时录像"), b.timerButton);
+    m_timerButton->setCheckable(true);
+    showTimedState();
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("Timer1"));
@@ -173,7 +262,12 @@ void RecorderWindow::buildControls()
     connect(videoButton, &QPushButton::clicked, this, &RecorderWindow::openVideo);
     connect(aboutButton, &QPushButton::clicked, this, &RecorderWindow::showAbout);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_timerButton, &QPushButton::clicked, this, &RecorderWindow::armTimedRecording);
+    // Whatever turned the button (a click, a key, a screen reader's toggle),
+    // the state follows; the button is set back where arming fails.
+    connect(m_timerButton, &QPushButton::toggled, this, [this](bool checked) {
+        if (checked != m_timedRecording.armed())
+            toggleTimedRecording();
+    });
 }
 
 void RecorderWindow::takePhoto()
@@ -189,6 +283,17 @@ void RecorderWindow::takePhoto()
         return;
     }
     m_thumbnail->setPixmap(QPixmap::fromImage(frame));
+    tellPhotoFolderOnce();
+}
+
+void RecorderWindow::tellPhotoFolderOnce()
+{
+    if (m_toldPhotoFolder || !m_files.photos.usingFallback())
+        return;
+    m_toldPhotoFolder = true;
+    m_warn(this,
+        QStringLiteral("程序所在的文件夹不能写入，照片保存在：\n%1")
+            .arg(QDir::toNativeSeparators(m_files.photos.folder())));
 }
 
 void RecorderWindow::toggleRecording()
@@ -203,12 +308,16 @@ void RecorderWindow::startRecording()
 {
     if (common::Outcome started = m_capture->startRecording(m_files.videoPath); !started)
         m_warn(this, started.message());
+    else
+        m_recordingSince = QDateTime::currentDateTime();
     showRecordingState();
 }
 
-void RecorderWindow::stopRecording()
+void RecorderWindow::stopRecording(bool endsTimedRecording)
 {
     const common::Outcome stopped = m_capture->stopRecording();
+    if (endsTimedRecording)
+        m_timedRecording.recordingEnded();
     showRecordingState();
     if (!stopped)
         m_warn(this, stopped.message());
@@ -219,6 +328,7 @@ void RecorderWindow::onRecordingBroken(const QString &reason)
     if (!m_capture->recording())
         return;
     const common::Outcome stopped = m_capture->stopRecording();
+    m_timedRecording.recordingEnded();
     showRecordingState();
     // A failed write explains itself in the outcome; a lost source does not.
     m_warn(this,
@@ -230,11 +340,71 @@ void RecorderWindow::onRecordingBroken(const QString &reason)
 void RecorderWindow::showRecordingState()
 {
     m_recordButton->setText(m_capture->recording() ? m_build.stopCaption : m_build.recordCaption);
+    showStatus();
+}
+
+void RecorderWindow::showStatus()
+{
+    QString status;
+    if (m_capture->recording()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        status = QStringLiteral("录像中 %1  %2")
+                     .arg(durationText(qMax<qint64>(m_recordingSince.secsTo(now), 0)),
+                         sizeText(m_capture->recordedBytes()));
+        const QDateTime stopsAt = m_timedRecording.stopsAt();
+        if (stopsAt.isValid())
+            status += QStringLiteral("（%1 停止）").arg(stopsAt.time().toString(QStringLiteral("H:mm:ss")));
+    } else if (m_timedRecording.armed()) {
+        status = QStringLiteral("定时录像：%1 开始").arg(m_target->text());
+    }
+    m_status->setText(status);
+}
+
+void RecorderWindow::toggleTimedRecording()
+{
+    if (!m_timedRecording.armed())
+        armTimedRecording();
+    else
+        m_timedRecording.disarm();
+    showTimedState();
 }
 
 void RecorderWindow::armTimedRecording()
 {
-    m_timedRecording.arm();
+    // A target the clock never shows would wait for ever without a word.
+    const QString target = m_target->text();
+    const QDateTime when = QDateTime::fromString(target, kClockFormat);
+    const QDateTime now = QDateTime::currentDateTime();
+    QString problem;
+    if (!when.isValid() || clockText(when) != target)
+        problem
+            = QStringLiteral("定时的时间要写成时钟显示的样子，例如：\n%1").arg(clockText(now.addSecs(60)));
+    else if (when <= now)
+        problem = QStringLiteral("定时的时间已经过去：\n%1").arg(target);
+    if (!problem.isEmpty()) {
+        m_warn(this, problem);
+        m_target->setFocus();
+        return;
+    }
+    m_timedRecording.arm(QTime(0, 0).secsTo(m_lengthBox->time()));
+}
+
+void RecorderWindow::showTimedState()
+{
+    const bool armed = m_timedRecording.armed();
+    m_timerButton->setChecked(armed);
+    // What is armed stays as it was armed.
+    m_target->setReadOnly(armed);
+    m_lengthBox->setReadOnly(armed);
+    const int length = m_timedRecording.lengthSeconds();
+    const QString tip = armed ? QStringLiteral("已定时：%1 开始录像，%2。再按一次取消定时。")
+                                    .arg(m_target->text(),
+                                        length > 0 ? QStringLiteral("录 %1 后停止").arg(durationText(length))
+                                                   : QStringLiteral("一直录到按停止"))
+                              : QStringLiteral("到“定时”的时间开始录像");
+    m_timerButton->setToolTip(tip);
+    m_timerButton->setAccessibleDescription(tip);
+    showStatus();
 }
 
 void RecorderWindow::tick()
@@ -245,12 +415,17 @@ void RecorderWindow::tick()
     m_clock->setCursorPosition(0);
     const QDateTime previousTick = m_lastTick;
     m_lastTick = now;
-    if (!m_timedRecording.startsOnTick(previousTick, now, m_target->text()))
-        return;
-    // A recording already running is completed before the new one replaces it.
-    if (m_capture->recording())
-        stopRecording();
-    startRecording();
+    if (m_timedRecording.startsOnTick(previousTick, now, m_target->text())) {
+        // A recording already running is completed before the new one
+        // replaces it.
+        if (m_capture->recording())
+            stopRecording(false);
+        startRecording();
+        showTimedState();
+    } else if (m_timedRecording.stopsOnTick(now) && m_capture->recording()) {
+        stopRecording(false);
+    }
+    showStatus();
 }
 
 void RecorderWindow::openPhotoFolder()

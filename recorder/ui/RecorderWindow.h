@@ -8,13 +8,16 @@
 #include <memory>
 
 #include "recorder/core/CaptureService.h"
+#include "recorder/core/CaptureSource.h"
 #include "recorder/core/PhotoStore.h"
 #include "recorder/core/TimedRecording.h"
 #include "recorder/ui/RecorderBuild.h"
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
+class QTimeEdit;
 class QTimer;
 
 namespace recorder {
@@ -42,12 +45,23 @@ public:
     using WarningSink = std::function<void(QWidget *parent, const QString &text)>;
     void setWarningSink(WarningSink sink) { m_warn = std::move(sink); }
 
+    // Where the cameras present come from, and how one is opened: with more
+    // than one, a right-click on the preview offers them.
+    using CameraList = std::function<QList<Camera>()>;
+    using CameraOpener = std::function<std::unique_ptr<CaptureService>(const Camera &)>;
+    void setCameras(CameraList list, CameraOpener open);
+    // The menu of cameras to switch to, made now; null with fewer than two.
+    std::unique_ptr<QMenu> cameraMenu();
+    // Completes a running recording and shows the camera's picture instead.
+    void switchCamera(const Camera &camera);
+
     CaptureService *capture() const { return m_capture.get(); }
     bool recording() const { return m_capture->recording(); }
 
     void takePhoto(); // Command3
     void toggleRecording(); // Command1
-    void armTimedRecording(); // Command6
+    // Arms the timed recording, or disarms it when armed (Command6).
+    void toggleTimedRecording();
     // One clock tick (Timer1): shows the time and starts a timed recording
     // whose moment has come.
     void tick();
@@ -57,12 +71,20 @@ protected:
 
 private:
     void buildControls();
+    void attachCapture();
     // Completes recordings a killed program left and says where they are.
     void recoverLeftovers();
     void startRecording();
-    void stopRecording();
+    // `endsTimedRecording` false: the timed recording's end stays pending.
+    void stopRecording(bool endsTimedRecording = true);
+    void armTimedRecording();
+    void showTimedState();
+    // The recording's time and size, or the armed timed recording's time.
+    void showStatus();
     void onRecordingBroken(const QString &reason);
     void openPhotoFolder();
+    // Photos going to the fallback folder are a surprise: said once.
+    void tellPhotoFolderOnce();
     void openVideo();
     void showAbout();
     void showRecordingState();
@@ -72,7 +94,12 @@ private:
     RecorderFiles m_files;
     TimedRecording m_timedRecording;
     QDateTime m_lastTick;
+    QDateTime m_recordingSince;
+    bool m_toldPhotoFolder = false;
     WarningSink m_warn;
+    CameraList m_listCameras;
+    CameraOpener m_openCamera;
+    QString m_cameraPath; // of the camera chosen from the menu
 
     PreviewView *m_preview = nullptr; // Pic
     QPushButton *m_photoButton = nullptr; // Command3
@@ -80,7 +107,9 @@ private:
     QPushButton *m_recordButton = nullptr; // Command1
     QLineEdit *m_clock = nullptr; // Text2
     QLineEdit *m_target = nullptr; // Text1
+    QTimeEdit *m_lengthBox = nullptr; // the timed recording's length
     QPushButton *m_timerButton = nullptr; // Command6
+    QLabel *m_status = nullptr; // recording time and size
     QTimer *m_clockTimer = nullptr; // Timer1
     QPointer<QWidget> m_about; // Form2
 };

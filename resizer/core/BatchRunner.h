@@ -1,17 +1,31 @@
 #pragma once
 
 #include "resizer/core/PictureDecoder.h"
+#include "resizer/core/RowSource.h"
+#include "resizer/core/RowWriter.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <vector>
 
 namespace resizer {
 
+// What a run writes: the format (a bitmap unless asked otherwise), the JPEG
+// quality, and the folder the targets go to (empty: beside each source).
+struct OutputOptions {
+    OutputFormat format = OutputFormat::Bmp;
+    int quality = 90;
+    QString folder;
+};
+
 // Converts a list of pictures one after another: decode, name the target,
-// scale, write the bitmap beside the source. The window runs it on a worker
+// scale, write the bitmap beside the source. Pictures of more than
+// kStreamAbove pixels are converted row by row (see ScaleByRows), so a
+// picture of any size converts in bounded memory. The window runs it on a worker
 // thread and hears about each step through the signals (queued to the
 // window's thread); the command line runs it directly.
 //
@@ -34,11 +48,18 @@ public:
         std::chrono::nanoseconds write {};
     };
 
-    BatchRunner(QStringList batchFiles, float scaleFactor, QObject *parent = nullptr);
+    static constexpr qint64 kStreamAbove = 16LL * 1000 * 1000;
+
+    BatchRunner(
+        QStringList batchFiles, float scaleFactor, OutputOptions output = {}, QObject *parent = nullptr);
 
     // By default the first failure ends the run; the command line goes on
     // with the remaining files instead.
     void setContinueAfterFailure(bool on) { m_continueAfterFailure = on; }
+
+    // Pictures of more pixels than this are converted row by row
+    // (kStreamAbove unless set).
+    void setStreamAbove(qint64 pixels) { m_streamAbove = pixels; }
 
     void cancel() { m_cancelRequested = true; }
     bool cancelRequested() const { return m_cancelRequested; }
@@ -59,23 +80,33 @@ signals:
     // goes on without it.
     void fileSkipped(const QString &path, const QString &reason);
     void finished(resizer::BatchRunner::RunEnd end);
+    // Two different sources of the run would have written the same target:
+    // this one is written under `target`, its name numbered (" (2)").
+    void targetRenamed(const QString &source, const QString &target);
 
 private:
     // A decoded picture, or why there is none.
     struct Decoded {
         QImage picture;
+        // Set instead of `picture` for a picture converted row by row.
+        std::unique_ptr<RowSource> rows;
         common::Outcome outcome = common::Outcome::success();
         bool notAFile = false;
     };
-    static Decoded decode(const QString &path);
+    static Decoded decode(const QString &path, qint64 streamAbove);
 
-    bool convertOne(const QString &source, Decoded decoded, int &done, RunEnd &stop);
+    void planTargets();
+    bool convertOne(qsizetype index, Decoded decoded, int &done, RunEnd &stop);
+    bool convertByRows(qsizetype index, RowSource &rows, int &done, RunEnd &stop);
 
     QStringList m_batchFiles;
     float m_scaleFactor;
+    OutputOptions m_output;
+    QStringList m_targets; // for every entry of m_batchFiles
     std::atomic<bool> m_cancelRequested {false};
     std::atomic<bool> m_abandoned {false};
     bool m_continueAfterFailure = false;
+    qint64 m_streamAbove = kStreamAbove;
     StageTimes m_times;
 };
 

@@ -1,13 +1,9 @@
 #include "resizer/core/BitmapWriter.h"
-#include "common/SystemError.h"
+#include "resizer/core/RowWriter.h"
 
-#include <QFileInfo>
-#include <QStorageInfo>
 #include <QtEndian>
 
 #include <cstring>
-
-#include "common/ReplacingFile.h"
 
 namespace resizer {
 
@@ -77,56 +73,7 @@ QByteArray BitmapWriter::encode(const QImage &source)
 
 common::Outcome BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &path)
 {
-    auto fail = [](const QString &reason) {
-        return common::Outcome::failure(QStringLiteral("无法写入目标文件(%1)").arg(reason));
-    };
-    if (TargetPict.isNull())
-        return fail(QStringLiteral("没有图片"));
-    // The file is replaced by renaming, which the file's own permissions do
-    // not stop; a file its owner made read-only is left alone instead, as
-    // copying tools do.
-    if (const QFileInfo existing(path); existing.isFile()
-        && (!existing.isWritable()
-            || !(existing.permissions()
-                & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther))))
-        return fail(QStringLiteral("目标文件是只读的,未替换"));
-    const QImage picture = asBgr(TargetPict);
-    const qint64 fileBytes = kHeaderBytes + qint64(rowBytes(picture.width())) * picture.height();
-    // The system's own words for a full disk do not always come through a
-    // short write; the free space says it plainly.
-    auto failWrite = [&](const QString &reason) {
-        const QStorageInfo disk(QFileInfo(path).absolutePath());
-        if (disk.isValid() && disk.bytesAvailable() < fileBytes)
-            return fail(QStringLiteral("磁盘空间不足"));
-        return fail(reason);
-    };
-
-    // Not flushed to disk: that costs more than the whole conversion of a
-    // small picture, and a bitmap can be converted again. A failed write
-    // still never leaves half of one, nor costs the old file.
-    common::ReplacingFile file(path, common::ReplacingFile::Durability::LeaveToSystem);
-    if (!file.open())
-        return fail(common::readableReason(file.errorString()));
-
-    // Written in slices of a few megabytes: large enough that the system
-    // calls don't matter, small enough not to double a big picture's memory.
-    const int stride = rowBytes(picture.width());
-    const int rowsPerSlice = std::max(1, (4 << 20) / stride);
-    QByteArray slice(qsizetype(std::max(kHeaderBytes, stride * std::min(rowsPerSlice, picture.height()))),
-        Qt::Uninitialized);
-    auto *out = reinterpret_cast<uchar *>(slice.data());
-    putHeader(out, picture.width(), picture.height());
-    if (!file.write(slice.constData(), kHeaderBytes))
-        return failWrite(common::readableReason(file.errorString()));
-    for (int first = 0; first < picture.height(); first += rowsPerSlice) {
-        const int count = std::min(rowsPerSlice, picture.height() - first);
-        putRows(picture, first, count, out);
-        if (!file.write(slice.constData(), qint64(count) * stride))
-            return failWrite(common::readableReason(file.errorString()));
-    }
-    if (!file.commit())
-        return failWrite(common::readableReason(file.errorString()));
-    return common::Outcome::success();
+    return writePicture(TargetPict, path, OutputFormat::Bmp, 0);
 }
 
 } // namespace resizer

@@ -7,9 +7,8 @@
 
 namespace resizer {
 
-// Stores a picture as an uncompressed 24-bit Windows bitmap. The bytes go to
-// a temporary file in the target's folder that is renamed over the target
-// only once complete: a failure (no folder, no room, no permission) never
+// Stores a picture as an uncompressed 24-bit Windows bitmap, through the
+// bitmap RowWriter: a failure (no folder, no room, no permission) never
 // leaves half a bitmap and never destroys an existing file of that name.
 class BitmapWriter {
 public:

@@ -1,11 +1,19 @@
 #include "resizer/core/BmpReader.h"
 
 #include "resizer/core/PictureMemory.h"
+#include "resizer/core/RowSource.h"
+
+#include "common/SystemError.h"
+
+#include <QFile>
 
 #include <QtEndian>
 
 #include <bit>
+#include <limits>
 #include <vector>
+
+#include <unistd.h>
 
 namespace resizer {
 
@@ -111,7 +119,9 @@ common::Outcome readPalette(
     return common::Outcome::success();
 }
 
-common::Outcome readLayout(const uchar *data, size_t size, qint64 maxPixels, Layout &l)
+// `size` bytes of the file's start are at `data`; the file holds
+// `fileSize` bytes.
+common::Outcome readLayout(const uchar *data, size_t size, size_t fileSize, Layout &l)
 {
     if (size < kFileHeader + 12)
         return damaged(QStringLiteral("文件头不完整"));
@@ -141,8 +151,6 @@ common::Outcome readLayout(const uchar *data, size_t size, qint64 maxPixels, Lay
     }
     if (l.width <= 0 || l.height <= 0)
         return damaged(QStringLiteral("宽度或高度无效"));
-    if (l.width * l.height > maxPixels)
-        return common::Outcome::failure(QStringLiteral("图片太大(%1 X %2 像素)").arg(l.width).arg(l.height));
 
     const bool known = (l.compression == Plain
                            && (l.bits == 1 || l.bits == 2 || l.bits == 4 || l.bits == 8 || l.bits == 16
@@ -154,7 +162,7 @@ common::Outcome readLayout(const uchar *data, size_t size, qint64 maxPixels, Lay
             QStringLiteral("不支持的 BMP 格式(%1 位,压缩方式 %2)").arg(l.bits).arg(l.compression));
     if (l.topDown && (l.compression == Rle8 || l.compression == Rle4))
         return damaged(QStringLiteral("压缩的图片不能自上而下存放"));
-    if (l.pixelOffset >= size)
+    if (l.pixelOffset >= fileSize)
         return damaged(QStringLiteral("没有像素数据"));
 
     size_t afterHeader = kFileHeader + infoSize;
@@ -165,42 +173,55 @@ common::Outcome readLayout(const uchar *data, size_t size, qint64 maxPixels, Lay
     return common::Outcome::success();
 }
 
+qint64 plainStride(const Layout &l)
+{
+    return ((l.width * l.bits + 31) / 32) * 4;
+}
+
+// Turns one stored row of an uncompressed file into `count` pixels, every
+// `step`-th from the left.
+common::Outcome convertRow(const Layout &l, const uchar *row, int step, int count, uchar *out)
+{
+    const qint64 paletteSize = qint64(l.palette.size());
+    for (int ox = 0; ox < count; ++ox, out += 3) {
+        const qint64 x = qint64(ox) * step;
+        if (l.bits == 24) {
+            out[0] = row[3 * x];
+            out[1] = row[3 * x + 1];
+            out[2] = row[3 * x + 2];
+            continue;
+        }
+        if (l.bits > 8) {
+            const quint32 pixel = l.bits == 32 ? le32(row + 4 * x) : qFromLittleEndian<quint16>(row + 2 * x);
+            out[0] = l.blue.value(pixel);
+            out[1] = l.green.value(pixel);
+            out[2] = l.red.value(pixel);
+            continue;
+        }
+        const qint64 bit = x * l.bits;
+        const int index = (row[bit / 8] >> (8 - l.bits - bit % 8)) & ((1 << l.bits) - 1);
+        if (index >= paletteSize)
+            return damaged(QStringLiteral("颜色索引超出调色板"));
+        const QRgb c = l.palette[size_t(index)];
+        out[0] = uchar(qBlue(c));
+        out[1] = uchar(qGreen(c));
+        out[2] = uchar(qRed(c));
+    }
+    return common::Outcome::success();
+}
+
 // Fills the rows of an uncompressed file; `y` counts from the top.
 common::Outcome readPlain(const uchar *data, size_t size, const Layout &l, int step, QImage &picture)
 {
-    const qint64 stride = ((l.width * l.bits + 31) / 32) * 4;
+    const qint64 stride = plainStride(l);
     if (qint64(l.pixelOffset) + stride * l.height > qint64(size))
         return common::Outcome::failure(QStringLiteral("BMP 数据不完整"));
-    const qint64 paletteSize = qint64(l.palette.size());
     for (int oy = 0; oy < picture.height(); ++oy) {
         const qint64 y = qint64(oy) * step;
         const uchar *row = data + l.pixelOffset + size_t((l.topDown ? y : l.height - 1 - y) * stride);
-        uchar *out = picture.scanLine(oy);
-        for (int ox = 0; ox < picture.width(); ++ox, out += 3) {
-            const qint64 x = qint64(ox) * step;
-            if (l.bits == 24) {
-                out[0] = row[3 * x];
-                out[1] = row[3 * x + 1];
-                out[2] = row[3 * x + 2];
-                continue;
-            }
-            if (l.bits > 8) {
-                const quint32 pixel
-                    = l.bits == 32 ? le32(row + 4 * x) : qFromLittleEndian<quint16>(row + 2 * x);
-                out[0] = l.blue.value(pixel);
-                out[1] = l.green.value(pixel);
-                out[2] = l.red.value(pixel);
-                continue;
-            }
-            const qint64 bit = x * l.bits;
-            const int index = (row[bit / 8] >> (8 - l.bits - bit % 8)) & ((1 << l.bits) - 1);
-            if (index >= paletteSize)
-                return damaged(QStringLiteral("颜色索引超出调色板"));
-            const QRgb c = l.palette[size_t(index)];
-            out[0] = uchar(qBlue(c));
-            out[1] = uchar(qGreen(c));
-            out[2] = uchar(qRed(c));
-        }
+        if (const common::Outcome converted = convertRow(l, row, step, picture.width(), picture.scanLine(oy));
+            !converted)
+            return converted;
     }
     return common::Outcome::success();
 }
@@ -290,14 +311,18 @@ common::Outcome BmpReader::decode(
 {
     picture = QImage();
     Layout l;
-    if (const common::Outcome read = readLayout(data, size, maxPixels, l); !read)
+    if (const common::Outcome read = readLayout(data, size, size, l); !read)
         return read;
     if (fullSize)
         *fullSize = QSize(int(l.width), int(l.height));
     int step = 1;
     while (fitPixels > 0 && ((l.width + step - 1) / step) * ((l.height + step - 1) / step) > fitPixels)
         ++step;
-    const QSize reduced(int((l.width + step - 1) / step), int((l.height + step - 1) / step));
+    // Only what is read counts: a reduced copy of any size is fine.
+    const qint64 readWidth = (l.width + step - 1) / step, readHeight = (l.height + step - 1) / step;
+    if (readWidth * readHeight > maxPixels)
+        return common::Outcome::failure(QStringLiteral("图片太大(%1 X %2 像素)").arg(l.width).arg(l.height));
+    const QSize reduced {int(readWidth), int(readHeight)};
     QImage result = newPicture(reduced, QImage::Format_BGR888);
     if (result.isNull())
         return common::Outcome::failure(QStringLiteral("内存不足"));
@@ -307,6 +332,81 @@ common::Outcome BmpReader::decode(
     if (filled)
         picture = std::move(result);
     return filled;
+}
+
+namespace {
+
+// Reads an uncompressed bitmap row by row from the file, top row first
+// wherever the file stores it; rows passed over are not read at all.
+class BmpRowSource : public RowSource {
+public:
+    common::Outcome open(QFile &file)
+    {
+        const qint64 fileSize = file.size();
+        // The headers, masks and palette lie before the pixels; a palette
+        // holds at most 256 entries, so a megabyte covers any real file.
+        const QByteArray head = file.read(std::min<qint64>(fileSize, 1 << 20));
+        if (const common::Outcome read = readLayout(reinterpret_cast<const uchar *>(head.constData()),
+                size_t(head.size()), size_t(fileSize), m_layout);
+            !read)
+            return read;
+        if (m_layout.compression == Rle8 || m_layout.compression == Rle4)
+            return common::Outcome::success(); // packed: read whole
+        if (m_layout.width > std::numeric_limits<int>::max()
+            || m_layout.height > std::numeric_limits<int>::max())
+            return damaged(QStringLiteral("宽度或高度无效"));
+        m_stride = plainStride(m_layout);
+        if (qint64(m_layout.pixelOffset) + m_stride * m_layout.height > fileSize)
+            return common::Outcome::failure(QStringLiteral("BMP 数据不完整"));
+        m_storedSize = QSize(int(m_layout.width), int(m_layout.height));
+        // A handle of its own: the caller's file closes when it is done.
+        const int handle = dup(file.handle());
+        if (handle < 0 || !m_file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            if (handle >= 0)
+                ::close(handle);
+            return common::Outcome::failure(
+                QStringLiteral("无法打开文件(%1)").arg(common::reasonForErrno(errno)));
+        }
+        return common::Outcome::success();
+    }
+
+    bool usable() const { return m_stride > 0; }
+
+    common::Outcome readRow(uchar *row) override
+    {
+        const qint64 y = m_layout.topDown ? m_next : m_layout.height - 1 - m_next;
+        ++m_next;
+        m_stored.resize(size_t(m_stride));
+        if (!m_file.seek(qint64(m_layout.pixelOffset) + y * m_stride)
+            || m_file.read(reinterpret_cast<char *>(m_stored.data()), m_stride) != m_stride)
+            return common::Outcome::failure(QStringLiteral("BMP 数据不完整"));
+        return convertRow(m_layout, m_stored.data(), 1, m_storedSize.width(), row);
+    }
+
+    common::Outcome skipRow() override
+    {
+        ++m_next;
+        return common::Outcome::success();
+    }
+
+private:
+    Layout m_layout;
+    qint64 m_stride = 0;
+    qint64 m_next = 0;
+    QFile m_file;
+    std::vector<uchar> m_stored;
+};
+
+} // namespace
+
+common::Outcome BmpReader::openRows(QFile &file, std::unique_ptr<RowSource> &source)
+{
+    auto rows = std::make_unique<BmpRowSource>();
+    if (const common::Outcome opened = rows->open(file); !opened)
+        return opened;
+    if (rows->usable())
+        source = std::move(rows);
+    return common::Outcome::success();
 }
 
 } // namespace resizer

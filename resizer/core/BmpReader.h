@@ -4,7 +4,13 @@
 
 #include <QImage>
 
+#include <memory>
+
+class QFile;
+
 namespace resizer {
+
+class RowSource;
 
 // Reads Windows and OS/2 bitmap files into 24-bit pictures (blue, green, red
 // order). Every layout in use is read exactly: 1, 2, 4 and 8 bits with a
@@ -22,7 +28,11 @@ class BmpReader {
 public:
     static bool looksLikeBmp(const uchar *data, size_t size);
 
-    // Sizes above `maxPixels` are refused before any pixel memory is taken.
+    // Reads the headers of an open file for reading row by row (see
+    // RowSource); `source` stays empty for packed files.
+    static common::Outcome openRows(QFile &file, std::unique_ptr<RowSource> &source);
+
+    // Reading more than `maxPixels` pixels is refused before any pixel memory is taken.
     // With `fitPixels` > 0 a picture larger than that is read as a reduced
     // copy for previews, every n-th pixel of every n-th row; `fullSize` (when
     // given) gets the picture's own size.

@@ -6,9 +6,12 @@
 
 namespace resizer {
 
-// `Resizo --scale PERCENT FILE...`: converts without a window through the
-// same naming, scaling and writing as the batch window. PERCENT is read as
-// the scale box reads it and must pass the same start rule.
+// `Resizo --scale PERCENT [--format bmp|jpg|png] [--quality N] [--out DIR]
+// FILE...`: converts without a window through the same naming, scaling and
+// writing as the batch window. PERCENT is read as the scale box reads it and
+// must pass the same start rule. Targets are bitmaps beside their sources
+// unless --format and --out say otherwise; two sources that would write the
+// same target are both kept, the later one numbered, with a line on `err`.
 //
 // One line "SOURCE << TARGET" per converted file on `out`; one line per
 // failed file on `err`, naming it and why, and the other files still
@@ -22,7 +25,7 @@ public:
 
     enum class Mode {
         Window, // no arguments, or only the windowing system's own options
-        Convert, // --scale
+        Convert, // --scale, --format, --quality or --out first
         Usage, // anything else (--help included): print usage, exit 2
     };
     // What the arguments (program name first) ask for; decided before any

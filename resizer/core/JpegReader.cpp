@@ -1,12 +1,19 @@
 #include "resizer/core/JpegReader.h"
 
+#include "common/SystemError.h"
+
 #include "resizer/core/Orientation.h"
 #include "resizer/core/PictureMemory.h"
+#include "resizer/core/RowSource.h"
+
+#include <QFile>
 
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -19,6 +26,7 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    int code = 0; // the library's message code of the failure
     // A progressive file whose data ended without its end-of-image marker;
     // whether every scan came from the file is judged once all are read.
     bool endMarkerMissing = false;
@@ -27,6 +35,7 @@ struct ErrorManager {
 [[noreturn]] void onError(j_common_ptr info)
 {
     auto *manager = reinterpret_cast<ErrorManager *>(info->err);
+    manager->code = info->err->msg_code;
     info->err->format_message(info, manager->message);
     std::longjmp(manager->jump, 1);
 }
@@ -88,20 +97,66 @@ bool everyCoefficientRefined(j_decompress_ptr info)
 // A progressive file can name thousands of scans, each a pass over the whole
 // picture; no real encoder writes more than a few dozen.
 constexpr int kMaxScans = 500;
+constexpr int kTooManyScans = -1; // our own code beside the library's
 
 void onProgress(j_common_ptr info)
 {
     auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
     if (decompress->input_scan_number > kMaxScans) {
         auto *manager = reinterpret_cast<ErrorManager *>(info->err);
-        std::snprintf(manager->message, sizeof manager->message, "too many scans");
+        manager->code = kTooManyScans;
+        std::snprintf(manager->message, sizeof manager->message, "more than %d scans", kMaxScans);
         std::longjmp(manager->jump, 1);
     }
 }
 
-// The library's own working memory (the coefficients of a progressive
-// file) on top of the picture; with the pixel limit it stays far below this.
-constexpr long kMaxLibraryMemory = 512L << 20;
+// The library's own working memory: a few rows for a file of one scan, but
+// every coefficient of a progressive file (about two bytes a pixel with
+// colour halved, so 200 megapixels take some 600 MB). A header claiming
+// more than this is refused instead of exhausting memory.
+constexpr long kMaxLibraryMemory = 1024L << 20;
+
+// Why a decode ended, in the user's language; the library's own words go
+// to standard error, where they help whoever looks into a damaged file.
+QString jpegReason(int code)
+{
+    switch (code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JERR_INPUT_EOF:
+    case JERR_NO_IMAGE:
+    case JERR_SOF_NO_SOS:
+        return QStringLiteral("图片文件不完整");
+    case JERR_INPUT_EMPTY:
+        return QStringLiteral("图片文件是空的");
+    case JERR_NO_SOI:
+        return QStringLiteral("这不是 JPEG 图片");
+    case JERR_BAD_PRECISION:
+    case JERR_ARITH_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_NOTIMPL:
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_BAD_J_COLORSPACE:
+    case JERR_EMPTY_IMAGE:
+        return QStringLiteral("不支持这种 JPEG 格式");
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+        return QStringLiteral("图片尺寸太大");
+    case JERR_OUT_OF_MEMORY:
+        return QStringLiteral("内存不足");
+    case kTooManyScans:
+        return QStringLiteral("JPEG 文件的扫描次数过多");
+    default:
+        return QStringLiteral("图片数据已损坏");
+    }
+}
+
+common::Outcome jpegFailure(const ErrorManager &errors)
+{
+    const QString reason = jpegReason(errors.code);
+    std::fprintf(stderr, "%s (libjpeg: %s)\n", reason.toLocal8Bit().constData(), errors.message);
+    return common::Outcome::failure(QStringLiteral("JPEG 图片无法读取(%1)").arg(reason));
+}
 
 struct Decompressor {
     jpeg_decompress_struct info {};
@@ -137,8 +192,7 @@ common::Outcome JpegReader::decode(
     d->errors.base.emit_message = onMessage;
     if (setjmp(d->errors.jump)) {
         picture = QImage();
-        return common::Outcome::failure(
-            QStringLiteral("JPEG 数据损坏或不完整(%1)").arg(QString::fromLocal8Bit(d->errors.message)));
+        return jpegFailure(d->errors);
     }
     jpeg_create_decompress(&d->info);
     d->created = true;
@@ -152,11 +206,6 @@ common::Outcome JpegReader::decode(
     for (jpeg_saved_marker_ptr m = d->info.marker_list; m && turn == 1; m = m->next)
         turn = orientation::fromExif(m->data, m->data_length);
 
-    const qint64 pixels = qint64(d->info.image_width) * qint64(d->info.image_height);
-    if (pixels <= 0 || pixels > maxPixels) {
-        return common::Outcome::failure(
-            QStringLiteral("图片太大(%1 X %2 像素)").arg(d->info.image_width).arg(d->info.image_height));
-    }
     if (fullSize)
         *fullSize = orientation::turnedSize(QSize(int(d->info.image_width), int(d->info.image_height)), turn);
     if (fitPixels > 0) {
@@ -167,6 +216,14 @@ common::Outcome JpegReader::decode(
                     * qint64(d->info.image_height / d->info.scale_denom)
                 > fitPixels)
             d->info.scale_denom *= 2;
+    }
+    // Only what is decoded counts: a reduced copy of any size is fine.
+    const qint64 denom = d->info.scale_denom > 0 ? d->info.scale_denom : 1;
+    const qint64 pixels = ((qint64(d->info.image_width) + denom - 1) / denom)
+        * ((qint64(d->info.image_height) + denom - 1) / denom);
+    if (pixels <= 0 || pixels > maxPixels) {
+        return common::Outcome::failure(
+            QStringLiteral("图片太大(%1 X %2 像素)").arg(d->info.image_width).arg(d->info.image_height));
     }
     if (d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK) {
         return common::Outcome::success(); // left to Qt
@@ -194,6 +251,101 @@ common::Outcome JpegReader::decode(
         if (picture.isNull())
             return common::Outcome::failure(QStringLiteral("内存不足"));
     }
+    return common::Outcome::success();
+}
+
+namespace {
+
+// Reads a JPEG file row by row through the library's own file reader, a few
+// kilobytes at a time: neither the compressed data nor the picture is held
+// whole (a progressive file keeps its coefficients, which the library needs).
+class JpegRowSource : public RowSource {
+public:
+    ~JpegRowSource() override
+    {
+        m_decompressor.reset();
+        if (m_file)
+            std::fclose(m_file);
+    }
+
+    common::Outcome open(QFile &file)
+    {
+        m_file = fdopen(dup(file.handle()), "rb");
+        if (!m_file)
+            return common::Outcome::failure(
+                QStringLiteral("无法打开文件(%1)").arg(common::reasonForErrno(errno)));
+        std::fseek(m_file, file.pos(), SEEK_SET);
+        Decompressor *d = m_decompressor.get();
+        d->info.err = jpeg_std_error(&d->errors.base);
+        d->errors.base.error_exit = onError;
+        d->errors.base.emit_message = onMessage;
+        if (setjmp(d->errors.jump))
+            return failure();
+        jpeg_create_decompress(&d->info);
+        d->created = true;
+        d->info.mem->max_memory_to_use = kMaxLibraryMemory;
+        d->progress.progress_monitor = onProgress;
+        d->info.progress = &d->progress;
+        jpeg_stdio_src(&d->info, m_file);
+        jpeg_save_markers(&d->info, JPEG_APP0 + 1, 0xFFFF);
+        jpeg_read_header(&d->info, TRUE);
+        for (jpeg_saved_marker_ptr m = d->info.marker_list; m && m_orientation == 1; m = m->next)
+            m_orientation = orientation::fromExif(m->data, m->data_length);
+        m_storedSize = QSize(int(d->info.image_width), int(d->info.image_height));
+        m_cmyk = d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK;
+        d->info.out_color_space = JCS_EXT_BGR;
+        return common::Outcome::success();
+    }
+
+    bool cmyk() const { return m_cmyk; }
+
+    common::Outcome readRow(uchar *row) override
+    {
+        Decompressor *d = m_decompressor.get();
+        if (setjmp(d->errors.jump))
+            return failure();
+        if (!m_started) {
+            m_started = true;
+            jpeg_start_decompress(&d->info);
+            if (d->errors.endMarkerMissing && !everyCoefficientRefined(&d->info))
+                return common::Outcome::failure(QStringLiteral("JPEG 文件不完整(缺少后面的扫描)"));
+        }
+        JSAMPROW rows[1] = {row};
+        jpeg_read_scanlines(&d->info, rows, 1);
+        return common::Outcome::success();
+    }
+
+    common::Outcome finish() override
+    {
+        Decompressor *d = m_decompressor.get();
+        if (setjmp(d->errors.jump))
+            return failure();
+        // Rows past the last one wanted are not decoded at all.
+        if (m_started && d->info.output_scanline == d->info.output_height)
+            jpeg_finish_decompress(&d->info);
+        else
+            jpeg_abort_decompress(&d->info);
+        return common::Outcome::success();
+    }
+
+private:
+    common::Outcome failure() { return jpegFailure(m_decompressor->errors); }
+
+    std::unique_ptr<Decompressor> m_decompressor = std::make_unique<Decompressor>();
+    FILE *m_file = nullptr;
+    bool m_started = false;
+    bool m_cmyk = false;
+};
+
+} // namespace
+
+common::Outcome JpegReader::openRows(QFile &file, std::unique_ptr<RowSource> &source)
+{
+    auto rows = std::make_unique<JpegRowSource>();
+    if (const common::Outcome opened = rows->open(file); !opened)
+        return opened;
+    if (!rows->cmyk())
+        source = std::move(rows);
     return common::Outcome::success();
 }
 

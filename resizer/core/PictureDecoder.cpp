@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
+#include <cstdio>
 
 namespace resizer {
 
@@ -34,8 +35,13 @@ common::Outcome decodeWithQt(QIODevice &device, QImage &picture)
     if (size.isValid() && qint64(size.width()) * size.height() > PictureDecoder::kMaxPixels)
         return failure(QStringLiteral("图片太大(%1 X %2 像素)").arg(size.width()).arg(size.height()));
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return failure(QStringLiteral("图片数据损坏或不完整(%1)").arg(reader.errorString()));
+    if (!reader.read(&image) || image.isNull()) {
+        std::fprintf(
+            stderr, "图片数据损坏或不完整 (Qt: %s)\n", reader.errorString().toLocal8Bit().constData());
+        return failure(reader.error() == QImageReader::UnsupportedFormatError
+                ? QStringLiteral("不支持这种图片格式")
+                : QStringLiteral("图片数据损坏或不完整"));
+    }
     picture = image.convertToFormat(QImage::Format_BGR888);
     return common::Outcome::success();
 }

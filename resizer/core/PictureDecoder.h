@@ -18,13 +18,11 @@ namespace resizer {
 // with a grey or garbage tail.
 class PictureDecoder {
 public:
-    // Larger pictures are refused: 64 million pixels (8000 x 8000) is more
-    // than any camera of the users' day, and keeps a 150 % target under half
-    // a gigabyte.
+    // The most a picture read whole may have. Conversions read large JPEG
+    // and bitmap files row by row instead (see RowSource), so this limits
+    // only other kinds of files; previews read a reduced copy of any size.
     static constexpr qint64 kMaxPixels = 64LL * 1000 * 1000;
-
-    // Pictures written from the largest sources at 150 % still get previews.
-    static constexpr qint64 kMaxPreviewPixels = 4 * kMaxPixels;
+    static constexpr qint64 kMaxPreviewPixels = kMaxPixels;
 
     // Fills `picture` (Format_BGR888) on success; on failure leaves it null
     // and says why in the user's language.

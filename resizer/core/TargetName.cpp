@@ -17,7 +17,8 @@ QString percentText(float scaleFactor)
     return QString::number(rounded);
 }
 
-QString targetPathFor(const QString &sourcePath, float scaleFactor)
+QString targetPathFor(
+    const QString &sourcePath, float scaleFactor, const QString &extension, const QString &folder)
 {
     // Only the file name's own extension goes: never part of the folder, and
     // nothing from a name without one (a leading dot marks a hidden file,
@@ -25,7 +26,19 @@ QString targetPathFor(const QString &sourcePath, float scaleFactor)
     const qsizetype nameStart = sourcePath.lastIndexOf(u'/') + 1;
     const qsizetype dot = sourcePath.lastIndexOf(u'.');
     const qsizetype stem = dot > nameStart ? dot : sourcePath.size();
-    return sourcePath.left(stem) + u'_' + percentText(scaleFactor) + QStringLiteral("p.bmp");
+    const QString name = sourcePath.left(stem) + u'_' + percentText(scaleFactor) + u'p' + u'.' + extension;
+    if (folder.isEmpty())
+        return name;
+    const QString inFolder = folder.endsWith(u'/') ? folder : folder + u'/';
+    return inFolder + name.mid(nameStart);
+}
+
+QString numberedPath(const QString &path, int number)
+{
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype stem = dot > nameStart ? dot : path.size();
+    return path.left(stem) + QStringLiteral(" (%1)").arg(number) + path.mid(stem);
 }
 
 } // namespace resizer

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -106,6 +107,43 @@ TEST_F(CommandLineTest, PipeIsRefusedUnreadAndTheNextFileConverts)
     EXPECT_TRUE(run.out.startsWith(m_good + " << "));
 }
 
+// Two sources of the same name from different folders, into one folder:
+// both are kept and the clash is said.
+TEST_F(CommandLineTest, OutputFolderKeepsBothOfTwoSameNamedSources)
+{
+    QDir(m_dir.path()).mkpath("one");
+    QDir(m_dir.path()).mkpath("two");
+    QDir(m_dir.path()).mkpath("out");
+    const QString first = m_dir.filePath("one/p.bmp"), second = m_dir.filePath("two/p.bmp");
+    test::patterned(20, 10).save(first, "BMP");
+    test::patterned(40, 20).save(second, "BMP");
+    const Printed run
+        = runCommandLine({"--scale", "50", "--format", "png", "--out", m_dir.filePath("out"), first, second});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(
+        QDir(m_dir.filePath("out")).entryList(QDir::Files), (QStringList {"p_50p (2).png", "p_50p.png"}));
+    EXPECT_EQ(QImage(m_dir.filePath("out/p_50p.png")).size(), QSize(10, 5));
+    EXPECT_EQ(QImage(m_dir.filePath("out/p_50p (2).png")).size(), QSize(20, 10));
+    EXPECT_TRUE(run.err.contains(m_dir.filePath("out/p_50p (2).png"))) << run.err.toStdString();
+    EXPECT_TRUE(QDir(m_dir.filePath("one")).entryList({"*_50p*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(CommandLineTest, JpegOutputTakesTheQualityAsked)
+{
+    const QString source = m_dir.filePath("q.bmp");
+    test::patterned(200, 200).save(source, "BMP");
+    qint64 sizes[2] = {};
+    int i = 0;
+    for (const char *quality : {"30", "95"}) {
+        const Printed run
+            = runCommandLine({"--format", "jpg", "--quality", quality, "--scale", "50", source});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        sizes[i++] = QFileInfo(m_dir.filePath("q_50p.jpg")).size();
+    }
+    EXPECT_GT(sizes[0], 0);
+    EXPECT_LT(sizes[0], sizes[1]);
+}
+
 struct UsageCase {
     const char *name;
     QStringList arguments;
@@ -125,7 +163,13 @@ INSTANTIATE_TEST_SUITE_P(Usage, CommandLineUsageTest,
     ::testing::Values(UsageCase {"NoFiles", {"--scale", "20%"}}, UsageCase {"NoArguments", {}},
         UsageCase {"HundredPercent", {"--scale", "100%", "/tmp/a.jpg"}},
         UsageCase {"TooLarge", {"--scale", "150.5", "/tmp/a.jpg"}},
-        UsageCase {"NoNumber", {"--scale", "big", "/tmp/a.jpg"}}),
+        UsageCase {"NoNumber", {"--scale", "big", "/tmp/a.jpg"}},
+        UsageCase {"UnknownFormat", {"--scale", "50", "--format", "gif", "/tmp/a.jpg"}},
+        UsageCase {"QualityForBitmaps", {"--scale", "50", "--quality", "80", "/tmp/a.jpg"}},
+        UsageCase {
+            "QualityOutOfRange", {"--scale", "50", "--format", "jpg", "--quality", "101", "/tmp/a.jpg"}},
+        UsageCase {"MissingOutputFolder", {"--scale", "50", "--out", "/nonexistent/folder", "/tmp/a.jpg"}},
+        UsageCase {"OptionWithoutValue", {"--scale", "50", "--format"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, NameThatIsNotUtf8OpensAndKeepsItsBytes)
@@ -176,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineModeTest,
     ::testing::Values(ModeCase {{}, CommandLine::Mode::Window},
         ModeCase {{"-platform", "offscreen"}, CommandLine::Mode::Window},
         ModeCase {{"--scale", "50", "a.jpg"}, CommandLine::Mode::Convert},
+        ModeCase {{"--format", "png", "--scale", "50", "a.jpg"}, CommandLine::Mode::Convert},
         ModeCase {{"--help"}, CommandLine::Mode::Usage}, ModeCase {{"a.jpg"}, CommandLine::Mode::Usage},
         ModeCase {{"-scale", "50"}, CommandLine::Mode::Usage}));
 

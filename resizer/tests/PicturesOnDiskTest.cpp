@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -307,6 +308,16 @@ struct BadInput {
     std::function<QByteArray()> bytes;
 };
 
+// A reason the user can read: not empty, and no English words from a
+// library or the system (format names aside).
+void expectChineseReason(QString message)
+{
+    EXPECT_FALSE(message.isEmpty());
+    message.remove(QRegularExpression(QStringLiteral("JPEG|BMP|PNG|OS/2")));
+    EXPECT_FALSE(message.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))))
+        << message.toStdString();
+}
+
 class BadInputTest : public PicturesOnDisk, public ::testing::WithParamInterface<BadInput> { };
 
 TEST_P(BadInputTest, IsRefusedWithReason)
@@ -317,7 +328,15 @@ TEST_P(BadInputTest, IsRefusedWithReason)
     const common::Outcome decoded = PictureDecoder::decode(path(QString::fromUtf8(c.file)), picture);
     EXPECT_TRUE(picture.isNull());
     EXPECT_FALSE(decoded.ok());
-    EXPECT_FALSE(decoded.message().isEmpty());
+    expectChineseReason(decoded.message());
+}
+
+TEST_F(PicturesOnDisk, MissingFileIsRefusedInChinese)
+{
+    QImage picture;
+    const common::Outcome decoded = PictureDecoder::decode(path("gone.jpg"), picture);
+    EXPECT_FALSE(decoded.ok());
+    expectChineseReason(decoded.message());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
@@ -341,7 +360,13 @@ INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
         BadInput {"TextRenamedJpg", "a.jpg", [] { return QByteArray("not a picture at all\n"); }},
         BadInput {"EmptyFile", "a.jpg", [] { return QByteArray(); }},
         BadInput {"TruncatedBmp", "a.bmp", [] { return bmpHeader(100, 100); }},
-        BadInput {"HugeBmp", "a.bmp", [] { return bmpHeader(100000, 100000); }}),
+        BadInput {"HugeBmp", "a.bmp", [] { return bmpHeader(100000, 100000); }},
+        BadInput {"TwelveBitJpeg", "a.jpg",
+            [] {
+                QByteArray b = jpegBytes();
+                b[b.indexOf("\xFF\xC0") + 4] = 12; // the frame's sample precision
+                return b;
+            }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

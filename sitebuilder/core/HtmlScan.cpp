@@ -71,6 +71,20 @@ qsizetype scanTag(QStringView text, qsizetype from, const std::function<void(con
 // tag written inside them is no tag.
 bool holdsRawText(QStringView name)
 {
+    // Most tags are short and common ("p", "a", "div"): turned away before
+    // any comparison without regard to case, which costs far more.
+    if (name.size() < 3 || name.size() > 8)
+        return false;
+    switch (name.front().unicode() | 0x20) {
+    case u's':
+    case u't':
+    case u'x':
+    case u'i':
+    case u'n':
+        break;
+    default:
+        return false;
+    }
     for (const char *raw :
         {"script", "style", "title", "textarea", "xmp", "iframe", "noembed", "noframes", "noscript"}) {
         if (name.compare(QLatin1String(raw), Qt::CaseInsensitive) == 0)

@@ -1,6 +1,7 @@
 #include "sitebuilder/core/LocalFiles.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "common/AppPaths.h"
@@ -113,6 +114,12 @@ common::Outcome LocalFiles::addressFor(const QString &source, QString &address)
 
 common::Outcome LocalFiles::placeInSite(QString &content)
 {
+    // Most pages point at nothing on the disk: a look for the two forms of
+    // such an address spares them the walk through their tags.
+    static const QRegularExpression localAddress(
+        QStringLiteral("file:|=\\s*[\"']?\\s*/(?!/)"), QRegularExpression::CaseInsensitiveOption);
+    if (!localAddress.match(content).hasMatch())
+        return common::Outcome::success();
     QList<Replacement> replacements;
     common::Outcome failed = common::Outcome::success();
     html::forEachTag(

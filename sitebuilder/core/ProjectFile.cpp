@@ -98,7 +98,11 @@ QString encodeContent(const QString &document)
 QString decodeContent(const QString &value)
 {
     QString out = value;
-    return out.replace(QChar(kLineBreakMark), QLatin1String("\r\n"));
+    out.replace(QChar(kLineBreakMark), QLatin1String("\r\n"));
+    // Kept for the whole run, one per page: without the room the decoder
+    // and the replacement left spare, a large project needs much less memory.
+    out.squeeze();
+    return out;
 }
 
 common::Outcome saveProject(const SiteProject &project, const QString &path)

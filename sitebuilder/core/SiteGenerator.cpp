@@ -85,6 +85,87 @@ QString buildPage(const QString &frame, const QString &menu, const SitePage &pag
     return text;
 }
 
+// The pages of one build differ only in their names and contents. The
+// frame with the menu in place (the menu can be most of a page) is split
+// once where the name and the content go, and its parts are encoded once;
+// a page is then its two values encoded and the parts put together, which
+// gives the same bytes as buildPage without scanning and encoding the menu
+// for every page.
+class PageAssembler {
+public:
+    PageAssembler(const QString &frame, const QString &menu)
+        : m_frame(frame)
+        , m_menu(menu)
+    {
+        QString text = frame;
+        text.replace(kMenuItems, menu);
+        text += QLatin1String("\r\n");
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype name = text.indexOf(kPageName, from);
+            const qsizetype content = text.indexOf(kPageContent, from);
+            if (name < 0 && content < 0)
+                break;
+            const bool isName = content < 0 || (name >= 0 && name < content);
+            const qsizetype at = isName ? name : content;
+            m_texts.append(QStringView(text).sliced(from, at - from).toString());
+            m_slots.append(isName ? Slot::Name : Slot::Content);
+            from = at + (isName ? kPageName.size() : kPageContent.size());
+        }
+        m_texts.append(QStringView(text).sliced(from).toString());
+        for (const QString &part : m_texts)
+            m_encoded.append(encodePage(part));
+        // A completed placeholder needs the "<" from the text before a name
+        // and the ">" from the text after it (names hold neither), so the
+        // window checked in page() covers it, unless the part after a name
+        // is shorter than a placeholder and another name follows it: such
+        // frames take the plain way.
+        for (qsizetype i = 0; i + 1 < m_slots.size(); ++i) {
+            if (m_slots[i] == Slot::Name && m_slots[i + 1] == Slot::Name && m_texts[i + 1].size() < kWindow)
+                m_plainOnly = true;
+        }
+    }
+
+    QByteArray page(const SitePage &page, const QString &content) const
+    {
+        const QString name = page.name.toHtmlEscaped();
+        // A name holds no "<" or ">", but text around it might complete a
+        // content placeholder with it ("<!--PageCon" + "tent--" + ">"), which
+        // the plain way would then fill. Rare enough to take the plain way.
+        bool plain = m_plainOnly;
+        for (qsizetype i = 0; i < m_slots.size() && !plain; ++i) {
+            if (m_slots[i] == Slot::Name)
+                plain = (m_texts[i].right(kWindow) + name + m_texts[i + 1].left(kWindow))
+                            .contains(kPageContent);
+        }
+        if (plain)
+            return encodePage(buildPage(m_frame, m_menu, page, content));
+        const QByteArray encodedName = encodePage(name);
+        const QByteArray encodedContent = encodePage(content);
+        qsizetype size = 0;
+        for (const QByteArray &part : m_encoded)
+            size += part.size();
+        for (const Slot slot : m_slots)
+            size += slot == Slot::Name ? encodedName.size() : encodedContent.size();
+        QByteArray out;
+        out.reserve(size);
+        for (qsizetype i = 0; i < m_slots.size(); ++i)
+            out.append(m_encoded[i]).append(m_slots[i] == Slot::Name ? encodedName : encodedContent);
+        out.append(m_encoded.back());
+        return out;
+    }
+
+private:
+    enum class Slot { Name, Content };
+    static constexpr qsizetype kWindow = 18; // the longer placeholder's length
+    QString m_frame;
+    QString m_menu;
+    QList<QString> m_texts; // the parts between the slots, one more than slots
+    QList<QByteArray> m_encoded;
+    QList<Slot> m_slots;
+    bool m_plainOnly = false;
+};
+
 // Every page name must make a file name of its own. Two pages with one file
 // name (a page named "index" beside the home page, or names differing only
 // in case from an edited project file) would leave only the later page.
@@ -177,6 +258,7 @@ common::Outcome generateSite(const SiteProject &project, QStringList &report)
     checks.noteAddresses(frameAlone, QString());
     checks.noteAddresses(menu, QString());
 
+    const PageAssembler pages(frame, menu);
     LocalFiles localFiles(destination);
     QStringList written;
     written.reserve(project.pages.size());
@@ -200,8 +282,8 @@ common::Outcome generateSite(const SiteProject &project, QStringList &report)
         // Generated files can be made again at any time, so they skip the
         // flush to disk that would make a site of hundreds of pages take
         // seconds.
-        if (!common::writeFileAtomically(path, encodePage(buildPage(frame, menu, page, content)), &error,
-                common::ReplacingFile::Durability::LeaveToSystem))
+        if (!common::writeFileAtomically(
+                path, pages.page(page, content), &error, common::ReplacingFile::Durability::LeaveToSystem))
             return stoppedAt(
                 common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error)), written,
                 notYet());

@@ -1,6 +1,7 @@
 #include "sitebuilder/core/SiteReport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 
@@ -68,6 +69,11 @@ SiteReport::SiteReport(QString destination)
 
 void SiteReport::noteAddresses(QStringView markup, const QString &pageFile)
 {
+    // Text without a single address attribute needs no walk through its tags.
+    static const QRegularExpression addressAttribute(
+        QStringLiteral("(src|href|background|poster)\\s*="), QRegularExpression::CaseInsensitiveOption);
+    if (!addressAttribute.match(markup).hasMatch())
+        return;
     html::forEachTag(
         markup, [](const html::Tag &) { return true; },
         [&](const html::Tag &tag, const html::Attribute &attribute) {

@@ -141,6 +141,19 @@ TEST_F(GeneratorTest, LaterPlaceholdersApplyToTheTemplatesEarlierMarkup)
         page(QStringLiteral("x.htm")), gbk(QStringLiteral("站&lt;!--Author--&gt;|x;\r\nx;\r\n|x\r\n\r\n")));
 }
 
+TEST_F(GeneratorTest, ANameCompletingAContentPlaceholderIsFilledAsTheRulesSay)
+{
+    // The name goes in before the content: a name that completes the content
+    // placeholder with the text around it gets the content there too.
+    m_project.templateFolder
+        = useTemplate(QStringLiteral("<!--PageCon<!--PageName-->>|<!--PageContent-->"), kMenuItem);
+    addPage(QStringLiteral("tent--"), QStringLiteral("<body>x</body>"));
+    addPage(QStringLiteral("b"), QStringLiteral("<body>y</body>"));
+    ASSERT_TRUE(generateSite(m_project));
+    EXPECT_EQ(page(QStringLiteral("tent--.htm")), QByteArray("x|x\r\n\r\n"));
+    EXPECT_EQ(page(QStringLiteral("b.htm")), QByteArray("<!--PageConb>|y\r\n\r\n"));
+}
+
 TEST_F(GeneratorTest, TextOutsideGbkBecomesCharacterReferences)
 {
     m_project.title = QStringLiteral("笑😀") + QChar(0xD800); // a lone surrogate at the end

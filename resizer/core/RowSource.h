@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/Outcome.h"
+
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace resizer {
+
+// A picture file read one row at a time from the top, so that only a few
+// rows are in memory whatever the picture's size. JPEG files (other than
+// CMYK ones) and unpacked bitmaps can be read this way.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+
+    // Reads the header only. Success with `source` left empty means the
+    // file is of a kind that is read whole instead.
+    static common::Outcome open(const QString &path, std::unique_ptr<RowSource> &source);
+
+    // The size as stored, and how it must be turned to be seen upright (1
+    // to 8, as a JPEG's Exif block numbers it; 1 for bitmaps).
+    QSize storedSize() const { return m_storedSize; }
+    int orientation() const { return m_orientation; }
+
+    // The next row: storedSize().width() pixels, blue, green, red.
+    virtual common::Outcome readRow(uchar *row) = 0;
+    // Passes over the next row; where the format allows, without decoding it.
+    virtual common::Outcome skipRow();
+    // Once no more rows are wanted (all or not): whatever the format still
+    // checks.
+    virtual common::Outcome finish() { return common::Outcome::success(); }
+
+protected:
+    QSize m_storedSize;
+    int m_orientation = 1;
+
+private:
+    std::vector<uchar> m_scratch;
+};
+
+} // namespace resizer

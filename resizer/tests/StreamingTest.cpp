@@ -1,0 +1,286 @@
+#include "resizer/core/BatchRunner.h"
+#include "resizer/core/Orientation.h"
+#include "resizer/core/RowSource.h"
+#include "resizer/core/RowWriter.h"
+#include "resizer/core/ScaleByRows.h"
+#include "resizer/core/ScalePicture.h"
+
+#include "TestPictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace resizer {
+namespace {
+
+// A picture in memory handed out row by row, stored as a camera would
+// store it for the given orientation.
+class PictureRows : public RowSource {
+public:
+    PictureRows(QImage stored, int orientation)
+        : m_stored(std::move(stored))
+    {
+        m_storedSize = m_stored.size();
+        m_orientation = orientation;
+    }
+    common::Outcome readRow(uchar *row) override
+    {
+        std::memcpy(row, m_stored.constScanLine(m_next++), size_t(m_stored.width()) * 3);
+        ++m_rowsRead;
+        return common::Outcome::success();
+    }
+    common::Outcome skipRow() override
+    {
+        ++m_next;
+        return common::Outcome::success();
+    }
+    int rowsRead() const { return m_rowsRead; }
+
+private:
+    QImage m_stored;
+    int m_next = 0;
+    int m_rowsRead = 0;
+};
+
+// Collects what would go into a file.
+class PictureSink : public RowWriter {
+public:
+    common::Outcome begin(const QString &, QSize size) override
+    {
+        m_picture = QImage(size, QImage::Format_BGR888);
+        return common::Outcome::success();
+    }
+    common::Outcome writeRow(const uchar *row) override
+    {
+        std::memcpy(m_picture.scanLine(m_next++), row, size_t(m_picture.width()) * 3);
+        return common::Outcome::success();
+    }
+    common::Outcome finish() override { return common::Outcome::success(); }
+    const QImage &picture() const { return m_picture; }
+    int rowsWritten() const { return m_next; }
+
+private:
+    QImage m_picture;
+    int m_next = 0;
+};
+
+struct StreamCase {
+    int orientation;
+    float scale;
+};
+
+class ScaleByRowsTest : public ::testing::TestWithParam<StreamCase> { };
+
+// Whatever way the picture is stored, row by row gives exactly what
+// turning it upright and scaling it whole gives.
+TEST_P(ScaleByRowsTest, GivesTheSamePixelsAsScalingTheUprightPicture)
+{
+    const QImage stored = test::patterned(37, 23);
+    PictureRows rows(stored, GetParam().orientation);
+    PictureSink sink;
+    std::atomic<bool> cancel {false};
+    common::Outcome reason = common::Outcome::success();
+    ASSERT_EQ(
+        ScaleByRows::run(rows, GetParam().scale, sink, QString(), cancel, reason), ScaleByRows::End::Drawn)
+        << reason.message().toStdString();
+
+    QImage expected;
+    ASSERT_TRUE(ScalePicture(
+        orientation::turned(stored, GetParam().orientation), GetParam().scale, expected, cancel));
+    EXPECT_EQ(sink.picture(), expected);
+    if (GetParam().scale < 1.0f) {
+        EXPECT_LT(rows.rowsRead(), stored.height()) << "rows no target takes are passed over";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, ScaleByRowsTest, ::testing::ValuesIn([] {
+    std::vector<StreamCase> cases;
+    for (int orientation = 1; orientation <= 8; ++orientation)
+        for (float scale : {0.2f, 0.5f, 1.5f})
+            cases.push_back({orientation, scale});
+    return cases;
+}()),
+    [](const auto &info) {
+        return "Orientation" + std::to_string(info.param.orientation) + "At"
+            + std::to_string(int(info.param.scale * 100));
+    });
+
+TEST(ScaleByRows, CancelStopsAfterTheRowInProgress)
+{
+    PictureRows rows(test::patterned(20, 20), 1);
+    PictureSink sink;
+    std::atomic<bool> cancel {true};
+    common::Outcome reason = common::Outcome::success();
+    EXPECT_EQ(ScaleByRows::run(rows, 0.5f, sink, QString(), cancel, reason), ScaleByRows::End::Cancelled);
+    EXPECT_EQ(sink.rowsWritten(), 1);
+}
+
+class OutputFiles : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+// A bitmap is stored bottom row first; rows arriving from the top go out in
+// slices, several of them for this picture.
+TEST_F(OutputFiles, BitmapWrittenByRowsMatchesTheWholeEncoding)
+{
+    const QImage picture = test::patterned(1501, 1003);
+    ASSERT_TRUE(writePicture(picture, path("a.bmp"), OutputFormat::Bmp, 0).ok());
+    QImage back(path("a.bmp"));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_BGR888), picture);
+}
+
+TEST_F(OutputFiles, PngReadsBackExactlyAndJpegClosely)
+{
+    const QImage picture = test::patterned(64, 40);
+    ASSERT_TRUE(writePicture(picture, path("a.png"), OutputFormat::Png, 0).ok());
+    EXPECT_EQ(QImage(path("a.png")).convertToFormat(QImage::Format_BGR888), picture);
+
+    const QImage flat(QSize(64, 40), QImage::Format_BGR888);
+    QImage grey = flat;
+    grey.fill(QColor(120, 130, 140));
+    ASSERT_TRUE(writePicture(grey, path("a.jpg"), OutputFormat::Jpeg, 95).ok());
+    const QImage back(path("a.jpg"));
+    ASSERT_EQ(back.size(), grey.size());
+    const QRgb c = back.pixel(10, 10);
+    EXPECT_NEAR(qRed(c), 120, 3);
+    EXPECT_NEAR(qGreen(c), 130, 3);
+    EXPECT_NEAR(qBlue(c), 140, 3);
+}
+
+struct LimitCase {
+    const char *name;
+    OutputFormat format;
+    QSize size;
+};
+
+class FormatLimitTest : public OutputFiles, public ::testing::WithParamInterface<LimitCase> { };
+
+// Beyond what the format can hold, nothing is written at all.
+TEST_P(FormatLimitTest, IsRefusedBeforeAnythingIsWritten)
+{
+    const std::unique_ptr<RowWriter> writer = RowWriter::create(GetParam().format, 90);
+    const common::Outcome begun = writer->begin(path("big"), GetParam().size);
+    EXPECT_FALSE(begun.ok());
+    EXPECT_TRUE(begun.message().contains(QStringLiteral("太大"))) << begun.message().toStdString();
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatLimitTest,
+    ::testing::Values(LimitCase {"BitmapOverFourGigabytes", OutputFormat::Bmp, QSize(40000, 36000)},
+        LimitCase {"JpegWiderThanItsField", OutputFormat::Jpeg, QSize(70000, 10)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+QByteArray jpegWithOrientation6()
+{
+    // An Exif block holding only the orientation tag (6: turn a quarter
+    // clockwise), little-endian.
+    const QByteArray tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 26);
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1");
+    segment.append(char((body.size() + 2) >> 8));
+    segment.append(char((body.size() + 2) & 0xFF));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    test::patterned(90, 60).save(&buffer, "JPEG", 95);
+    return bytes.left(2) + segment + body + bytes.mid(2);
+}
+
+QByteArray progressiveJpeg()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(test::patterned(80, 50));
+    return bytes;
+}
+
+struct SourceCase {
+    const char *name;
+    const char *file;
+    QByteArray (*bytes)();
+};
+
+class RowByRowConversionTest : public OutputFiles, public ::testing::WithParamInterface<SourceCase> { };
+
+// Read row by row from the file, a picture converts to the very file the
+// whole decode gives.
+TEST_P(RowByRowConversionTest, WritesTheSameFileAsTheWholeDecode)
+{
+    const QString source = path(QString::fromLatin1(GetParam().file));
+    test::writeBytes(source, GetParam().bytes());
+    QByteArray written[2];
+    for (const qint64 streamAbove : {BatchRunner::kStreamAbove, qint64(0)}) {
+        for (const float scale : {0.3f, 1.5f}) {
+            BatchRunner runner({source}, scale);
+            runner.setStreamAbove(streamAbove);
+            QString failure;
+            QObject::connect(&runner, &BatchRunner::fileFailed,
+                [&](const QString &, const QString &why) { failure = why; });
+            runner.run();
+            ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+            const QString target = QDir(m_dir.path())
+                                       .entryList({QStringLiteral("*_%1p.bmp").arg(qRound(scale * 100))})
+                                       .value(0);
+            written[streamAbove == 0] += test::readBytes(path(target));
+        }
+    }
+    EXPECT_FALSE(written[0].isEmpty());
+    EXPECT_EQ(written[1], written[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, RowByRowConversionTest,
+    ::testing::Values(SourceCase {"JpegTurnedByExif", "a.jpg", jpegWithOrientation6},
+        SourceCase {"ProgressiveJpeg", "p.jpg", progressiveJpeg},
+        SourceCase {"TopDownBitmap", "t.bmp",
+            [] {
+                // Written bottom-up by Qt, then made top-down by hand.
+                QByteArray b;
+                QBuffer buffer(&b);
+                buffer.open(QIODevice::WriteOnly);
+                const QImage picture = test::patterned(30, 20).mirrored(false, true);
+                picture.save(&buffer, "BMP");
+                qint32 height = -20;
+                std::memcpy(b.data() + 22, &height, 4);
+                return b;
+            }},
+        SourceCase {"PaletteBitmap", "f.bmp",
+            [] {
+                QByteArray b;
+                QBuffer buffer(&b);
+                buffer.open(QIODevice::WriteOnly);
+                test::patterned(33, 21).convertToFormat(QImage::Format_Indexed8).save(&buffer, "BMP");
+                return b;
+            }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OutputFiles, CutShortJpegIsRefusedRowByRowToo)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    test::patterned(200, 150).save(&buffer, "JPEG", 90);
+    test::writeBytes(path("cut.jpg"), bytes.left(bytes.size() / 2));
+    BatchRunner runner({path("cut.jpg")}, 0.5f);
+    runner.setStreamAbove(0);
+    QString failure;
+    QObject::connect(
+        &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
+    runner.run();
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({"*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+} // namespace
+} // namespace resizer
