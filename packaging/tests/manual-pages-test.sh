@@ -27,13 +27,15 @@ for entry in "${programs[@]}"; do
   read -r program page <<<"$entry"
   help="$(timeout 60 "$dist/$program" --help 2>&1)"
   status=$?
-  if [ $status -ne 0 ] || [ -z "$help" ]; then
+  # Some programs end their usage with status 2, as for a wrong argument.
+  if { [ $status -ne 0 ] && [ $status -ne 2 ]; } || ! grep -q "用法" <<<"$help"; then
     echo "$program --help exited with $status:"
     echo "$help"
     failures=$((failures + 1))
     continue
   fi
-  mapfile -t options < <(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u)
+  # Options named in the usage (a complaint about --help before it is not one).
+  mapfile -t options < <(sed -n '/用法/,$p' <<<"$help" | grep -o -- '--[a-z][a-z0-9-]*' | sort -u)
   if [ ${#options[@]} -eq 0 ]; then
     echo "$program --help names no option"
     failures=$((failures + 1))

@@ -79,12 +79,16 @@ for command in "${commands[@]}"; do
   [ -x "/usr/bin/$command" ] || fail "/usr/bin/$command is missing"
   status=0
   timeout 60 "/usr/bin/$command" --help >"$work/help.txt" 2>&1 || status=$?
-  [ "$status" -eq 0 ] || {
+  # Some programs end their usage with status 2, as for a wrong argument.
+  if [ "$status" -ne 0 ] && [ "$status" -ne 2 ]; then
     cat "$work/help.txt"
     fail "$command --help exited with $status"
+  fi
+  grep -q "用法" "$work/help.txt" || {
+    cat "$work/help.txt"
+    fail "$command --help printed no usage"
   }
-  [ -s "$work/help.txt" ] || fail "$command --help printed nothing"
-  echo "$command --help: $(head -n 1 "$work/help.txt")"
+  echo "$command --help: $(grep -m 1 "用法" "$work/help.txt")"
 done
 
 # A full-screen grab under a virtual X server (the test command's own when it
@@ -104,7 +108,9 @@ for entry in /usr/share/applications/suite-*.desktop; do
 done
 [ "$(ls /usr/share/applications/suite-*.desktop | wc -l)" -eq ${#commands[@]} ] ||
   fail "not every program has a desktop entry"
-appstreamcli validate --no-net /usr/share/metainfo/*.metainfo.xml || fail "the software-centre data is not valid"
+mapfile -t metainfo < <(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' "$work/contents")
+[ ${#metainfo[@]} -gt 0 ] || fail "the package has no software-centre data"
+appstreamcli validate --no-net "${metainfo[@]}" || fail "the software-centre data is not valid"
 for command in Resizo Snipsy Webloom Vigilcam Camvigil; do
   for pages in /usr/share/man/man1 /usr/share/man/zh_CN/man1; do
     page="$pages/$command.1.gz"
