@@ -1,17 +1,16 @@
 #include "common/AtomicFile.h"
-#include "common/SystemError.h"
 
 namespace common {
 
-bool writeFileAtomically(
-    const QString &path, const QByteArray &content, QString *error, ReplacingFile::Durability durability)
+Outcome writeFileAtomically(
+    const QString &path, const QByteArray &content, ReplacingFile::Durability durability)
 {
     ReplacingFile file(path, durability);
-    if (file.open() && file.write(content) && file.commit())
-        return true;
-    if (error)
-        *error = common::readableReason(file.errorString());
-    return false;
+    if (Outcome opened = file.open(); !opened)
+        return opened;
+    if (Outcome written = file.write(content); !written)
+        return written;
+    return file.commit();
 }
 
 } // namespace common

@@ -3,6 +3,7 @@
 #include <QFileDevice>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace common {
@@ -30,9 +31,21 @@ constexpr KnownReason kKnownReasons[] = {
     {EIO, nullptr, "读写磁盘时出错"},
     {EMFILE, "Too many open files", "打开的文件太多"},
     {ELOOP, nullptr, "符号链接层数太多"},
-    {EBUSY, nullptr, "文件正被占用"},
+    {EBUSY, nullptr, "正被其他程序占用"},
     {ETXTBSY, nullptr, "文件正被占用"},
     {EFBIG, nullptr, "文件太大"},
+    {EOVERFLOW, nullptr, "文件太大"},
+    {ENXIO, nullptr, "设备不存在或没有连接"},
+    {ENODEV, nullptr, "没有这个设备"},
+    {ENOMEM, nullptr, "内存不足"},
+    {EAGAIN, nullptr, "资源暂时不可用，请稍后再试"},
+    {ETIMEDOUT, nullptr, "操作超时"},
+    {ECONNREFUSED, nullptr, "连接被拒绝"},
+    {EXDEV, nullptr, "不能在不同的磁盘之间移动"},
+    {ENOTEMPTY, nullptr, "文件夹不是空的"},
+    {EPIPE, nullptr, "连接已断开"},
+    {EINVAL, nullptr, "参数无效"},
+    {EOPNOTSUPP, nullptr, "不支持此操作"},
 };
 
 QString systemWords(int errorNumber)
@@ -40,7 +53,34 @@ QString systemWords(int errorNumber)
     return QString::fromLocal8Bit(std::strerror(errorNumber)).trimmed();
 }
 
+// The user sees the Chinese reason; the system's words go to standard error.
+QString reported(const QString &chinese, const QString &original)
+{
+    std::fprintf(stderr, "%s (%s)\n", chinese.toLocal8Bit().constData(), original.toLocal8Bit().constData());
+    return chinese;
+}
+
 } // namespace
+
+bool isChineseText(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3000 && u <= 0x303F) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+QString systemReasonWithin(const QString &text)
+{
+    for (const KnownReason &known : kKnownReasons) {
+        if ((known.qtText && text.contains(QLatin1String(known.qtText), Qt::CaseInsensitive))
+            || text.contains(systemWords(known.errorNumber), Qt::CaseInsensitive))
+            return QString::fromUtf8(known.chinese);
+    }
+    return {};
+}
 
 QString reasonForErrno(int errorNumber)
 {
@@ -48,7 +88,7 @@ QString reasonForErrno(int errorNumber)
         if (known.errorNumber == errorNumber)
             return QString::fromUtf8(known.chinese);
     }
-    return systemWords(errorNumber);
+    return reported(QStringLiteral("系统错误（错误号 %1）").arg(errorNumber), systemWords(errorNumber));
 }
 
 QString readableReason(const QString &systemText)
@@ -59,7 +99,11 @@ QString readableReason(const QString &systemText)
             || text == systemWords(known.errorNumber))
             return QString::fromUtf8(known.chinese);
     }
-    return text;
+    if (text.isEmpty() || isChineseText(text))
+        return text;
+    if (const QString within = systemReasonWithin(text); !within.isEmpty())
+        return within;
+    return reported(QStringLiteral("发生了系统错误"), text);
 }
 
 QString readableReason(const QFileDevice &file)

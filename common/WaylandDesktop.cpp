@@ -1,5 +1,7 @@
 #include "common/WaylandDesktop.h"
 
+#include "common/LibraryFailure.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -88,7 +90,7 @@ QString callFailure(const QDBusError &error)
     // The bus could not start the service.
     if (error.name().startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn")))
         return noScreenshotService();
-    return portalError(QStringLiteral("桌面的截图服务出错（%1）").arg(error.name()));
+    return portalError(dbusFailureReason(error.name(), error.message()));
 }
 
 // GNOME asks the user the first time a program takes a screenshot without

@@ -28,17 +28,12 @@
 #include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include <cmath>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 namespace {
 
@@ -102,33 +97,35 @@ struct ProgramRun {
     double peakMegabytes = 0;
 };
 
+// Measured through GNU time when it is there: a child's peak counts what it
+// had before it started the program, and a child of this bench starts with
+// the bench's own memory.
 ProgramRun runMeasured(const QString &program, const QStringList &arguments)
 {
-    std::vector<QByteArray> bytes {program.toLocal8Bit()};
-    for (const QString &a : arguments)
-        bytes.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     ProgramRun run;
+    const QString timeProgram = QStringLiteral("/usr/bin/time");
+    if (!QFile::exists(timeProgram)) {
+        std::fprintf(stderr, "peak memory needs GNU time (/usr/bin/time)\n");
+        return run;
+    }
+    QTemporaryDir scratch;
+    const QString report = scratch.filePath(QStringLiteral("time.txt"));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return run;
-    int status = 0;
-    rusage usage {};
-    if (wait4(child, &status, 0, &usage) != child)
-        return run;
+    process.start(timeProgram,
+        QStringList {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), report, program}
+            + arguments);
+    process.waitForFinished(-1);
     run.wall = clock.nsecsElapsed() / 1e9;
-    run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    QFile reported(report);
+    if (reported.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = reported.readAll().trimmed().split('\n');
+        run.peakMegabytes = lines.last().trimmed().toDouble() / 1024.0;
+    }
     if (!run.ok)
         std::fprintf(stderr, "failed: %s %s\n", qPrintable(program), qPrintable(arguments.join(' ')));
     return run;
@@ -326,8 +323,8 @@ SetResult measure(const QString &name, const QString &folder, const QStringList 
     printRow("Resizo --scale (program)", r.oursProgram, r);
     printRow("decode only (one thread)", r.decodeOnly, r);
     const double total = seconds(r.stages.decode + r.stages.scale + r.stages.write);
-    std::printf("  where Resizo's time goes: waiting for decode %.3f s (%.0f%%), scale %.3f s (%.0f%%), "
-                "write %.3f s (%.0f%%)\n",
+    std::printf("  where Resizo's time goes: waiting for decode %.3f s (%.0f%%), scale and write %.3f s "
+                "(%.0f%%), put in place %.3f s (%.0f%%)\n",
         seconds(r.stages.decode), 100 * seconds(r.stages.decode) / total, seconds(r.stages.scale),
         100 * seconds(r.stages.scale) / total, seconds(r.stages.write),
         100 * seconds(r.stages.write) / total);

@@ -5,8 +5,8 @@
 //     (goal: generation within 2x of the floor);
 //  2. the whole program, "Webloom --build", at 200 and 2,000 pages, beside
 //     Hugo building the same pages from the same skeleton and a cached menu
-//     when it is installed, each with its peak memory measured in the same
-//     run (goals: at most 0.3x Hugo's time, peak memory at most half of
+//     when it is installed, each with its own peak memory measured in the
+//     same run (goals: at most 0.3x Hugo's time, peak memory at most half of
 //     Hugo's);
 //  3. loading 8,000 and 32,000 pages of about 1 KB in a child process each,
 //     with its peak memory (goals: 32,000 pages load within 4x the time of
@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,7 +73,10 @@ double writeFloor(const SiteProject &project)
     QElapsedTimer timer;
     timer.start();
     for (const auto &[path, bytes] : files)
-        common::writeFileAtomically(path, bytes, nullptr, common::ReplacingFile::Durability::LeaveToSystem);
+        if (const common::Outcome written
+            = common::writeFileAtomically(path, bytes, common::ReplacingFile::Durability::LeaveToSystem);
+            !written)
+            std::fprintf(stderr, "%s\n", qPrintable(written.message()));
     return seconds(timer);
 }
 
@@ -148,27 +153,42 @@ struct ProgramFigures {
     double peakMb = -1;
 };
 
-// Runs a program to its end: its time and its own peak memory (from the
-// kernel's account of that one child).
-ProgramFigures runProgram(const QString &program, const QStringList &arguments)
+// In a fresh, small process of the bench (see main): runs the program, waits
+// for it and prints its time and peak memory. A child's peak as the kernel
+// reports it starts from its parent's size when it was started, and the
+// bench itself holds the large projects it made; this process holds none.
+int measureChild(char *argv[])
 {
-    QList<QByteArray> words {QFile::encodeName(program)};
-    for (const QString &argument : arguments)
-        words.append(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    QElapsedTimer timer;
-    timer.start();
+    timespec start {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return {};
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ) != 0)
+        return 1;
     int status = 0;
     struct rusage usage { };
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 1;
+    timespec end {};
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    std::printf("%.3f %.1f\n", double(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9,
+        usage.ru_maxrss / 1024.0);
+    return 0;
+}
+
+// Runs a program to its end: its time and its own peak memory.
+ProgramFigures runProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess measurer;
+    measurer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    measurer.start(QCoreApplication::applicationFilePath(),
+        QStringList {QStringLiteral("--measure"), program} + arguments);
+    if (!measurer.waitForFinished(600000) || measurer.exitStatus() != QProcess::NormalExit
+        || measurer.exitCode() != 0)
         return {};
-    return {seconds(timer), usage.ru_maxrss / 1024.0};
+    const QList<QByteArray> figures = measurer.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 2)
+        return {};
+    return {figures[0].toDouble(), figures[1].toDouble()};
 }
 
 int wholeProgram(const QString &folder, const QString &programFolder, const QString &templateFolder)
@@ -249,6 +269,9 @@ int profileSections()
 
 int main(int argc, char *argv[])
 {
+    // Before anything else, so that this process stays small.
+    if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0)
+        return measureChild(argv + 2);
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // rows show as they come
     const QStringList arguments = QCoreApplication::arguments();

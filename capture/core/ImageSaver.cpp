@@ -90,9 +90,8 @@ common::Outcome savePicture(const QImage &picture, const QString &fileName)
     const QFileInfo existing(target);
     if (isReadOnly(existing))
         return failed(WriteFailed, QStringLiteral("文件“%1”是只读的，不能覆盖").arg(target));
-    QString reason;
-    if (!common::writeFileAtomically(target, bytes, &reason))
-        return failed(WriteFailed, QStringLiteral("无法写入文件“%1”: %2").arg(target, reason));
+    if (const common::Outcome written = common::writeFileAtomically(target, bytes); !written)
+        return failed(WriteFailed, written.message());
     // The replaced file's permissions carry over (a private file stays
     // private).
     if (existing.exists())

@@ -1,9 +1,12 @@
 // Drives the real programs in a headless GNOME Shell on Wayland: the
 // command-line grabs against the shell's own picture, the interactive tool
 // with a virtual pointer and a copy that outlives it, a refused permission,
-// and the other programs on the Wayland plugin.
+// the other programs on the Wayland plugin, and the launcher on XWayland.
 
 #include "GnomeSession.h"
+#include "common/Units.h"
+#include "launcher/core/FormLayout.h"
+#include "launcher/core/Parking.h"
 #include "testing/TestPaths.h"
 
 using namespace gnome_session;
@@ -99,4 +102,83 @@ TEST_F(GnomeSessionTest, TheSkinnedProgramsOpenTheirWindowsOnTheWaylandPlugin)
         shellPicture();
         stop(program);
     }
+}
+
+// The launcher runs on XWayland where there is one so that it can place
+// itself, and the shell lets an X11 window do so, also mostly off the
+// screen: the right-edge caption parks it with a margin showing.
+TEST_F(GnomeSessionTest, TheLauncherRunsOnXWaylandAndParksAtTheRightEdge)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    // Where the X server has the panel (empty while it has none).
+    const auto panel = [&] {
+        const Finished found = run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QStringLiteral("^Toolden$")});
+        const QByteArray id = found.out.split('\n').value(0).trimmed();
+        if (id.isEmpty())
+            return QRect();
+        const Finished geometry = run(QStringLiteral("xdotool"),
+            {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id)});
+        QMap<QByteArray, int> values;
+        for (const QByteArray &line : geometry.out.split('\n')) {
+            const QList<QByteArray> pair = line.split('=');
+            if (pair.size() == 2)
+                values.insert(pair[0], pair[1].toInt());
+        }
+        return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+    };
+
+    const QImage desktop = shellPicture();
+    QProcess launcher;
+    launcher.setProcessChannelMode(QProcess::MergedChannels);
+    start(launcher, testing_support::distDir() + QStringLiteral("/Toolden"), {},
+        {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")});
+    ASSERT_TRUE(launcher.waitForStarted());
+    QRect placed;
+    ASSERT_TRUE(testing_support::waitFor(
+        [&] {
+            QTest::qWait(200);
+            placed = panel();
+            return placed.isValid();
+        },
+        20000))
+        << "no panel on XWayland: " << launcher.readAll().toStdString();
+    // Mapped is not yet drawn and taking clicks.
+    QTest::qWait(1000);
+    // The outline: the desktop shows at the panel's rounded corner, the
+    // panel in its middle.
+    const QImage shown = shellPicture();
+    EXPECT_EQ(shown.pixel(placed.topLeft()), desktop.pixel(placed.topLeft()));
+    EXPECT_NE(shown.pixel(placed.center()), desktop.pixel(placed.center()));
+    // The caption lies over the button that parks with a smaller margin;
+    // either is a park at the edge.
+    const QList<int> parked
+        = {launcher::parking::parkedLeft(kScreen.width(), launcher::parking::kRightMarginUnits),
+            launcher::parking::parkedLeft(kScreen.width(), launcher::parking::kCancelMarginUnits)};
+    ASSERT_FALSE(parked.contains(placed.x())) << "parked already";
+
+    const QPoint caption = placed.topLeft()
+        + QPoint(common::pixelsFromUnits(launcher::form::kCancelCaption.x()),
+            common::pixelsFromUnits(launcher::form::kCancelCaption.y()))
+        + QPoint(10, 6);
+    const auto parksOnClick = [&] {
+        for (const QString &step : {QStringLiteral("move %1 %2").arg(caption.x()).arg(caption.y()),
+                 QStringLiteral("press"), QStringLiteral("release")}) {
+            if (!point(step))
+                return false;
+        }
+        return testing_support::waitFor(
+            [&] {
+                QTest::qWait(200);
+                placed = panel();
+                return parked.contains(placed.x());
+            },
+            5000);
+    };
+    // A busy machine may still be drawing the panel when the first click comes.
+    EXPECT_TRUE(parksOnClick() || parksOnClick()) << "the panel stayed at " << placed.x() << "," << placed.y()
+                                                  << ": " << launcher.readAll().toStdString();
+    stop(launcher);
 }

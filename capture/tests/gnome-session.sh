@@ -138,6 +138,7 @@ gdbus call --session --dest org.freedesktop.impl.portal.PermissionStore \
   echo "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"
   echo "DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SYSTEM_BUS_ADDRESS"
   echo "DISPLAY=$(sed -nE 's/.*Using public X11 display (:[0-9]+).*/\1/p' "$folder/shell.log" | tail -n 1)"
+  echo "XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)"
 } > "$folder/session.env.part"
 mv "$folder/session.env.part" "$folder/session.env"
 

@@ -76,3 +76,28 @@ TEST(InterruptCleanup, CommittedFileIsNoLongerListed)
 }
 
 } // namespace
+
+namespace {
+
+// Content that cannot be made again outlives an interrupt, for the program's
+// next start to find.
+TEST(InterruptCleanup, KeptContentStaysForTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CAPTURE.avi");
+    const int status = statusOfChild([&] {
+        common::ReplacingFile file(path, common::ReplacingFile::Durability::LeaveToSystem,
+            common::ReplacingFile::OnFailure::KeepWritten);
+        if (!file.open() || !file.write(QByteArray("frames")))
+            _exit(3);
+        std::raise(SIGTERM);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    const QStringList left = common::ReplacingFile::leftOverTemporaries(path);
+    ASSERT_EQ(left.size(), 1);
+    QFile kept(left.first());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("frames"));
+}
+
+} // namespace

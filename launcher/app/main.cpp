@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
     if (!common::canReachDisplay())
         return 1;
     launcher::shareRendererPerSite();
+    launcher::drawWebPagesWithoutOpenGl();
     QApplication app(argc, argv);
     if (common::missedTheDisplay())
         return 1;

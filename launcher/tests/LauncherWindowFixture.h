@@ -34,6 +34,7 @@
 #include "launcher/ui/FolderView.h"
 #include "launcher/ui/LauncherWindow.h"
 #include "launcher/ui/PictureLabel.h"
+#include "launcher/ui/WebEngineSetup.h"
 #include "launcher/ui/WebPane.h"
 #include "testing/TestPaths.h"
 #include "testing/WaitFor.h"
@@ -81,6 +82,7 @@ protected:
 
     void open(const launcher::LauncherOptions &options)
     {
+        launcher::drawWebPagesWithoutOpenGl(); // as the program does
         m_window = std::make_unique<LauncherWindow>(options);
         m_window->setWarningHandler([this](const QString &message) { m_warnings << message; });
         m_window->load();

@@ -14,10 +14,23 @@ TEST_F(LauncherWindowTest, StartsOnTheGreenSkinWithItsOutline)
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join('\n').toStdString();
     launcher::SkinImages green;
     ASSERT_TRUE(launcher::loadSkin(QDir(distDir()).filePath(QStringLiteral("Green")), &green).ok());
-    const QRegion expected = launcher::makeWindowShape(green.background, qRgb(255, 255, 255), {450, 321});
-    EXPECT_EQ(m_window->outline(), expected);
-    EXPECT_EQ(m_window->mask(), expected);
+    const QRegion background = launcher::makeWindowShape(green.background, qRgb(255, 255, 255), {450, 321});
+    EXPECT_EQ(m_window->outline() & background, background);
+    EXPECT_EQ(m_window->mask(), m_window->outline());
     EXPECT_FALSE(m_window->mask().contains(QPoint(2, 2)));
+    // The close button's ring is whole: every pixel it draws is inside the outline.
+    const QImage close = pixels(green.holders.value(QStringLiteral("closeMea")));
+    const QPoint closeAt = control(QStringLiteral("Go"))->pos();
+    for (int y = 0; y < close.height(); ++y) {
+        for (int x = 0; x < close.width(); ++x) {
+            const QRgb pixel = close.pixel(x, y);
+            if (qAlpha(pixel) > 0 && (pixel & 0xFFFFFF) != 0xFFFFFF)
+                EXPECT_TRUE(m_window->outline().contains(closeAt + QPoint(x, y))) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE((m_window->outline() - background)
+                    .boundingRect()
+                    .intersects(control(QStringLiteral("Go"))->geometry()));
     // Where the desktop ignores the shape, the cut-away corners are still see-through.
     EXPECT_TRUE(m_window->windowHandle()->format().hasAlpha());
     QImage painted(m_window->size(), QImage::Format_ARGB32_Premultiplied);

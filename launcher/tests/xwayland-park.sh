@@ -68,7 +68,7 @@ before=\$(xdotool getwindowgeometry \$id | grep Position)
 grim $folder/shot.png
 # 右侧 (Label5), in the panel's own coordinates.
 xdotool mousemove --window \$id 262 293 click 1
-sleep 2.5
+sleep 5 # the panel gives the desktop three seconds to move it
 after=\$(xdotool getwindowgeometry \$id | grep Position)
 windows=\$(xdotool search --onlyvisible --name '^Toolden\$' | wc -l)
 kill \$pid

@@ -16,7 +16,6 @@
 #include "common/Desktop.h"
 #include "common/MessageBoxes.h"
 #include "common/Units.h"
-#include "common/WebViewWindow.h"
 #include "launcher/core/FolderListing.h"
 #include "launcher/core/FormLayout.h"
 #include "launcher/core/Parking.h"
@@ -43,8 +42,21 @@ using common::pixelsFromUnits;
 
 namespace {
 constexpr QRgb kTransparentColour = qRgb(0xFF, 0xFF, 0xFF);
-constexpr int kPlacementCheckMs = 400;
-constexpr int kPlacementChecks = 4;
+
+bool isAllTransparent(const QImage &background)
+{
+    const QImage pixels = background.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) != (kTransparentColour & 0xFFFFFF))
+                return false;
+        }
+    }
+    return true;
+}
+constexpr int kPlacementCheckMs = 500;
+constexpr int kPlacementChecks = 6;
 const char *const kToolsFolder = "电脑工具";
 } // namespace
 
@@ -79,7 +91,6 @@ LauncherWindow::LauncherWindow(const LauncherOptions &options, QWidget *parent)
     buildSkinChooser();
     connectHover();
     setTabOrder();
-    common::prepareForWebViews(this);
     // Chosen before the native window is made: it needs a surface with alpha.
     setAttribute(Qt::WA_TranslucentBackground);
     markAsPanel(this);
@@ -123,8 +134,6 @@ void LauncherWindow::load()
     }
     selectTab(0);
     m_outline = makeWindowShape(paintedSurface(), kTransparentColour, size());
-    // The close button's ring reaches past the background's outline.
-    m_outline += QRegion(m_closeButton->geometry(), QRegion::Ellipse);
     // An empty region would mean "no mask" to the window system; an
     // all-transparent surface hides the whole window instead.
     setMask(m_outline.isEmpty() ? QRegion(-1, -1, 1, 1) : m_outline);
@@ -311,7 +320,11 @@ void LauncherWindow::checkPlacement()
         return m_placementCheck->start();
     }
     m_requestedLeft.reset();
-    refusePlacement();
+    // Only a refused park decides: a slide that did not take (the start's,
+    // say, while a busy window manager is still placing the new panel) must
+    // not cost the panel its parking for the whole session.
+    if (m_parkRequested)
+        refusePlacement();
 }
 
 void LauncherWindow::refusePlacement()
@@ -323,8 +336,7 @@ void LauncherWindow::refusePlacement()
     m_slideTimer->stop();
     move(m_positionBeforeMove);
     bringForward(m_parkButton);
-    // A refused slide at start is said when the user first tries to park.
-    if (m_parkRequested && !std::exchange(m_parkingRefusalShown, true))
+    if (!std::exchange(m_parkingRefusalShown, true))
         warn(QStringLiteral("这个桌面没有把面板移到要求的位置，无法停靠在屏幕右侧，面板留在原处。"));
 }
 
@@ -424,6 +436,10 @@ void LauncherWindow::dragFromTitle()
 {
     // Where the panel moves itself it follows the pointer itself: window
     // managers do not move panels (docks). Elsewhere the desktop is asked to.
+    // The user's hand decides from now on, not an earlier request still
+    // being checked.
+    m_placementCheck->stop();
+    m_requestedLeft.reset();
     QWindow *window = windowHandle();
     if (m_options.canPlaceItself || !window || !window->startSystemMove())
         m_dragOffset = QCursor::pos() - pos();
@@ -437,6 +453,10 @@ QImage LauncherWindow::paintedSurface() const
     surface.fill(palette().color(QPalette::Window));
     QPainter painter(&surface);
     painter.drawImage(0, 0, m_skin.background);
+    // The close button's ring reaches past the background's rounded corner:
+    // its pixels belong to the outline too. An empty background stays empty.
+    if (!isAllTransparent(m_skin.background))
+        painter.drawImage(m_closeButton->pos(), m_skin.holders.value(QStringLiteral("closeMea")));
     return surface;
 }
 

@@ -16,6 +16,7 @@
 #include <tuple>
 #include <unistd.h>
 
+#include "common/LibraryFailure.h"
 #include "common/SystemError.h"
 
 namespace recorder {
@@ -23,8 +24,8 @@ namespace recorder {
 namespace {
 
 constexpr int kBusPollMs = 100;
-// The preview shows at most this many frames a second; from JPEG frames only
-// these are decoded.
+// The preview shows at most this many frames a second (a frame every 66 ms);
+// from JPEG frames only these are decoded.
 constexpr int kPreviewFramesPerSecond = 15;
 
 // The ends after the decoded pictures: "preview", scaled for the screen, and
@@ -35,9 +36,10 @@ constexpr int kPreviewFramesPerSecond = 15;
 QByteArray pictureEnds(QSize preview)
 {
     return "tee name=split "
-           "split. ! queue leaky=downstream max-size-buffers=2 "
-           "! videoscale add-borders=false ! videoconvert ! "
-           "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
+           "split. ! queue leaky=downstream max-size-buffers=2 ! videorate drop-only=true max-rate="
+        + QByteArray::number(kPreviewFramesPerSecond)
+        + " ! videoscale add-borders=false ! videoconvert ! "
+          "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
         + QByteArray::number(preview.width()) + ",height=" + QByteArray::number(preview.height())
         + " ! appsink name=preview max-buffers=1 drop=true sync=false async=false "
           "split. ! queue leaky=downstream max-size-buffers=2 "
@@ -177,13 +179,9 @@ QString devicePathOf(GstDevice *device)
 
 // Why a camera failed, in Chinese; the library's own words go to standard
 // error. The device itself says most clearly whether it is there, is a
-// camera and may be opened; the error's code says whether it is busy.
+// camera and may be opened; the rest (busy, lost...) the error's code says.
 QString cameraFailureReason(const GError *error, const QString &debug, const QString &devicePath)
 {
-    std::fprintf(
-        stderr, "GStreamer: %s (%s)\n", error ? error->message : "", debug.toLocal8Bit().constData());
-    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_BUSY)
-        return QStringLiteral("设备正被其他程序使用");
     if (!devicePath.isEmpty()) {
         const QByteArray path = QFile::encodeName(devicePath);
         struct stat info = {};
@@ -194,11 +192,11 @@ QString cameraFailureReason(const GError *error, const QString &debug, const QSt
         if (::access(path.constData(), R_OK | W_OK) != 0)
             return QStringLiteral("没有访问权限");
     }
-    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_NOT_AUTHORIZED)
-        return QStringLiteral("没有访问权限");
-    if (error && error->domain == GST_RESOURCE_ERROR && error->code == GST_RESOURCE_ERROR_NOT_FOUND)
-        return QStringLiteral("设备不存在");
-    return QStringLiteral("设备出错");
+    const QString text = QString::fromUtf8(error ? error->message : "");
+    if (error && error->domain == GST_STREAM_ERROR)
+        return common::gstreamerStreamFailureReason(error->code, text, debug);
+    return common::gstreamerResourceFailureReason(
+        error && error->domain == GST_RESOURCE_ERROR ? error->code : GST_RESOURCE_ERROR_FAILED, text, debug);
 }
 
 } // namespace

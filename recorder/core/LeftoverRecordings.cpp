@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/ReplacingFile.h"
 #include "recorder/core/DateTimeText.h"
 #include "recorder/core/MjpegAviWriter.h"
 
@@ -74,7 +75,7 @@ QStringList leftoverRecordings(const QString &videoPath)
     QStringList found;
     for (const QString &name : earlier)
         found.append(video.absoluteDir().filePath(name));
-    return found;
+    return found + common::ReplacingFile::leftOverTemporaries(videoPath);
 }
 
 QList<RecoveredRecording> recoverRecordings(const QString &videoPath, const QStringList &leftovers)

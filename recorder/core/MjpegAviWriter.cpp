@@ -77,16 +77,7 @@ constexpr qsizetype kRateOffset = kStreamHeaderOffset + 8 + 24;
 } // namespace
 
 MjpegAviWriter::MjpegAviWriter(QString path, QSize frameSize, int framesPerSecond, qint64 segmentSize)
-    : m_ownFile(std::make_unique<QFile>(std::move(path)))
-    , m_file(m_ownFile.get())
-    , m_frameSize(frameSize)
-    , m_framesPerSecond(framesPerSecond)
-    , m_segmentSize(segmentSize)
-{
-}
-
-MjpegAviWriter::MjpegAviWriter(QFile &openFile, QSize frameSize, int framesPerSecond, qint64 segmentSize)
-    : m_file(&openFile)
+    : m_file(std::make_unique<QFile>(std::move(path)))
     , m_frameSize(frameSize)
     , m_framesPerSecond(framesPerSecond)
     , m_segmentSize(segmentSize)
@@ -98,9 +89,7 @@ MjpegAviWriter::~MjpegAviWriter() = default;
 bool MjpegAviWriter::open()
 {
     // Unbuffered: a frame that doesn't fit fails at once, at a known place.
-    if (m_ownFile && !m_file->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(common::readableReason(m_file->errorString()));
-    if (!m_file->isOpen() || (!m_ownFile && !m_file->resize(0)))
+    if (!m_file->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(common::readableReason(*m_file));
     // Held while the file is written (the system drops it when the program
     // dies), so that a second program started meanwhile does not take the
@@ -346,13 +335,12 @@ bool MjpegAviWriter::finish()
         return false;
     const bool closed = !m_segmentOpen || closeSegment();
     const bool headerWritten = closed && writeAt(0, header());
-    if (m_ownFile) {
-        // Frames kept after a crash of the machine too.
-        const bool onDisk = headerWritten && ::fsync(m_file->handle()) == 0;
-        m_file->close();
-        return onDisk;
-    }
-    return headerWritten;
+    // Frames kept after a crash of the machine too.
+    const bool onDisk = headerWritten && ::fsync(m_file->handle()) == 0;
+    if (headerWritten && !onDisk)
+        fail(common::reasonForErrno(errno));
+    m_file->close();
+    return onDisk;
 }
 
 QByteArray MjpegAviWriter::header() const
@@ -445,9 +433,7 @@ bool MjpegAviWriter::writeAt(qint64 offset, const QByteArray &bytes)
             if (written <= 0)
                 break;
         }
-        // A file given buffered holds nothing back: what is written is in
-        // the file, and a failure shows here, where m_end still is right.
-        if (left == 0 && m_file->flush())
+        if (left == 0)
             return true;
     }
     const QString reason = common::readableReason(*m_file);

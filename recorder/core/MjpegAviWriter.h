@@ -33,9 +33,6 @@ public:
 
     // Writes the file at `path`, which open() creates or empties.
     MjpegAviWriter(QString path, QSize frameSize, int framesPerSecond, qint64 segmentSize = kSegmentSize);
-    // Writes into a file someone else opened (for reading and writing) and
-    // closes; open() empties it.
-    MjpegAviWriter(QFile &openFile, QSize frameSize, int framesPerSecond, qint64 segmentSize = kSegmentSize);
     ~MjpegAviWriter();
     MjpegAviWriter(const MjpegAviWriter &) = delete;
     MjpegAviWriter &operator=(const MjpegAviWriter &) = delete;
@@ -57,8 +54,8 @@ public:
         const QString &path, ResumeProblem *problem, QString *error);
     // Appends one frame, a whole JPEG image. False once a write failed.
     bool writeFrame(const QByteArray &jpeg);
-    // Completes the indexes, the sizes and the header and closes a file of
-    // its own, after it reached the disk. False when the header could not be
+    // Completes the indexes, the sizes and the header and closes the file,
+    // after it reached the disk. False when the header could not be
     // completed; the frames written stay in the file.
     bool finish();
 
@@ -94,8 +91,7 @@ private:
     QByteArray header() const;
     bool fail(const QString &reason);
 
-    std::unique_ptr<QFile> m_ownFile;
-    QFile *m_file;
+    std::unique_ptr<QFile> m_file;
     QSize m_frameSize;
     int m_framesPerSecond;
     qint64 m_segmentSize;

@@ -80,10 +80,13 @@ common::Outcome PhotoStore::save(const QImage &frame, const QDateTime &taken, QS
                 .arg(QDir::toNativeSeparators(path), common::readableReason(writer.errorString())));
 
     common::ReplacingFile file(path);
-    if (!file.open() || !file.write(jpeg) || !file.commit())
-        return common::Outcome::failure(
-            QStringLiteral("无法保存照片：\n%1\n%2")
-                .arg(QDir::toNativeSeparators(path), common::readableReason(file.errorString())));
+    common::Outcome saved = file.open();
+    if (saved)
+        saved = file.write(jpeg);
+    if (saved)
+        saved = file.commit();
+    if (!saved)
+        return common::Outcome::failure(QStringLiteral("无法保存照片：\n%1").arg(saved.message()));
     if (savedPath)
         *savedPath = path;
     return common::Outcome::success();

@@ -4,13 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 
 #include "recorder/core/LeftoverRecordings.h"
 
@@ -76,31 +73,26 @@ common::Outcome RecordingSession::start(const QString &videoPath, QSize frameSiz
     QMutexLocker locker(&m_lock);
     if (m_writer)
         return common::Outcome::failure(QStringLiteral("正在录像。"));
-    const QFileInfo target(videoPath);
-    // A hidden name of our own beside the video file, so the final rename
-    // stays within one file system.
-    QTemporaryFile part(
-        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX.part"));
-    part.setAutoRemove(false);
-    if (!part.open())
-        return common::Outcome::failure(
-            QStringLiteral("无法写入录像文件：\n%1\n%2")
-                .arg(shown(videoPath), common::readableReason(part.errorString())));
-    const QString partPath = part.fileName();
-    part.close();
-    // Temporary files are private; the finished video is an ordinary file.
-    QFile::setPermissions(partPath,
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-
-    auto writer = std::make_unique<MjpegAviWriter>(partPath, frameSize, framesPerSecond);
+    // Frames go to a hidden file beside the video that replaces it when
+    // finished, after it reached the disk. Whatever keeps it from being
+    // finished, the frames stay: a killed program leaves the hidden file for
+    // the next start, a failure keeps it under a visible name.
+    auto file = std::make_unique<common::ReplacingFile>(videoPath,
+        common::ReplacingFile::Durability::FlushToDisk, common::ReplacingFile::OnFailure::KeepWritten);
+    if (common::Outcome opened = file->open(); !opened)
+        return opened;
+    // The writer has the file open on its own, unbuffered: a frame that
+    // doesn't fit fails at once, at a known place.
+    auto writer = std::make_unique<MjpegAviWriter>(file->temporaryPath(), frameSize, framesPerSecond);
     if (!writer->open()) {
-        QFile::remove(partPath);
+        const QString reason = writer->errorString();
+        writer.reset();
+        file->discard(); // nothing recorded yet
         return common::Outcome::failure(
-            QStringLiteral("无法写入录像文件：\n%1\n%2")
-                .arg(shown(videoPath), common::readableReason(writer->errorString())));
+            QStringLiteral("无法写入录像文件：\n%1\n%2").arg(shown(videoPath), reason));
     }
     m_videoPath = videoPath;
-    m_partPath = partPath;
+    m_file = std::move(file);
     m_writer = std::move(writer);
     m_pacer = FramePacer(framesPerSecond);
     locker.unlock();
@@ -147,30 +139,26 @@ common::Outcome RecordingSession::finish()
     if (!m_writer)
         return common::Outcome::failure(QStringLiteral("没有正在进行的录像。"));
     std::unique_ptr<MjpegAviWriter> writer = std::move(m_writer);
+    std::unique_ptr<common::ReplacingFile> file = std::move(m_file);
     const bool complete = writer->finish();
+    const bool cutShort = writer->failed();
     const QString reason = common::readableReason(writer->errorString());
-    if (writer->frameCount() == 0) {
-        QFile::remove(m_partPath);
+    const int frames = writer->frameCount();
+    writer.reset();
+    if (frames == 0) {
+        file->discard();
         return common::Outcome::failure(QStringLiteral("没有画面，没有保存录像。"));
     }
     if (!complete) {
-        // The frames stay, under a name of their own: an earlier recording
-        // is not replaced by one whose header may be wrong.
-        const QString kept = keptRecordingPath(m_videoPath, QDateTime::currentDateTime());
-        const QString keptAt = QFile::rename(m_partPath, kept) ? kept : m_partPath;
+        // An earlier recording is not replaced by one whose header may be
+        // wrong; the frames stay under a name of their own.
+        const QString kept = file->keep();
         return common::Outcome::failure(QStringLiteral("无法完成录像文件：\n%1\n%2\n已录下的画面保存在：\n%3")
-                                            .arg(shown(m_videoPath), reason, shown(keptAt)));
+                                            .arg(shown(m_videoPath), reason, shown(kept)));
     }
-    std::error_code error;
-    std::filesystem::rename(
-        QFile::encodeName(m_partPath).toStdString(), QFile::encodeName(m_videoPath).toStdString(), error);
-    if (error) {
-        QFile::remove(m_partPath);
-        return common::Outcome::failure(
-            QStringLiteral("无法保存录像文件：\n%1\n%2")
-                .arg(shown(m_videoPath), QString::fromLocal8Bit(error.message())));
-    }
-    if (writer->failed())
+    if (common::Outcome committed = file->commit(); !committed)
+        return committed; // names where the frames were kept
+    if (cutShort)
         return common::Outcome::failure(
             QStringLiteral("录像中断：%1\n已录下的画面保存在：\n%2").arg(reason, shown(m_videoPath)));
     return common::Outcome::success();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/Outcome.h"
+#include "common/ReplacingFile.h"
 #include "recorder/core/FramePacer.h"
 #include "recorder/core/MjpegAviWriter.h"
 
@@ -16,7 +17,8 @@ namespace recorder {
 // One recording into the fixed video file. Frames go to a temporary file
 // beside it, which finish() renames over the video file: an earlier
 // recording is replaced only by a finished, playable one, and a recording cut
-// short by a crash leaves the old file as it was.
+// short by a crash leaves the old file as it was, and its own frames for the
+// next start to complete (LeftoverRecordings.h).
 //
 // addFrame() is called on the capture thread, start() and finish() on the
 // window's; a lock keeps them apart.
@@ -54,7 +56,7 @@ public:
 private:
     mutable QMutex m_lock;
     QString m_videoPath;
-    QString m_partPath;
+    std::unique_ptr<common::ReplacingFile> m_file;
     std::unique_ptr<MjpegAviWriter> m_writer;
     FramePacer m_pacer {kDefaultFramesPerSecond};
 };

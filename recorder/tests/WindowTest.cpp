@@ -411,7 +411,15 @@ TEST_P(EachBuild, ARightClickSwitchesAmongTwoCameras)
         });
     EXPECT_EQ(window->cameraMenu(), nullptr) << "one camera: nothing to choose";
 
+    EXPECT_EQ(control<QWidget>("Pic")->focusPolicy(), Qt::NoFocus);
+
     present.append({QStringLiteral("Back"), QStringLiteral("/dev/video2")});
+    window->setCameras([&] { return present; },
+        [&](const Camera &camera) -> std::unique_ptr<CaptureService> {
+            opened << camera.path;
+            return std::make_unique<NoCapture>(camera.name);
+        });
+    EXPECT_TRUE(control<QWidget>("Pic")->focusPolicy() & Qt::TabFocus) << "the keyboard reaches the menu too";
     click("Command1");
     ASSERT_TRUE(running->recording());
     std::unique_ptr<QMenu> menu = window->cameraMenu();

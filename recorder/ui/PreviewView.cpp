@@ -1,6 +1,8 @@
 #include "recorder/ui/PreviewView.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace recorder {
 
@@ -10,6 +12,7 @@ PreviewView::PreviewView(QWidget *parent)
     setFrameShape(QFrame::StyledPanel);
     // Every pixel inside is painted here: Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("摄像头画面"));
 }
 
 void PreviewView::showFrame(const QImage &frame)
@@ -34,6 +37,13 @@ void PreviewView::paintEvent(QPaintEvent *event)
         painter.fillRect(inside, Qt::black);
     else
         painter.drawImage(inside, m_frame);
+    // Focus comes only where there are cameras to choose among.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (!m_problem.isEmpty()) {
         painter.setPen(QColor(0xE0, 0xE0, 0xE0));
         painter.drawText(inside.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, m_problem);

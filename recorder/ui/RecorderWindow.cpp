@@ -149,6 +149,12 @@ void RecorderWindow::setCameras(CameraList list, CameraOpener open)
 {
     m_listCameras = std::move(list);
     m_openCamera = std::move(open);
+    // With cameras to choose among, the picture takes the keyboard's focus
+    // too, so the menu key or Shift+F10 opens the same menu.
+    if (m_listCameras && m_listCameras().size() > 1) {
+        m_preview->setFocusPolicy(Qt::TabFocus);
+        m_preview->setAccessibleDescription(QStringLiteral("按菜单键选择摄像头"));
+    }
 }
 
 std::unique_ptr<QMenu> RecorderWindow::cameraMenu()
@@ -434,10 +440,8 @@ void RecorderWindow::openPhotoFolder()
         m_warn(this, ready.message());
         return;
     }
-    if (!common::openWithDefaultHandler(m_files.photos.folder()))
-        m_warn(this,
-            QStringLiteral("无法打开照片文件夹：\n%1")
-                .arg(QDir::toNativeSeparators(m_files.photos.folder())));
+    if (const common::Outcome opened = common::openWithDefaultHandler(m_files.photos.folder()); !opened)
+        m_warn(this, QStringLiteral("无法打开照片文件夹：\n%1").arg(opened.message()));
 }
 
 void RecorderWindow::openVideo()
@@ -445,8 +449,8 @@ void RecorderWindow::openVideo()
     const QString shown = QDir::toNativeSeparators(m_files.videoPath);
     if (!QFileInfo::exists(m_files.videoPath))
         m_warn(this, QStringLiteral("还没有录像文件：\n%1").arg(shown));
-    else if (!common::openWithDefaultHandler(m_files.videoPath))
-        m_warn(this, QStringLiteral("无法打开录像文件：\n%1").arg(shown));
+    else if (const common::Outcome opened = common::openWithDefaultHandler(m_files.videoPath); !opened)
+        m_warn(this, QStringLiteral("无法打开录像文件：\n%1").arg(opened.message()));
 }
 
 void RecorderWindow::showAbout()

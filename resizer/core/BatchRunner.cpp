@@ -2,7 +2,6 @@
 
 #include "resizer/core/PictureDecoder.h"
 #include "resizer/core/ScaleByRows.h"
-#include "resizer/core/ScalePicture.h"
 #include "resizer/core/TargetName.h"
 
 #include "common/FileNames.h"
@@ -176,55 +175,31 @@ bool BatchRunner::convertOne(qsizetype index, Decoded decoded, int &done, RunEnd
     const QString &target = m_targets.at(index);
     if (target != targetPathFor(source, m_scaleFactor, extensionFor(m_output.format), m_output.folder))
         emit targetRenamed(source, target);
-    if (decoded.rows)
-        return convertByRows(index, *decoded.rows, done, stop);
-    QImage SourcePict = std::move(decoded.picture);
-    emit fileStarted(source, target);
-
-    auto started = Clock::now();
-    QImage TargetPict;
-    const bool drawn = ScalePicture(SourcePict, m_scaleFactor, TargetPict, m_cancelRequested);
-    m_times.scale += Clock::now() - started;
-    SourcePict = QImage(); // the source is the biggest thing held; let it go before writing
-    if (!drawn) {
-        if (m_abandoned) {
-            stop = RunEnd::Abandoned;
-        } else if (m_cancelRequested) {
-            stop = RunEnd::Cancelled;
-        } else {
-            // Not the user's doing (the scaled picture found no memory): a
-            // failure like any other, or a script would be told all went well.
-            emit fileFailed(source, QStringLiteral("内存不足,无法缩放"));
-            stop = RunEnd::Failed;
-        }
-        return false;
+    if (decoded.rows) {
+        const ScaleByRows::Reopen reopen
+            = [&source](std::unique_ptr<RowSource> &again) { return RowSource::open(source, again); };
+        return convertByRows(index, *decoded.rows, reopen, done, stop);
     }
-
-    // Counted before the write: the counter says how many were scaled, and
-    // a write that then fails ends the run with its own message.
-    emit fileCounted(++done);
-    if (m_abandoned) {
-        stop = RunEnd::Abandoned;
-        return false;
-    }
-
-    started = Clock::now();
-    const common::Outcome written = writePicture(TargetPict, target, m_output.format, m_output.quality);
-    m_times.write += Clock::now() - started;
-    if (!written) {
-        emit fileFailed(target, written.message());
+    if (!(m_scaleFactor > 0.0f)) {
+        // Not the user's doing: a failure like any other, or a script would
+        // be told all went well.
+        emit fileFailed(source, QStringLiteral("内存不足,无法缩放"));
         stop = RunEnd::Failed;
         return false;
     }
-    emit pairConverted(source, target);
-    return true;
+    // The decoded picture is read row by row like a file, and the target
+    // written as it is made: no scaled copy is held.
+    const std::unique_ptr<RowSource> sourceRows
+        = RowSource::fromPicture(std::move(decoded.picture)); // SourcePict
+    return convertByRows(index, *sourceRows, {}, done, stop);
 }
 
 } // namespace resizer
 
 namespace resizer {
 
-bool BatchRunner::convertByRows(qsizetype index, RowSource &rows, int &done, RunEnd &stop)
+bool BatchRunner::convertByRows(
+    qsizetype index, RowSource &rows, const ScaleByRows::Reopen &reopen, int &done, RunEnd &stop)
 {
     const QString &source = m_batchFiles.at(index);
     const QString &target = m_targets.at(index);
@@ -233,7 +208,7 @@ bool BatchRunner::convertByRows(qsizetype index, RowSource &rows, int &done, Run
     common::Outcome reason = common::Outcome::success();
     const auto started = Clock::now();
     const ScaleByRows::End end
-        = ScaleByRows::run(rows, m_scaleFactor, *writer, target, m_cancelRequested, reason);
+        = ScaleByRows::run(rows, reopen, m_scaleFactor, *writer, target, m_cancelRequested, reason);
     m_times.scale += Clock::now() - started;
     if (end == ScaleByRows::End::Cancelled) {
         stop = m_abandoned ? RunEnd::Abandoned : RunEnd::Cancelled;
@@ -249,7 +224,10 @@ bool BatchRunner::convertByRows(qsizetype index, RowSource &rows, int &done, Run
         stop = RunEnd::Abandoned;
         return false;
     }
-    if (const common::Outcome written = writer->finish(); !written) {
+    const auto finishing = Clock::now();
+    const common::Outcome written = writer->finish();
+    m_times.write += Clock::now() - finishing;
+    if (!written) {
         emit fileFailed(target, written.message());
         stop = RunEnd::Failed;
         return false;

@@ -3,6 +3,7 @@
 #include "resizer/core/PictureDecoder.h"
 #include "resizer/core/RowSource.h"
 #include "resizer/core/RowWriter.h"
+#include "resizer/core/ScaleByRows.h"
 
 #include <QObject>
 #include <QStringList>
@@ -41,7 +42,9 @@ public:
     Q_ENUM(RunEnd)
 
     // Where the time of a run went, for the benchmark. Decoding runs ahead
-    // on other threads; `decode` is the time spent waiting for it.
+    // on other threads; `decode` is the time spent waiting for it. Scaling
+    // and writing go together row by row (`scale`); `write` is putting the
+    // finished file in place.
     struct StageTimes {
         std::chrono::nanoseconds decode {};
         std::chrono::nanoseconds scale {};
@@ -97,7 +100,8 @@ private:
 
     void planTargets();
     bool convertOne(qsizetype index, Decoded decoded, int &done, RunEnd &stop);
-    bool convertByRows(qsizetype index, RowSource &rows, int &done, RunEnd &stop);
+    bool convertByRows(
+        qsizetype index, RowSource &rows, const ScaleByRows::Reopen &reopen, int &done, RunEnd &stop);
 
     QStringList m_batchFiles;
     float m_scaleFactor;

@@ -71,9 +71,9 @@ QByteArray BitmapWriter::encode(const QImage &source)
     return bytes;
 }
 
-common::Outcome BitmapWriter::WriteTargetBitmap(const QImage &TargetPict, const QString &path)
+common::Outcome BitmapWriter::writeTargetBitmap(const QImage &target, const QString &path)
 {
-    return writePicture(TargetPict, path, OutputFormat::Bmp, 0);
+    return writePicture(target, path, OutputFormat::Bmp, 0);
 }
 
 } // namespace resizer

@@ -13,7 +13,8 @@ namespace resizer {
 class BitmapWriter {
 public:
     // A failure names the reason in the user's language.
-    static common::Outcome WriteTargetBitmap(const QImage &TargetPict, const QString &path);
+    // WriteTargetBitmap
+    static common::Outcome writeTargetBitmap(const QImage &target, const QString &path);
 
     // The complete file content, for callers that want the bytes themselves.
     static QByteArray encode(const QImage &picture);

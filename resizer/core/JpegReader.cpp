@@ -1,5 +1,6 @@
 #include "resizer/core/JpegReader.h"
 
+#include "common/LibraryFailure.h"
 #include "common/SystemError.h"
 
 #include "resizer/core/Orientation.h"
@@ -118,43 +119,15 @@ constexpr long kMaxLibraryMemory = 1024L << 20;
 
 // Why a decode ended, in the user's language; the library's own words go
 // to standard error, where they help whoever looks into a damaged file.
-QString jpegReason(int code)
-{
-    switch (code) {
-    case JWRN_JPEG_EOF:
-    case JWRN_HIT_MARKER:
-    case JERR_INPUT_EOF:
-    case JERR_NO_IMAGE:
-    case JERR_SOF_NO_SOS:
-        return QStringLiteral("图片文件不完整");
-    case JERR_INPUT_EMPTY:
-        return QStringLiteral("图片文件是空的");
-    case JERR_NO_SOI:
-        return QStringLiteral("这不是 JPEG 图片");
-    case JERR_BAD_PRECISION:
-    case JERR_ARITH_NOTIMPL:
-    case JERR_NOT_COMPILED:
-    case JERR_NOTIMPL:
-    case JERR_SOF_UNSUPPORTED:
-    case JERR_BAD_J_COLORSPACE:
-    case JERR_EMPTY_IMAGE:
-        return QStringLiteral("不支持这种 JPEG 格式");
-    case JERR_IMAGE_TOO_BIG:
-    case JERR_WIDTH_OVERFLOW:
-        return QStringLiteral("图片尺寸太大");
-    case JERR_OUT_OF_MEMORY:
-        return QStringLiteral("内存不足");
-    case kTooManyScans:
-        return QStringLiteral("JPEG 文件的扫描次数过多");
-    default:
-        return QStringLiteral("图片数据已损坏");
-    }
-}
-
 common::Outcome jpegFailure(const ErrorManager &errors)
 {
-    const QString reason = jpegReason(errors.code);
-    std::fprintf(stderr, "%s (libjpeg: %s)\n", reason.toLocal8Bit().constData(), errors.message);
+    QString reason;
+    if (errors.code == kTooManyScans) {
+        reason = QStringLiteral("JPEG 文件的扫描次数过多");
+        std::fprintf(stderr, "%s (%s)\n", reason.toLocal8Bit().constData(), errors.message);
+    } else {
+        reason = common::jpegFailureReason(errors.code, QString::fromLocal8Bit(errors.message));
+    }
     return common::Outcome::failure(QStringLiteral("JPEG 图片无法读取(%1)").arg(reason));
 }
 

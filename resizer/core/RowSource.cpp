@@ -7,12 +7,48 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace resizer {
 
 common::Outcome RowSource::skipRow()
 {
     m_scratch.resize(size_t(m_storedSize.width()) * 3);
     return readRow(m_scratch.data());
+}
+
+namespace {
+
+class PictureRowSource : public RowSource {
+public:
+    explicit PictureRowSource(QImage picture)
+        : m_picture(picture.format() == QImage::Format_BGR888
+                ? std::move(picture)
+                : picture.convertToFormat(QImage::Format_BGR888))
+    {
+        m_storedSize = m_picture.size();
+    }
+    common::Outcome readRow(uchar *row) override
+    {
+        std::memcpy(row, m_picture.constScanLine(m_next++), size_t(m_picture.width()) * 3);
+        return common::Outcome::success();
+    }
+    common::Outcome skipRow() override
+    {
+        ++m_next;
+        return common::Outcome::success();
+    }
+
+private:
+    QImage m_picture;
+    int m_next = 0;
+};
+
+} // namespace
+
+std::unique_ptr<RowSource> RowSource::fromPicture(QImage picture)
+{
+    return std::make_unique<PictureRowSource>(std::move(picture));
 }
 
 common::Outcome RowSource::open(const QString &path, std::unique_ptr<RowSource> &source)

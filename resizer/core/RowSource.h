@@ -2,6 +2,7 @@
 
 #include "common/Outcome.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
     // Reads the header only. Success with `source` left empty means the
     // file is of a kind that is read whole instead.
     static common::Outcome open(const QString &path, std::unique_ptr<RowSource> &source);
+
+    // A picture already in memory (24-bit, upright), read the same way.
+    static std::unique_ptr<RowSource> fromPicture(QImage picture);
 
     // The size as stored, and how it must be turned to be seen upright (1
     // to 8, as a JPEG's Exif block numbers it; 1 for bitmaps).

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -53,8 +54,8 @@ protected:
         // a small picture, and a converted picture can be made again.
         m_file
             = std::make_unique<common::ReplacingFile>(path, common::ReplacingFile::Durability::LeaveToSystem);
-        if (!m_file->open())
-            return cannotWrite(m_file->errorString());
+        if (common::Outcome opened = m_file->open(); !opened)
+            return opened;
         return common::Outcome::success();
     }
 
@@ -65,20 +66,29 @@ protected:
         const QStorageInfo disk(QFileInfo(m_path).absolutePath());
         if (disk.isValid() && disk.bytesAvailable() < m_expectedBytes)
             return cannotWrite(QStringLiteral("磁盘空间不足"));
-        return cannotWrite(m_file->errorString());
+        return m_lastFailure ? *m_lastFailure : cannotWrite(QStringLiteral("写入文件时出错"));
     }
 
-    bool put(const void *data, qint64 bytes) { return m_file->write(static_cast<const char *>(data), bytes); }
+    bool put(const void *data, qint64 bytes)
+    {
+        common::Outcome written = m_file->write(static_cast<const char *>(data), bytes);
+        if (!written)
+            m_lastFailure = written;
+        return written.ok();
+    }
 
     common::Outcome commitFile()
     {
-        if (!m_file->commit())
+        if (common::Outcome committed = m_file->commit(); !committed) {
+            m_lastFailure = committed;
             return writeFailed();
+        }
         m_file.reset();
         return common::Outcome::success();
     }
 
     std::unique_ptr<common::ReplacingFile> m_file;
+    std::optional<common::Outcome> m_lastFailure; // names the file and the reason
     QString m_path;
     qint64 m_expectedBytes = 0;
 };
@@ -149,8 +159,11 @@ private:
         // rows from the bottom [height - m_rowsDone, height - m_rowsDone + m_inSlice).
         const qint64 firstFileRow = m_size.height() - m_rowsDone;
         const qint64 from = (m_sliceRows - m_inSlice) * m_stride;
-        if (!m_file->seek(kHeaderBytes + firstFileRow * m_stride)
-            || !put(m_slice.data() + from, m_inSlice * m_stride))
+        if (common::Outcome moved = m_file->seek(kHeaderBytes + firstFileRow * m_stride); !moved) {
+            m_lastFailure = moved;
+            return writeFailed();
+        }
+        if (!put(m_slice.data() + from, m_inSlice * m_stride))
             return writeFailed();
         m_inSlice = 0;
         return common::Outcome::success();

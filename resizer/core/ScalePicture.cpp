@@ -42,21 +42,20 @@ std::vector<int> indexMap(int targetLength, int sourceLength, float scaleFactor)
 
 } // namespace
 
-bool ScalePicture(const QImage &SourcePict, float scaleFactor, QImage &TargetPict,
+bool scalePicture(const QImage &source, float scaleFactor, QImage &target,
     const std::atomic<bool> &cancelRequested, const std::function<void()> &afterColumn)
 {
-    if (SourcePict.isNull() || !(scaleFactor > 0.0f))
+    if (source.isNull() || !(scaleFactor > 0.0f))
         return false;
-    const QImage src = SourcePict.format() == QImage::Format_BGR888
-        ? SourcePict
-        : SourcePict.convertToFormat(QImage::Format_BGR888);
+    const QImage src
+        = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
     const QSize size = targetSizeFor(src.size(), scaleFactor);
-    TargetPict = newPicture(size, QImage::Format_BGR888);
-    if (TargetPict.isNull())
+    target = newPicture(size, QImage::Format_BGR888);
+    if (target.isNull())
         return false;
     // The whole buffer, row padding included, so the bitmap writer never
     // copies stray memory into a file.
-    std::memset(TargetPict.bits(), 0xFF, static_cast<size_t>(TargetPict.sizeInBytes()));
+    std::memset(target.bits(), 0xFF, static_cast<size_t>(target.sizeInBytes()));
 
     const std::vector<int> columns = indexMap(size.width(), src.width(), scaleFactor);
     const std::vector<int> rows = indexMap(size.height(), src.height(), scaleFactor);
@@ -69,7 +68,7 @@ bool ScalePicture(const QImage &SourcePict, float scaleFactor, QImage &TargetPic
     to.reserve(rows.size());
     for (int j = 0; j < size.height(); ++j) {
         from.push_back(src.constScanLine(rows[static_cast<size_t>(j)]));
-        to.push_back(TargetPict.scanLine(j));
+        to.push_back(target.scanLine(j));
     }
 
     const size_t rowCount = from.size();

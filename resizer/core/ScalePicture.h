@@ -23,14 +23,20 @@ QSize targetSizeFor(QSize sourcePixels, float scaleFactor);
 // source, and they repeat its edge instead of staying blank.
 int sourceIndexFor(int index, float scaleFactor, int sourceLength);
 
-// Nearest-neighbour resampling of `SourcePict` into a new `TargetPict`
+// ScalePicture: nearest-neighbour resampling of the work picture `source`
+// (SourcePict) into a new `target` (TargetPict)
 // (24-bit), one pixel column at a time; every target pixel comes from the
 // source, and columns not reached before a cancel stay white. After every column
 // `afterColumn` runs (when given) and then `cancelRequested` is read: when it
 // is set the routine stops there and returns false, so with it already set
 // exactly one column is drawn. Returns true when the whole target was drawn; false on
 // cancel or when the source is empty.
-bool ScalePicture(const QImage &SourcePict, float scaleFactor, QImage &TargetPict,
+//
+// This whole-picture form defines the result; batches scale row by row into
+// the file instead (ScaleByRows, held to give the same pixels), so that no
+// scaled copy is kept in memory, and a cancel takes effect after the row in
+// progress.
+bool scalePicture(const QImage &source, float scaleFactor, QImage &target,
     const std::atomic<bool> &cancelRequested, const std::function<void()> &afterColumn = {});
 
 } // namespace resizer

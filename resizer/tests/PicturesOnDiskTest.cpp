@@ -29,7 +29,7 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
 {
     // Width 5 gives 15 bytes of pixels per row and one byte of padding.
     const QImage picture = test::patterned(5, 3);
-    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(picture, path("a.bmp")).ok());
+    ASSERT_TRUE(BitmapWriter::writeTargetBitmap(picture, path("a.bmp")).ok());
     const QByteArray bytes = test::readBytes(path("a.bmp"));
     ASSERT_EQ(bytes.size(), 54 + 16 * 3);
     const auto *h = reinterpret_cast<const uchar *>(bytes.constData());
@@ -51,7 +51,7 @@ TEST_F(PicturesOnDisk, BitmapIsUncompressed24BitAndReadsBackExactly)
 TEST_F(PicturesOnDisk, WritingReplacesAnExistingFile)
 {
     test::writeBytes(path("a.bmp"), "old");
-    ASSERT_TRUE(BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp")).ok());
+    ASSERT_TRUE(BitmapWriter::writeTargetBitmap(test::patterned(2, 2), path("a.bmp")).ok());
     EXPECT_EQ(QImage(path("a.bmp")).size(), QSize(2, 2));
 }
 
@@ -59,7 +59,7 @@ TEST_F(PicturesOnDisk, ReadOnlyTargetIsLeftAloneWithReason)
 {
     test::writeBytes(path("a.bmp"), "old");
     ASSERT_TRUE(QFile::setPermissions(path("a.bmp"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    const common::Outcome written = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"));
+    const common::Outcome written = BitmapWriter::writeTargetBitmap(test::patterned(2, 2), path("a.bmp"));
     EXPECT_FALSE(written.ok());
     EXPECT_TRUE(written.message().contains(QStringLiteral("只读"))) << written.message().toStdString();
     EXPECT_EQ(test::readBytes(path("a.bmp")), QByteArray("old"));
@@ -69,9 +69,9 @@ TEST_F(PicturesOnDisk, ReadOnlyTargetIsLeftAloneWithReason)
 TEST_F(PicturesOnDisk, WriteIntoMissingFolderFailsWithReason)
 {
     const common::Outcome written
-        = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("missing/a.bmp"));
+        = BitmapWriter::writeTargetBitmap(test::patterned(2, 2), path("missing/a.bmp"));
     EXPECT_FALSE(written.ok());
-    EXPECT_TRUE(written.message().startsWith(QStringLiteral("无法写入目标文件")))
+    EXPECT_TRUE(written.message().startsWith(QStringLiteral("无法写入文件“%1”：").arg(path("missing/a.bmp"))))
         << written.message().toStdString();
     EXPECT_FALSE(QFile::exists(path("missing/a.bmp")));
 }
@@ -81,7 +81,7 @@ TEST_F(PicturesOnDisk, FailedRenameLeavesTheTargetAndNoTemporaryFile)
     // A folder where the bitmap should go: the rename fails after the whole
     // picture was written to the temporary file.
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("a.bmp/inner"));
-    const common::Outcome written = BitmapWriter::WriteTargetBitmap(test::patterned(2, 2), path("a.bmp"));
+    const common::Outcome written = BitmapWriter::writeTargetBitmap(test::patterned(2, 2), path("a.bmp"));
     EXPECT_FALSE(written.ok());
     EXPECT_FALSE(written.message().isEmpty());
     EXPECT_TRUE(QFileInfo(path("a.bmp/inner")).isDir());

@@ -10,7 +10,7 @@ namespace {
 bool scale(const QImage &source, float s, QImage &target)
 {
     std::atomic<bool> cancel {false};
-    return ScalePicture(source, s, target, cancel);
+    return scalePicture(source, s, target, cancel);
 }
 
 TEST(ScalePicture, HalfTakesEveryOtherPixel)
@@ -89,7 +89,7 @@ TEST(ScalePicture, CancelSetBeforehandDrawsExactlyOneColumn)
     std::atomic<bool> cancel {true};
     int columns = 0;
     QImage target;
-    EXPECT_FALSE(ScalePicture(source, 0.5f, target, cancel, [&] { ++columns; }));
+    EXPECT_FALSE(scalePicture(source, 0.5f, target, cancel, [&] { ++columns; }));
     EXPECT_EQ(columns, 1);
     ASSERT_EQ(target.size(), QSize(5, 2));
     for (int j = 0; j < 2; ++j) {
@@ -104,7 +104,7 @@ TEST(ScalePicture, CancelDuringRunStopsAfterThatColumn)
     std::atomic<bool> cancel {false};
     int columns = 0;
     QImage target;
-    EXPECT_FALSE(ScalePicture(source, 1.0f / 2, target, cancel, [&] {
+    EXPECT_FALSE(scalePicture(source, 1.0f / 2, target, cancel, [&] {
         if (++columns == 3)
             cancel = true;
     }));

@@ -87,12 +87,12 @@ TEST_P(ScaleByRowsTest, GivesTheSamePixelsAsScalingTheUprightPicture)
     PictureSink sink;
     std::atomic<bool> cancel {false};
     common::Outcome reason = common::Outcome::success();
-    ASSERT_EQ(
-        ScaleByRows::run(rows, GetParam().scale, sink, QString(), cancel, reason), ScaleByRows::End::Drawn)
+    ASSERT_EQ(ScaleByRows::run(rows, {}, GetParam().scale, sink, QString(), cancel, reason),
+        ScaleByRows::End::Drawn)
         << reason.message().toStdString();
 
     QImage expected;
-    ASSERT_TRUE(ScalePicture(
+    ASSERT_TRUE(scalePicture(
         orientation::turned(stored, GetParam().orientation), GetParam().scale, expected, cancel));
     EXPECT_EQ(sink.picture(), expected);
     if (GetParam().scale < 1.0f) {
@@ -112,13 +112,61 @@ INSTANTIATE_TEST_SUITE_P(Orientations, ScaleByRowsTest, ::testing::ValuesIn([] {
             + std::to_string(int(info.param.scale * 100));
     });
 
+// Turned pictures whose kept pixels pass the budget are made in bands, the
+// file read once per band; the pixels stay the same.
+TEST(ScaleByRows, TurnedPictureOverTheBudgetIsMadeInBandsOfRows)
+{
+    const QImage stored = test::patterned(41, 29);
+    for (const int orientation : {3, 6, 8}) {
+        PictureRows rows(stored, orientation);
+        int reopened = 0;
+        const ScaleByRows::Reopen reopen = [&](std::unique_ptr<RowSource> &again) {
+            ++reopened;
+            again = std::make_unique<PictureRows>(stored, orientation);
+            return common::Outcome::success();
+        };
+        PictureSink sink;
+        std::atomic<bool> cancel {false};
+        common::Outcome reason = common::Outcome::success();
+        ASSERT_EQ(ScaleByRows::run(rows, reopen, 1.5f, sink, QString(), cancel, reason, 41 * 3 * 4),
+            ScaleByRows::End::Drawn)
+            << reason.message().toStdString();
+        QImage expected;
+        ASSERT_TRUE(scalePicture(orientation::turned(stored, orientation), 1.5f, expected, cancel));
+        EXPECT_EQ(sink.picture(), expected) << "orientation " << orientation;
+        EXPECT_GE(reopened, 3) << "orientation " << orientation;
+    }
+}
+
+// A bitmap can claim two billion pixels a row; enlarged, no format holds
+// that side, and nothing is read or begun.
+TEST(ScaleByRows, TargetSideNoFormatHoldsIsRefusedBeforeAnyRow)
+{
+    class WideRows : public RowSource {
+    public:
+        WideRows() { m_storedSize = QSize(2000000000, 1); }
+        common::Outcome readRow(uchar *) override
+        {
+            ADD_FAILURE() << "no row should be read";
+            return common::Outcome::success();
+        }
+    } rows;
+    PictureSink sink;
+    std::atomic<bool> cancel {false};
+    common::Outcome reason = common::Outcome::success();
+    EXPECT_EQ(ScaleByRows::run(rows, {}, 1.5f, sink, QString(), cancel, reason), ScaleByRows::End::Failed);
+    EXPECT_TRUE(reason.message().contains(QStringLiteral("太大"))) << reason.message().toStdString();
+    EXPECT_EQ(sink.rowsWritten(), 0);
+    EXPECT_TRUE(sink.picture().isNull()) << "the writer is not begun";
+}
+
 TEST(ScaleByRows, CancelStopsAfterTheRowInProgress)
 {
     PictureRows rows(test::patterned(20, 20), 1);
     PictureSink sink;
     std::atomic<bool> cancel {true};
     common::Outcome reason = common::Outcome::success();
-    EXPECT_EQ(ScaleByRows::run(rows, 0.5f, sink, QString(), cancel, reason), ScaleByRows::End::Cancelled);
+    EXPECT_EQ(ScaleByRows::run(rows, {}, 0.5f, sink, QString(), cancel, reason), ScaleByRows::End::Cancelled);
     EXPECT_EQ(sink.rowsWritten(), 1);
 }
 

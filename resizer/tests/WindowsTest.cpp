@@ -79,7 +79,7 @@ TEST_F(WindowsTest, BatchOfThreeShowsProgressAndThenPagesThroughPairs)
         seen << text(progress, "Label1");
         progress->setFolderOpener([&](const QString &folder) {
             openedFolder = folder;
-            return true;
+            return common::Outcome::success();
         });
         QObject::connect(progress, &ProgressWindow::runEnded, progress, [&, progress] {
             seen << text(progress, "Label1") << text(progress, "Frame1") << text(progress, "lblReFiles")
@@ -390,7 +390,14 @@ TEST_F(AccessibleWindowTest, TabReachesEveryControlAndReturnOrSpacePressesIt)
     }
     EXPECT_EQ(reached, QStringList(std::begin(kOperable), std::end(kOperable)));
 
-    control("Updown(1)")->setFocus(Qt::TabFocusReason);
+    // Pressed where Tab brought the focus.
+    auto tabTo = [&](const char *name) {
+        control("commSelect")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 12 && QApplication::focusWidget() != control(name); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == control(name);
+    };
+    ASSERT_TRUE(tabTo("Updown(1)"));
     QTest::keyClick(control("Updown(1)"), Qt::Key_Return);
     testing_support::waitFor([&] { return m_window.convertedPairs().shown() == 0; }, 2000);
     EXPECT_EQ(m_window.convertedPairs().shown(), 0);
@@ -400,10 +407,10 @@ TEST_F(AccessibleWindowTest, TabReachesEveryControlAndReturnOrSpacePressesIt)
     QStringList opened;
     m_window.setFolderOpener([&](const QString &folder) {
         opened << folder;
-        return true;
+        return common::Outcome::success();
     });
     QWidget *label = control("Label2");
-    label->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tabTo("Label2"));
     QTest::keyClick(label, Qt::Key_Space);
     QTest::keyClick(label, Qt::Key_Return);
     testing_support::waitFor([&] { return opened.size() == 2; }, 2000);

@@ -1,6 +1,7 @@
 #include "resizer/ui/AboutWindow.h"
 
 #include "common/Desktop.h"
+#include "common/MessageBoxes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +20,10 @@ QLabel *linkLabel(const QString &caption, const QString &address, QWidget *paren
         = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), caption), parent);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     label->setCursor(Qt::PointingHandCursor);
-    QObject::connect(label, &QLabel::linkActivated, [](const QString &link) { common::openAddress(link); });
+    QObject::connect(label, &QLabel::linkActivated, label, [label](const QString &link) {
+        if (const common::Outcome opened = common::openAddress(link); !opened)
+            common::showWarning(label->window(), opened.message());
+    });
     return label;
 }
 

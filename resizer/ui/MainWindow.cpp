@@ -106,7 +106,7 @@ void showIn(QLabel *display, const QImage &picture)
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
-    , m_openFolder([](const QString &folder) { return bool(common::openWithDefaultHandler(folder)); })
+    , m_openFolder([](const QString &folder) { return common::openWithDefaultHandler(folder); })
 {
     buildControls();
 
@@ -327,8 +327,10 @@ void MainWindow::openShownFolder()
     if (!shown)
         return;
     const QString folder = QFileInfo(m_convertedPairs.at(*shown).sourcePath).absolutePath();
-    if (m_openFolder && !m_openFolder(folder))
-        common::showWarning(this, QStringLiteral("无法打开文件夹“%1”:没有可用的文件管理器").arg(folder));
+    if (!m_openFolder)
+        return;
+    if (const common::Outcome opened = m_openFolder(folder); !opened)
+        common::showWarning(this, opened.message());
 }
 
 void MainWindow::showAbout()

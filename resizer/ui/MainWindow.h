@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include "resizer/core/PairHistory.h"
 
 #include <QStringList>
@@ -43,9 +45,12 @@ public:
     void page(int step);
 
     // What a click on the paging caption does with the folder of the picture
-    // on show (by default: opens it in the file manager). False: it could
-    // not be opened.
-    void setFolderOpener(std::function<bool(const QString &)> opener) { m_openFolder = std::move(opener); }
+    // on show (by default: opens it in the file manager); a failure is shown
+    // with its reason.
+    void setFolderOpener(std::function<common::Outcome(const QString &)> opener)
+    {
+        m_openFolder = std::move(opener);
+    }
 
     QLabel *sourcePreview() const;
     QLabel *targetPreview() const;
@@ -75,7 +80,7 @@ private:
     // with spaces stays whole.
     QStringList m_selectedFiles;
     PairHistory m_convertedPairs;
-    std::function<bool(const QString &)> m_openFolder;
+    std::function<common::Outcome(const QString &)> m_openFolder;
     // The pictures' own sizes for the captions; the previews may show
     // reduced copies.
     QSize m_sourceSize;

@@ -53,7 +53,7 @@ ProgressWindow::ProgressWindow(
     , m_batchFiles(std::move(batchFiles))
     , m_scaleFactor(scaleFactor)
     , m_convertedPairs(convertedPairs)
-    , m_openFolder([](const QString &folder) { return bool(common::openWithDefaultHandler(folder)); })
+    , m_openFolder([](const QString &folder) { return common::openWithDefaultHandler(folder); })
 {
     buildControls();
 }
@@ -174,8 +174,8 @@ void ProgressWindow::onFinished(BatchRunner::RunEnd outcome)
         m_runFrame->setTitle(QStringLiteral("缩放完成"));
         if (!m_lastTarget.isEmpty() && m_openFolder) {
             const QString folder = QFileInfo(m_lastTarget).absolutePath();
-            if (!m_openFolder(folder))
-                m_statusLabel->setText(QStringLiteral("无法打开文件夹“%1”:没有可用的文件管理器").arg(folder));
+            if (const common::Outcome opened = m_openFolder(folder); !opened)
+                m_statusLabel->setText(opened.message());
         }
         break;
     case BatchRunner::RunEnd::Failed:

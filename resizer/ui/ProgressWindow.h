@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Outcome.h"
+
 #include "resizer/core/BatchRunner.h"
 
 #include <QDialog>
@@ -35,7 +37,10 @@ public:
 
     // What the window does with the folder of the converted files once the
     // batch completes (by default: opens it in the file manager).
-    void setFolderOpener(std::function<bool(const QString &)> opener) { m_openFolder = std::move(opener); }
+    void setFolderOpener(std::function<common::Outcome(const QString &)> opener)
+    {
+        m_openFolder = std::move(opener);
+    }
 
     // The file that ended the run and why, when it failed; empty otherwise.
     QString failedFile() const { return m_failedFile; }
@@ -65,7 +70,7 @@ private:
     QStringList m_batchFiles;
     float m_scaleFactor;
     PairHistory &m_convertedPairs;
-    std::function<bool(const QString &)> m_openFolder;
+    std::function<common::Outcome(const QString &)> m_openFolder;
     // Both delete themselves once the worker has finished.
     QPointer<BatchRunner> m_runner;
     QPointer<QThread> m_thread;

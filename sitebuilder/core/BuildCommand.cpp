@@ -16,7 +16,9 @@ common::Outcome buildSite(const QString &projectPath, const QString &programFold
     const QString root = catalogRoot(programFolder);
     const TemplateCatalog catalog = fillCatalog(root, CatalogPictures::Skip);
     SiteProject project;
-    if (common::Outcome loaded = loadProject(projectPath, catalog, project, warnings); !loaded)
+    // The documents stay in the file until their page is written.
+    ProjectPages documents;
+    if (common::Outcome loaded = loadProject(projectPath, catalog, project, warnings, &documents); !loaded)
         return loaded;
     if (project.templateFolder.isEmpty()) {
         const QString name
@@ -26,7 +28,8 @@ common::Outcome buildSite(const QString &projectPath, const QString &programFold
     }
     // The build report's lines are warnings: the site was written.
     QStringList report;
-    common::Outcome generated = generateSite(project, report);
+    common::Outcome generated = generateSite(
+        project, report, [&documents](qsizetype position) { return documents.document(position); });
     warnings.append(report);
     return generated;
 }

@@ -75,10 +75,7 @@ common::Outcome readProfileFile(const QString &path, ProfileDocument &document)
 
 common::Outcome writeProfileFile(const QString &path, const ProfileDocument &document)
 {
-    QString error;
-    if (!common::writeFileAtomically(path, document.toBytes(), &error))
-        return common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error));
-    return common::Outcome::success();
+    return common::writeFileAtomically(path, document.toBytes());
 }
 
 QString readProfileString(const QString &section, const QString &key, const QString &path, int bufferSize)

@@ -132,8 +132,24 @@ common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog,
     return loadProject(path, catalog, project, ignored);
 }
 
+qsizetype ProjectPages::size() const
+{
+    return m_sections.size();
+}
+
+QString ProjectPages::document(qsizetype position) const
+{
+    return decodeContent(m_file.value(m_sections.at(position), kContent));
+}
+
 common::Outcome loadProject(
     const QString &path, const TemplateCatalog &catalog, SiteProject &project, QStringList &warnings)
+{
+    return loadProject(path, catalog, project, warnings, nullptr);
+}
+
+common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project,
+    QStringList &warnings, ProjectPages *deferred)
 {
     if (!QFileInfo::exists(path))
         return common::Outcome::failure(QStringLiteral("找不到项目文件“%1”。").arg(path));
@@ -159,7 +175,9 @@ common::Outcome loadProject(
     if (project.pages.isEmpty())
         project.pages.append(SitePage {kHomePageName, {}});
     project.pages.resize(1);
-    project.pages[0].document = decodeContent(document.value(kHome, kContent));
+    QStringList sections {kHome};
+    if (!deferred)
+        project.pages[0].document = decodeContent(document.value(kHome, kContent));
 
     // A file this program wrote holds Page1 .. PageN. A section missing among
     // them (a hand-edited or damaged file) would make an empty page without
@@ -168,8 +186,9 @@ common::Outcome loadProject(
     const QList<qint64> present = pageNumbersPresent(document, stated);
     for (const qint64 k : present) {
         const QString section = pageSection(k);
-        project.pages.append(SitePage {
-            shortValue(document, section, kName), decodeContent(document.value(section, kContent))});
+        project.pages.append(SitePage {shortValue(document, section, kName),
+            deferred ? QString() : decodeContent(document.value(section, kContent))});
+        sections.append(section);
     }
     if (present.size() < stated)
         warnings.append(QStringLiteral("项目文件“%1”写明有 %2 个页面，但缺少小节 %3；已载入其余 %4 个页面。")
@@ -177,6 +196,10 @@ common::Outcome loadProject(
                             .arg(stated)
                             .arg(missingPages(present, stated))
                             .arg(present.size()));
+    if (deferred) {
+        deferred->m_file = std::move(document);
+        deferred->m_sections = std::move(sections);
+    }
     return common::Outcome::success();
 }
 

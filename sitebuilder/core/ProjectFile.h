@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/Outcome.h"
+#include "sitebuilder/core/ProfileDocument.h"
 #include "sitebuilder/core/SiteProject.h"
 
 namespace sitebuilder {
@@ -30,6 +31,27 @@ common::Outcome saveProject(const SiteProject &project, const QString &path);
 // be read or is no project file (it has no Data section).
 common::Outcome loadProject(
     const QString &path, const TemplateCatalog &catalog, SiteProject &project, QStringList &warnings);
+
+// The pages' documents of a loaded project file, decoded one at a time: a
+// build of a large project then holds the file and one page's text instead
+// of every page's text beside the file.
+class ProjectPages {
+public:
+    qsizetype size() const;
+    // The document of the page at a list position (0: the home page).
+    QString document(qsizetype position) const;
+
+private:
+    friend common::Outcome loadProject(
+        const QString &, const TemplateCatalog &, SiteProject &, QStringList &, ProjectPages *);
+    ProfileDocument m_file;
+    QStringList m_sections; // the section of each page, in list order
+};
+
+// As above; with deferred given, the pages get their names only and their
+// documents are read from deferred when needed.
+common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project,
+    QStringList &warnings, ProjectPages *deferred);
 common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
 
 } // namespace sitebuilder

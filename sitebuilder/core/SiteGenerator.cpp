@@ -222,6 +222,12 @@ common::Outcome generateSite(const SiteProject &project)
 
 common::Outcome generateSite(const SiteProject &project, QStringList &report)
 {
+    return generateSite(project, report, {});
+}
+
+common::Outcome generateSite(
+    const SiteProject &project, QStringList &report, const std::function<QString(qsizetype)> &documentOf)
+{
     report.clear();
     const QString destination = project.destination;
     if (destination.isEmpty() || !QDir::isAbsolutePath(destination))
@@ -273,20 +279,18 @@ common::Outcome generateSite(const SiteProject &project, QStringList &report)
                 rest.append(pageFileName(project.pages[j].name));
             return rest;
         };
-        QString content = bodyInnerHtml(page.document);
+        QString content = bodyInnerHtml(documentOf ? documentOf(i) : page.document);
         if (common::Outcome placed = localFiles.placeInSite(content); !placed)
             return stoppedAt(placed, written, notYet());
         checks.noteAddresses(content, file);
         const QString path = pagePath(destination, page.name);
-        QString error;
         // Generated files can be made again at any time, so they skip the
         // flush to disk that would make a site of hundreds of pages take
         // seconds.
-        if (!common::writeFileAtomically(
-                path, pages.page(page, content), &error, common::ReplacingFile::Durability::LeaveToSystem))
-            return stoppedAt(
-                common::Outcome::failure(QStringLiteral("无法写入文件“%1”：%2").arg(path, error)), written,
-                notYet());
+        if (common::Outcome saved = common::writeFileAtomically(
+                path, pages.page(page, content), common::ReplacingFile::Durability::LeaveToSystem);
+            !saved)
+            return stoppedAt(saved, written, notYet());
         written.append(file);
     }
     if (common::Outcome copied = copySupportFiles(supportFiles, support); !copied)

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include "common/Outcome.h"
 #include "sitebuilder/core/SiteProject.h"
 
@@ -21,5 +23,9 @@ namespace sitebuilder {
 // has (see SiteReport), one line each.
 common::Outcome generateSite(const SiteProject &project, QStringList &report);
 common::Outcome generateSite(const SiteProject &project);
+// As above, taking each page's document from documentOf (by list position)
+// instead of the project, one page at a time.
+common::Outcome generateSite(
+    const SiteProject &project, QStringList &report, const std::function<QString(qsizetype)> &documentOf);
 
 } // namespace sitebuilder

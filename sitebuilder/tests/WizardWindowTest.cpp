@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,42 @@ TEST_F(WizardWindowTest, APageWithScriptsSaysSoOverItsEditor)
     EXPECT_FALSE(note->isVisible());
 }
 
+// The page toolbar's picture buttons are reached with Tab and pressed with
+// Return, like any button.
+TEST_F(WizardWindowTest, TheToolbarButtonsWorkFromTheKeyboard)
+{
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    goTo(WizardStep::Pages);
+    // From the page list, Tab goes on to the formatting buttons above the
+    // editor, and the one reached shows the focus.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QWidget *bold = nullptr;
+    for (QToolBar *toolbar : m_window->findChildren<QToolBar *>())
+        bold = bold ? bold
+                    : toolbar->widgetForAction(m_window->pagesPanel()->toolbarAction(QStringLiteral("Bold")));
+    EXPECT_EQ(focused(), bold);
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("toolbarFocus"))->isVisible());
+    // The page buttons come before the list.
+    QWidget *add = nullptr;
+    for (QToolBar *toolbar : m_window->findChildren<QToolBar *>())
+        add = add ? add
+                  : toolbar->widgetForAction(m_window->pagesPanel()->toolbarAction(QStringLiteral("Add")));
+    ASSERT_NE(add, nullptr);
+    m_window->pagesPanel()->focusPageList();
+    for (int tab = 0; tab < 3 && focused() != add; ++tab)
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), add);
+    bool dialogShown = false;
+    m_modals.expect([&](QWidget *dialog) {
+        dialogShown = qobject_cast<AddPageDialog *>(dialog) != nullptr;
+        dialog->close();
+    });
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(m_window->step(), WizardStep::Pages);
+}
+
 TEST_F(WizardWindowTest, LoadsAProjectOnLeavingTheProjectPage)
 {
     SiteProject stored;
@@ -396,6 +433,19 @@ TEST_F(WizardWindowTest, AnEmptyCatalogRefusesTheTemplatePage)
     next();
     EXPECT_EQ(m_window->step(), WizardStep::Template);
     EXPECT_EQ(m_modals.messages(), QStringList {wizard_messages::kNoTemplate});
+}
+
+TEST_F(WizardWindowTest, WhatTheSiteWouldShowBrokenIsReportedAfterTheBuild)
+{
+    goTo(WizardStep::Pages);
+    m_window->pagesPanel()->setPages({SitePage {
+        kHomePageName, QStringLiteral("<body><a href=\"nowhere.htm\">x</a><img src=\"gone.png\"></body>")}});
+    goTo(WizardStep::Finish);
+    ASSERT_EQ(m_modals.messages().size(), 1);
+    const QString report = m_modals.messages().front();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("网站已经生成"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("nowhere.htm")));
+    EXPECT_TRUE(report.contains(QStringLiteral("gone.png")));
 }
 
 TEST_F(WizardWindowTest, CancelWritesNothing)

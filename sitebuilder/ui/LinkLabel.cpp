@@ -8,6 +8,7 @@
 
 #include "common/AppPaths.h"
 #include "common/Desktop.h"
+#include "common/MessageBoxes.h"
 
 namespace sitebuilder {
 
@@ -59,8 +60,10 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         return;
     emit clicked();
     const QString target = m_address.isEmpty() ? text() : m_address;
-    if (!target.isEmpty())
-        common::openAddress(target);
+    if (target.isEmpty())
+        return;
+    if (const common::Outcome opened = common::openAddress(target); !opened)
+        common::showWarning(window(), opened.message());
 }
 
 } // namespace sitebuilder

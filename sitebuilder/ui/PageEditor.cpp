@@ -17,6 +17,9 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "common/AtomicFile.h"
+#include "common/MessageBoxes.h"
+#include "common/SystemError.h"
 #include "sitebuilder/core/HtmlScan.h"
 
 namespace sitebuilder {
@@ -241,12 +244,22 @@ void PageEditor::setDocumentHtml(const QString &html, const QUrl &base)
     // reads it as UTF-8 whatever the page declares).
     if (!m_largeDocuments)
         m_largeDocuments = std::make_unique<QTemporaryDir>();
-    QFile file(m_largeDocuments->filePath(QStringLiteral("page.htm")));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("\xEF\xBB\xBF") == 3
-        && file.write(bytes) == bytes.size()) {
-        file.close();
-        load(QUrl::fromLocalFile(file.fileName()));
+    const QString path = m_largeDocuments->filePath(QStringLiteral("page.htm"));
+    const common::Outcome written = m_largeDocuments->isValid()
+        ? common::writeFileAtomically(
+            path, QByteArray("\xEF\xBB\xBF") + bytes, common::ReplacingFile::Durability::LeaveToSystem)
+        : common::Outcome::failure(QStringLiteral("无法创建临时文件夹：%1")
+                                       .arg(common::readableReason(m_largeDocuments->errorString())));
+    if (!written) {
+        // A folder that could not be made is tried again with the next page.
+        if (!m_largeDocuments->isValid())
+            m_largeDocuments.reset();
+        common::showWarning(this,
+            QStringLiteral("无法载入这个页面（超过 2 MB 的页面要先写入临时文件）：\n%1")
+                .arg(written.message()));
+        return;
     }
+    load(QUrl::fromLocalFile(path));
 }
 
 void PageEditor::execCommand(const QString &command, const QString &argument)

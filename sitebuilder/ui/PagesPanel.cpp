@@ -1,6 +1,7 @@
 #include "sitebuilder/ui/PagesPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -63,12 +64,15 @@ const FormatButton kFormatButtons[] = {
 };
 
 // The buttons show pictures only; a screen reader reads the tooltip's words
-// as the button's name.
-void nameForScreenReaders(QToolBar *toolbar, QAction *action)
+// as the button's name. Toolbars leave their buttons out of the Tab order;
+// these are the page's only way to format, so Tab reaches each of them.
+void makeReachable(QToolBar *toolbar, QAction *action)
 {
     action->setText(action->toolTip());
-    if (QWidget *button = toolbar->widgetForAction(action))
+    if (QWidget *button = toolbar->widgetForAction(action)) {
         button->setAccessibleName(action->toolTip());
+        button->setFocusPolicy(Qt::TabFocus);
+    }
 }
 
 const FormatButton *formatButton(const QString &key)
@@ -92,11 +96,15 @@ PagesPanel::PagesPanel(PageNameCounter &counter, QString programFolder, QWidget 
     border->setGeometry(common::pixelsFromUnits(layout::Shape1));
     border->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid %1; }").arg(kEditorBorder.name()));
 
+    // Created in the order Tab visits them: the page buttons, the list, the
+    // formatting buttons, the editor.
+    buildPageButtons();
     m_pageList = new QListWidget(this);
     m_pageList->setObjectName(QStringLiteral("lstMenu"));
     // No label stands in front of the list: a screen reader names it so.
     m_pageList->setAccessibleName(QStringLiteral("网页列表"));
     m_pageList->setGeometry(common::pixelsFromUnits(layout::lstMenu));
+    buildFormatButtons();
     m_editors = new QStackedWidget(this);
     m_editors->setObjectName(QStringLiteral("dhePage"));
     m_editors->setGeometry(common::pixelsFromUnits(layout::dhePage));
@@ -110,7 +118,23 @@ PagesPanel::PagesPanel(PageNameCounter &counter, QString programFolder, QWidget 
         m_editors->x(), m_editors->y(), m_editors->width(), m_scriptNote->sizeHint().height());
     m_scriptNote->hide();
     connect(m_editors, &QStackedWidget::currentChanged, this, &PagesPanel::showScriptNote);
-    buildToolbars();
+    // The toolbars' buttons draw no focus of their own: a dotted frame over
+    // the one that has it shows where Tab went.
+    m_focusMark = new QFrame(this);
+    m_focusMark->setObjectName(QStringLiteral("toolbarFocus"));
+    m_focusMark->setStyleSheet(
+        QStringLiteral("#toolbarFocus { border: 1px dotted white; background: transparent; }"));
+    m_focusMark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_focusMark->hide();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        const bool onToolbar
+            = now && (now->parentWidget() == m_pageButtons || now->parentWidget() == m_formatButtons);
+        if (onToolbar) {
+            m_focusMark->setGeometry(QRect(now->mapTo(this, QPoint(0, 0)), now->size()));
+            m_focusMark->raise();
+        }
+        m_focusMark->setVisible(onToolbar);
+    });
 
     connect(m_pageList, &QListWidget::currentRowChanged, this, [this](int row) {
         m_actions.value(QStringLiteral("Delete"))->setEnabled(row > 0);
@@ -126,7 +150,7 @@ PagesPanel::PagesPanel(PageNameCounter &counter, QString programFolder, QWidget 
     selectPage(0);
 }
 
-void PagesPanel::buildToolbars()
+void PagesPanel::buildPageButtons()
 {
     m_pageButtons = makeFormToolbar("tbrMenu", this);
     m_pageButtons->setGeometry(common::pixelsFromUnits(layout::tbrMenu));
@@ -140,9 +164,12 @@ void PagesPanel::buildToolbars()
     remove->setToolTip(QStringLiteral("删除这个网页"));
     m_actions.insert(QStringLiteral("Add"), add);
     m_actions.insert(QStringLiteral("Delete"), remove);
-    nameForScreenReaders(m_pageButtons, add);
-    nameForScreenReaders(m_pageButtons, remove);
+    makeReachable(m_pageButtons, add);
+    makeReachable(m_pageButtons, remove);
+}
 
+void PagesPanel::buildFormatButtons()
+{
     m_formatButtons = makeFormToolbar("tbrEdit", this);
     m_formatButtons->setGeometry(common::pixelsFromUnits(layout::tbrEdit));
     for (const FormatButton &button : kFormatButtons) {
@@ -157,7 +184,7 @@ void PagesPanel::buildToolbars()
         action->setCheckable(button.style != ButtonStyle::Plain);
         connect(action, &QAction::triggered, this, [this, key] { runFormatting(key); });
         m_actions.insert(key, action);
-        nameForScreenReaders(m_formatButtons, action);
+        makeReachable(m_formatButtons, action);
     }
     m_actions.value(QStringLiteral("Left"))->setChecked(true);
 }

@@ -9,6 +9,7 @@
 #include "sitebuilder/core/SiteProject.h"
 
 class QAction;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QStackedWidget;
@@ -58,7 +59,8 @@ public:
     QAction *toolbarAction(const QString &key) const;
 
 private:
-    void buildToolbars();
+    void buildPageButtons(); // tbrMenu
+    void buildFormatButtons(); // tbrEdit
     void runFormatting(const QString &key);
     void showStates(const QMap<QString, bool> &states);
     PageEditor *createEditor();
@@ -72,6 +74,7 @@ private:
     QToolBar *m_formatButtons = nullptr; // tbrEdit
     QStackedWidget *m_editors = nullptr; // dhePage
     QLabel *m_scriptNote = nullptr;
+    QFrame *m_focusMark = nullptr; // over the toolbar button with the focus
     QMap<QString, QAction *> m_actions; // by button key
 };
 

@@ -1,5 +1,6 @@
 #include "sitebuilder/ui/WizardWindow.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include "common/Desktop.h"
 #include "common/MessageBoxes.h"
@@ -223,8 +225,12 @@ bool WizardWindow::generateSite()
 
 void WizardWindow::finish()
 {
-    if (m_finish.view->isChecked())
-        common::openWithDefaultHandler(siteStartPage(m_destination.destination->text()));
+    if (m_finish.view->isChecked()) {
+        if (const common::Outcome opened
+            = common::openWithDefaultHandler(siteStartPage(m_destination.destination->text()));
+            !opened)
+            common::showWarning(this, opened.message());
+    }
     close();
 }
 
@@ -341,7 +347,10 @@ void WizardWindow::keyPressEvent(QKeyEvent *event)
     // Enter presses the focused button, else the default one (Next); boxes
     // that use Enter themselves (the editors) never pass it on.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isVisible())
+        QWidget *focused = focusWidget();
+        auto *button = qobject_cast<QAbstractButton *>(focused);
+        const bool pressable = qobject_cast<QPushButton *>(focused) || qobject_cast<QToolButton *>(focused);
+        if (button && pressable && button->isVisible())
             button->click();
         else if (m_buttons.next->isEnabled())
             m_buttons.next->click();
