@@ -243,10 +243,16 @@ public:
 
     common::Outcome open(QFile &file)
     {
-        m_file = fdopen(dup(file.handle()), "rb");
-        if (!m_file)
+        // A handle of its own: the caller's file closes when it is done.
+        const int handle = dup(file.handle());
+        m_file = handle >= 0 ? fdopen(handle, "rb") : nullptr;
+        if (!m_file) {
+            const int error = errno;
+            if (handle >= 0)
+                ::close(handle);
             return common::Outcome::failure(
-                QStringLiteral("无法打开文件(%1)").arg(common::reasonForErrno(errno)));
+                QStringLiteral("无法打开文件(%1)").arg(common::reasonForErrno(error)));
+        }
         std::fseek(m_file, file.pos(), SEEK_SET);
         Decompressor *d = m_decompressor.get();
         d->info.err = jpeg_std_error(&d->errors.base);

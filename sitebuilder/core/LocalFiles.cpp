@@ -150,4 +150,42 @@ common::Outcome LocalFiles::placeInSite(QString &content)
     return common::Outcome::success();
 }
 
+QString anchorPictures(const QString &document, const QString &folder)
+{
+    QList<Replacement> replacements;
+    html::forEachTag(
+        document, [](const html::Tag &) { return true; },
+        [&](const html::Tag &tag, const html::Attribute &attribute) {
+            const bool picture = (attribute.name.compare(QLatin1String("src"), Qt::CaseInsensitive) == 0
+                                     && tag.name.compare(QLatin1String("img"), Qt::CaseInsensitive) == 0)
+                || attribute.name.compare(QLatin1String("background"), Qt::CaseInsensitive) == 0
+                || attribute.name.compare(QLatin1String("poster"), Qt::CaseInsensitive) == 0;
+            if (!picture || !attribute.hasValue())
+                return;
+            QString address = html::decodeReferences(
+                QStringView(document).sliced(attribute.valueBegin, attribute.valueEnd - attribute.valueBegin))
+                                  .trimmed();
+            // Only relative addresses: none with a scheme, a root or a host.
+            if (address.isEmpty() || address.startsWith(u'/') || address.startsWith(u'#')
+                || QUrl(address).isRelative() == false)
+                return;
+            for (const QChar mark : {u'?', u'#'}) {
+                if (const qsizetype cut = address.indexOf(mark); cut >= 0)
+                    address.truncate(cut);
+            }
+            const QString file = common::joinPath(folder, QUrl::fromPercentEncoding(address.toUtf8()));
+            if (fs::kindOf(file) != fs::Kind::File)
+                return;
+            const QString anchored = QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded());
+            const bool quoted = attribute.valueBegin > 0
+                && (document.at(attribute.valueBegin - 1) == u'"'
+                    || document.at(attribute.valueBegin - 1) == u'\'');
+            replacements.append(Replacement {attribute.valueBegin, attribute.valueEnd, anchored, !quoted});
+        });
+    QString out = document;
+    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it)
+        out.replace(it->begin, it->end - it->begin, it->quote ? u'"' + it->text + u'"' : it->text);
+    return out;
+}
+
 } // namespace sitebuilder

@@ -45,6 +45,14 @@ private:
     QSet<QString> m_copied; // "media/photo.png", ...
 };
 
+// A page read from a file may show pictures by addresses relative to that
+// file's folder ("images/a.jpg"), which would point nowhere in the site.
+// Each picture address (src of img, background, poster) that names an
+// existing file beside it becomes that file's "file:" address, which a
+// build then copies into the site like any picture from the disk. Links
+// between pages are left as they are.
+QString anchorPictures(const QString &document, const QString &folder);
+
 // The local file an address names: a "file:" address, or a path beginning
 // with "/" (not "//", which is a remote address without its scheme). Empty
 // for any other address.

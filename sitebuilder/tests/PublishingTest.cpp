@@ -7,6 +7,7 @@
 
 #include "TestFiles.h"
 #include "common/GbkText.h"
+#include "sitebuilder/core/LocalFiles.h"
 #include "sitebuilder/core/SiteGenerator.h"
 
 using namespace sitebuilder;
@@ -76,6 +77,26 @@ TEST_F(PublishingTest, LocalPicturesAndFilesAreCopiedIntoTheSite)
     // The same picture on another page is the same copy.
     EXPECT_TRUE(page(QStringLiteral("again.htm")).contains(QStringLiteral("src=\"media/photo.png\"")));
     EXPECT_TRUE(report.isEmpty()) << report.join(u'\n').toStdString();
+}
+
+TEST_F(PublishingTest, PicturesBesideAnImportedPageGoIntoTheSite)
+{
+    const QString folder = home() + QStringLiteral("/old site");
+    writeBytes(folder + QStringLiteral("/images/照片 1.png"), "picture");
+    const QString imported = anchorPictures(
+        QStringLiteral("<body><img src=\"images/%E7%85%A7%E7%89%87%201.png\"><img src=images/none.png>"
+                       "<a href=\"images/照片 1.png\">link</a><img src=\"http://example.org/x.png\"></body>"),
+        folder);
+    // Only the picture that exists; links and remote pictures stay.
+    EXPECT_TRUE(imported.contains(QStringLiteral("src=images/none.png")));
+    EXPECT_TRUE(imported.contains(QStringLiteral("<a href=\"images/照片 1.png\">")));
+    EXPECT_TRUE(imported.contains(QStringLiteral("\"http://example.org/x.png\"")));
+    m_project.pages[0].document = imported;
+    ASSERT_TRUE(generateSite(m_project));
+    EXPECT_TRUE(page(QStringLiteral("index.htm"))
+                    .contains(QStringLiteral("<img src=\"media/%E7%85%A7%E7%89%87%201.png\">")))
+        << page(QStringLiteral("index.htm")).toStdString();
+    EXPECT_EQ(readBytes(site(QStringLiteral("media/照片 1.png"))), QByteArray("picture"));
 }
 
 TEST_F(PublishingTest, ANameClashWithAFileFromBeforeIsResolvedByContent)

@@ -13,6 +13,7 @@
 #include "common/MessageBoxes.h"
 #include "common/Units.h"
 #include "sitebuilder/core/AddPageRules.h"
+#include "sitebuilder/core/LocalFiles.h"
 #include "sitebuilder/core/PageFile.h"
 #include "sitebuilder/ui/AddPageDialog.h"
 #include "sitebuilder/ui/EditorDialogs.h"
@@ -298,6 +299,8 @@ common::Outcome PagesPanel::appendPage(const QString &name, const QString &file)
     if (!file.isEmpty()) {
         if (common::Outcome read = readPageDocument(file, html); !read)
             return read;
+        // Its pictures beside it are taken into the site with the page.
+        html = anchorPictures(html, QFileInfo(file).absolutePath());
     }
     PageEditor *page = createEditor();
     if (!file.isEmpty())
