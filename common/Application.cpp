@@ -1,6 +1,7 @@
 #include "common/Application.h"
 
 #include "common/EnterClicksButton.h"
+#include "common/FileDialogDates.h"
 #include "common/MissingQtTexts.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ void setUpApplication(QApplication &app, const QString &name, const QString &tit
     app.setQuitOnLastWindowClosed(true);
     loadChineseQtTexts(app);
     app.installEventFilter(new EnterClicksButton(&app));
+    app.installEventFilter(new FileDialogDates(&app));
     registerSuiteIcons();
     // The icon the desktop entry names, for every window of the program,
     // drawn ahead in every size a window is given. Read as PNG without

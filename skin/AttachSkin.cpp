@@ -4,10 +4,10 @@
 
 #include <QApplication>
 
-int AttachSkin(QWidget *form)
+bool attachSkin(QWidget *form)
 {
     // The engine lives with the application's user-interface thread.
     if (!qApp)
-        return 0;
-    return skin::SkinEngine::instance().AttachSkin(form);
+        return false;
+    return skin::SkinEngine::instance().attachSkin(form);
 }

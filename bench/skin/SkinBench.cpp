@@ -1,5 +1,5 @@
-// Figures for the skin engine: attaching to a busy form, repainting a button
-// at rest and running one full fade. Runs offscreen unless a platform is set.
+// Figures for the skin engine: attaching to a busy form, repainting each kind
+// of control against the same form unskinned, and running one full fade.
 
 #include "skin/AttachSkin.h"
 #include "skin/core/ButtonImages.h"
@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimerEvent>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -90,23 +91,78 @@ std::unique_ptr<QWidget> makeMixedForm()
     return form;
 }
 
-// Microseconds for one call of a painter drawing onto an image of `size`,
-// beside one plain draw of a ready image of that size.
-void compareWithImageDraw(const char *name, QSize size, const std::function<void(QPainter &)> &paint)
+// One kind of control as the programs use it.
+struct ControlKindCase {
+    const char *name;
+    std::function<QWidget *(QWidget *form)> make;
+};
+
+const ControlKindCase kKinds[] = {
+    {"push button", [](QWidget *f) { return new QPushButton(QStringLiteral("确定"), f); }},
+    {"check box",
+        [](QWidget *f) {
+            auto *box = new QCheckBox(QStringLiteral("批量缩放"), f);
+            box->setChecked(true);
+            return box;
+        }},
+    {"option button",
+        [](QWidget *f) {
+            auto *option = new QRadioButton(QStringLiteral("新建"), f);
+            option->setChecked(true);
+            return option;
+        }},
+    {"combo box (list)",
+        [](QWidget *f) {
+            auto *combo = new QComboBox(f);
+            combo->addItems({QStringLiteral("5%"), QStringLiteral("20%")});
+            return combo;
+        }},
+    {"combo box (editable)",
+        [](QWidget *f) {
+            auto *combo = new QComboBox(f);
+            combo->setEditable(true);
+            combo->addItems({QStringLiteral("5%"), QStringLiteral("20%")});
+            return combo;
+        }},
+    {"text box", [](QWidget *f) { return new QLineEdit(QStringLiteral("北京时间"), f); }},
+    {"progress bar",
+        [](QWidget *f) {
+            auto *bar = new QProgressBar(f);
+            bar->setValue(40);
+            return bar;
+        }},
+    {"list",
+        [](QWidget *f) {
+            auto *list = new QListWidget(f);
+            list->addItems({QStringLiteral("首页"), QStringLiteral("关于")});
+            return list;
+        }},
+    {"table with header", [](QWidget *f) { return new QTableWidget(3, 4, f); }},
+};
+
+// Microseconds for a whole repaint() of one control of a kind, averaged over
+// ten on a shown form, skinned or not.
+double repaintTime(const ControlKindCase &kind, bool skinned)
 {
-    QImage target(size, QImage::Format_RGB32);
-    QImage ready(size, QImage::Format_RGB32);
-    ready.fill(Qt::gray);
-    const double own = timeEach(5000, [&] {
-        QPainter painter(&target);
-        paint(painter);
-    });
-    const double plain = timeEach(5000, [&] {
-        QPainter painter(&target);
-        painter.drawImage(0, 0, ready);
-    });
-    std::printf("  %-28s %8.2f us, plain image draw %6.2f us, ratio %.2f (goal <= 3)\n", name, own, plain,
-        own / plain);
+    QWidget form;
+    form.resize(700, 400);
+    QList<QWidget *> controls;
+    for (int i = 0; i < 10; ++i) {
+        QWidget *control = kind.make(&form);
+        control->setGeometry(10 + (i % 2) * 340, 10 + (i / 2) * 75, 320, i % 2 ? 70 : 24);
+        controls.append(control);
+    }
+    if (skinned)
+        attachSkin(&form);
+    form.show();
+    QApplication::processEvents();
+    // The first paints build what later ones reuse.
+    for (QWidget *control : controls)
+        control->repaint();
+    return timeEach(200, [&] {
+        for (QWidget *control : controls)
+            control->repaint();
+    }) / controls.size();
 }
 
 } // namespace
@@ -119,13 +175,13 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     std::printf(
-        "skin bitmaps built:                %9.1f us\n", timeEach(200, [] { skin::BuildSkinBitmaps(); }));
+        "skin bitmaps built:                %9.1f us\n", timeEach(200, [] { skin::buildSkinBitmaps(); }));
 
     // Attach: a fresh form each time; the first attach of the process also
     // builds the bitmaps, later ones (form destroyed in between) do too.
     const double attach = timeEach(20, [] {
         auto form = makeBusyForm();
-        AttachSkin(form.get());
+        attachSkin(form.get());
     });
     const double formOnly = timeEach(20, [] { makeBusyForm(); });
     std::printf("attach to a form of 50 controls:   %9.1f us (form creation alone %.1f us, "
@@ -140,47 +196,29 @@ int main(int argc, char **argv)
         auto mixed = makeMixedForm();
         QElapsedTimer clock;
         clock.start();
-        AttachSkin(mixed.get());
+        attachSkin(mixed.get());
         mixedAttach += clock.nsecsElapsed() / 1e6;
     }
     std::printf("attach to a form of 200 mixed controls: %.2f ms (goal < 10 ms)\n", mixedAttach / 10);
 
-    // Each painter at rest, the skin's own drawing against a plain draw of a
-    // ready image of the same size.
-    const skin::SkinBitmaps bitmaps = skin::BuildSkinBitmaps();
-    std::printf("repaint at rest, the skin's drawing:\n");
-    skin::CheckGlyphs glyphs(bitmaps);
-    compareWithImageDraw("check box (13 x 13)", skin::CheckGlyphSize, [&](QPainter &p) {
-        p.drawImage(0, 0, glyphs.box({skin::VisualState::Normal, Qt::Checked, true}));
-    });
-    compareWithImageDraw("option button (13 x 13)", skin::CheckGlyphSize, [&](QPainter &p) {
-        p.drawImage(0, 0, glyphs.circle({skin::VisualState::Normal, Qt::Checked, true}));
-    });
-    skin::ComboPicture combo;
-    compareWithImageDraw("combo box (120 x 22)", QSize(120, 22), [&](QPainter &p) {
-        p.drawImage(0, 0,
-            combo.picture(
-                bitmaps, {skin::ComboKind::DropDownList, skin::VisualState::Normal, true, {120, 22}, 17}));
-    });
-    compareWithImageDraw("progress bar (200 x 20)", QSize(200, 20), [&](QPainter &p) {
-        skin::PaintProgress(p, {0, 100, 40, false, {200, 20}});
-    });
-    compareWithImageDraw("flat edge (300 x 200)", QSize(300, 200), [&](QPainter &p) {
-        skin::PaintFlatEdge(p, {300, 200}, 2, true, Qt::white);
-    });
-    skin::HeaderTracker tracker;
-    tracker.fullPaint(4);
-    const std::vector<skin::HeaderItem> items {{0, 100, QStringLiteral("名称")},
-        {100, 100, QStringLiteral("大小")}, {200, 100, QStringLiteral("类型")},
-        {300, 100, QStringLiteral("日期")}};
-    skin::HeaderPicture header;
-    const QFont font;
-    compareWithImageDraw("header of 4 items (400 x 20)", QSize(400, 20), [&](QPainter &p) {
-        p.drawImage(0, 0, header.picture(bitmaps, {400, 20}, Qt::Horizontal, items, tracker, font, 1.0));
-    });
+    // A whole widget's repaint per kind of control, on a skinned form
+    // against the same form unskinned (each form shown on its own).
+    std::printf("repaint() of one control, skinned form against the same form unskinned:\n");
+    // Three rounds, alternating, the best of each: a busy machine slows
+    // single runs by more than the difference measured.
+    for (const ControlKindCase &kind : kKinds) {
+        double plain = 1e9;
+        double skinned = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            plain = std::min(plain, repaintTime(kind, false));
+            skinned = std::min(skinned, repaintTime(kind, true));
+        }
+        std::printf("  %-22s %8.2f us skinned, %8.2f us unskinned, ratio %.2f (goal <= 1.5)\n", kind.name,
+            skinned, plain, skinned / plain);
+    }
 
     auto form = makeBusyForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     QApplication::processEvents();
     auto *button = form->findChild<QPushButton *>();

@@ -412,9 +412,10 @@ TEST_F(SessionX11Test, CommandLineGrabsTheScreenOrReportsWhy)
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.said)))
             << context.toStdString() << ": " << said.toStdString();
         // One line of ours, nothing of Qt's before it.
-        if (said.contains(QStringLiteral("显示")))
+        if (said.contains(QStringLiteral("显示"))) {
             EXPECT_EQ(said.trimmed().count(QLatin1Char('\n')), 0)
                 << context.toStdString() << ": " << said.toStdString();
+        }
     }
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 2);
 }

@@ -24,8 +24,9 @@ TEST_F(LauncherWindowTest, StartsOnTheGreenSkinWithItsOutline)
     for (int y = 0; y < close.height(); ++y) {
         for (int x = 0; x < close.width(); ++x) {
             const QRgb pixel = close.pixel(x, y);
-            if (qAlpha(pixel) > 0 && (pixel & 0xFFFFFF) != 0xFFFFFF)
+            if (qAlpha(pixel) > 0 && (pixel & 0xFFFFFF) != 0xFFFFFF) {
                 EXPECT_TRUE(m_window->outline().contains(closeAt + QPoint(x, y))) << x << "," << y;
+            }
         }
     }
     EXPECT_TRUE((m_window->outline() - background)

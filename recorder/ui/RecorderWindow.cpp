@@ -129,7 +129,7 @@ RecorderWindow::RecorderWindow(
     });
 
     tick();
-    AttachSkin(this);
+    attachSkin(this);
     // Once the window shows, so the message has it for a parent.
     QTimer::singleShot(0, this, &RecorderWindow::recoverLeftovers);
 }

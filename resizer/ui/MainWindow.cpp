@@ -121,7 +121,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_sourceSize = m_sourcePreview->size();
     m_targetSize = m_targetPreview->size();
     centerSourcePreview();
-    AttachSkin(this);
+    attachSkin(this);
     refreshSizeCaptions();
 }
 

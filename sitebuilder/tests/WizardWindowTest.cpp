@@ -271,6 +271,13 @@ TEST_F(WizardWindowTest, EveryControlHasARoleANameAndAnAction)
     EXPECT_NE(first, second);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box("txtProject(1)"))->text(QAccessible::Name),
         QStringLiteral("加载"));
+    // The template's address is read whole, though its caption is shortened.
+    const QString address
+        = QAccessible::queryAccessibleInterface(control<QWidget>(QStringLiteral("lblWebsite")))
+              ->text(QAccessible::Name);
+    const QString whole = control<QLabel>(QStringLiteral("lblWebsite"))->toolTip();
+    EXPECT_FALSE(whole.isEmpty());
+    EXPECT_TRUE(address.endsWith(whole)) << address.toStdString();
 }
 
 // From the keyboard alone: the arrow keys choose the option, Tab reaches its

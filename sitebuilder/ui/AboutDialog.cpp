@@ -5,6 +5,7 @@
 
 #include "common/ColouredLabel.h"
 #include "common/FixedDialog.h"
+#include "common/LinkLabel.h"
 #include "common/Units.h"
 #include "sitebuilder/ui/LinkLabel.h"
 #include "skin/AttachSkin.h"
@@ -66,11 +67,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     common::setUpFixedDialog(this, QStringLiteral("frmAbout"), QStringLiteral("关于版权"),
         common::pixelsFromUnits(layout::client), Qt::black);
 
-    QLabel *title = whiteLabel(QStringLiteral("Webloom 2.0"), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    title->setFont(bold);
+    QLabel *title
+        = common::aboutTitle(QStringLiteral("Webloom 2.0"), this, {.enlargeBy = 4, .colour = Qt::white});
     title->setGeometry(common::pixelsFromUnits(QRect(layout::left, layout::titleTop, layout::width, 480)));
 
     int top = layout::firstCreditTop;
@@ -106,7 +104,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     showCredits();
-    AttachSkin(this);
+    attachSkin(this);
 }
 
 void AboutDialog::switchLanguage()

@@ -74,7 +74,7 @@ AddPageDialog::AddPageDialog(
     , m_existingNames(std::move(existingNames))
 {
     buildControls();
-    AttachSkin(this);
+    attachSkin(this);
     fillPredefinedPages(programFolder);
     m_mode = AddMode::Blank;
     m_nameBox->setText(m_counter.defaultName());

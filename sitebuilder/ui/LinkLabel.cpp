@@ -2,13 +2,10 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QtEndian>
 
 #include "common/AppPaths.h"
-#include "common/Desktop.h"
-#include "common/MessageBoxes.h"
 
 namespace sitebuilder {
 
@@ -42,28 +39,9 @@ QCursor handCursor()
 }
 
 LinkLabel::LinkLabel(QWidget *parent)
-    : QLabel(parent)
+    : common::LinkLabel(parent)
 {
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
-    setPalette(palette);
     setCursor(handCursor());
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-        return;
-    emit clicked();
-    const QString target = m_address.isEmpty() ? text() : m_address;
-    if (target.isEmpty())
-        return;
-    if (const common::Outcome opened = common::openAddress(target); !opened)
-        common::showWarning(window(), opened.message());
 }
 
 } // namespace sitebuilder

@@ -1,27 +1,14 @@
 #pragma once
 
-#include <QLabel>
+#include "common/LinkLabel.h"
 
 namespace sitebuilder {
 
-// A web address shown as a link (blue, underlined, the hand cursor from the
-// program folder); a click opens its own caption with the default handler.
-class LinkLabel : public QLabel {
+// The suite's link (common/LinkLabel.h) with the program's own link cursor.
+class LinkLabel : public common::LinkLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget *parent = nullptr);
-
-    // The address opened on a click, when it differs from the caption.
-    void setAddress(const QString &address) { m_address = address; }
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    QString m_address;
 };
 
 // The link cursor "hand.cur" beside the program (with its hot spot), or the

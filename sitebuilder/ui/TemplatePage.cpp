@@ -107,6 +107,7 @@ void TemplatePage::showDetails(qsizetype index)
         m_website->clear();
         m_website->setAddress(QString());
         m_website->setToolTip(QString());
+        m_website->setAccessibleName(QString());
         m_description->clear();
         return;
     }
@@ -120,6 +121,9 @@ void TemplatePage::showDetails(qsizetype index)
     m_website->setText(m_website->fontMetrics().elidedText(details.url, Qt::ElideMiddle, m_website->width()));
     m_website->setAddress(details.url);
     m_website->setToolTip(details.url);
+    // A screen reader reads the whole address, not the shortened caption.
+    m_website->setAccessibleName(
+        details.url.isEmpty() ? QString() : QStringLiteral("网站：%1").arg(details.url));
     m_description->setText(details.description);
     // The row holds one line; the whole text shows on pointing at it.
     m_description->setToolTip(details.description);

@@ -44,7 +44,7 @@ WizardWindow::WizardWindow(const WizardSettings &settings, QWidget *parent)
     , m_settings(settings)
 {
     buildControls();
-    AttachSkin(this);
+    attachSkin(this);
     m_catalog = fillCatalog(catalogRoot(m_settings.programFolder));
     m_templatePage->showCatalog(m_catalog);
     m_welcome.welcome->setText(kWelcomeText);

@@ -43,23 +43,24 @@ QImage ButtonImages::renderState(int n) const
     const int w = m_look.size.width();
     const int h = m_look.size.height();
     const qreal ratio = m_look.devicePixelRatio > 0 ? m_look.devicePixelRatio : 1.0;
-    QImage frame = MakeSurface(w, h);
+    QImage frame = makeSurface(w, h);
     frame.fill(Qt::white);
-    DrawNineSlice(frame, 0, 0, w, h, m_strip, 0, ButtonFrameHeight * n, ButtonFrameWidth, ButtonFrameHeight,
-        Margin, Margin, Margin, Margin);
-    QImage image = ToDevicePixels(frame, ratio);
+    drawNineSlice(frame, QRect(0, 0, w, h), m_strip,
+        QRect(0, ButtonFrameHeight * n, ButtonFrameWidth, ButtonFrameHeight),
+        QMargins(Margin, Margin, Margin, Margin));
+    QImage image = toDevicePixels(frame, ratio);
     {
         QPainter painter(&image);
         painter.setFont(m_look.font);
         painter.setPen(
             QColor::fromRgb(n == indexOf(VisualState::Disabled) ? DisabledCaption : rgb(0x000000)));
-        DrawLabel(
+        drawLabel(
             painter, m_look.caption, CaptionInset, CaptionInset, w - 2 * CaptionInset, h - 2 * CaptionInset);
     }
     if (m_look.focused) {
-        const QRect focus = DevicePixels(
+        const QRect focus = devicePixels(
             QRect(CaptionInset, CaptionInset, w - 2 * CaptionInset, h - 2 * CaptionInset), ratio);
-        DrawFocusBox(image, focus.x(), focus.y(), focus.width(), focus.height());
+        drawFocusBox(image, focus.x(), focus.y(), focus.width(), focus.height());
     }
     return image;
 }
@@ -75,7 +76,7 @@ void ButtonImages::blend(VisualState state, int alpha)
     if (alpha >= 255)
         m_shown = m_states[n];
     else
-        BlendConstant(m_shown, m_states[n], alpha);
+        blendConstant(m_shown, m_states[n], alpha);
 }
 
 } // namespace skin

@@ -2,7 +2,7 @@
 
 namespace skin {
 
-QRegion ButtonRegion(QSize size)
+QRegion buttonRegion(QSize size)
 {
     const int w = size.width();
     const int h = size.height();

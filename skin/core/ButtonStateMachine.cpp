@@ -9,7 +9,7 @@ ButtonStateMachine::ButtonStateMachine(Host &host, bool enginePainted, bool enab
 {
 }
 
-void ButtonStateMachine::PaintButton()
+void ButtonStateMachine::paintButton()
 {
     // A disabled button always shows its disabled look, whatever the pointer did.
     if (!m_host.isEnabled())
@@ -19,7 +19,7 @@ void ButtonStateMachine::PaintButton()
     m_host.blendState(m_shownState, m_fadeOpacity);
 }
 
-void ButtonStateMachine::StartFade()
+void ButtonStateMachine::startFade()
 {
     // One timer per button: a second entry while a fade runs only changes
     // where the running fade is heading.
@@ -28,7 +28,7 @@ void ButtonStateMachine::StartFade()
     m_fadeTimerId = m_host.startFadeTimer();
 }
 
-void ButtonStateMachine::StopFade()
+void ButtonStateMachine::stopFade()
 {
     if (m_fadeTimerId == 0)
         return;
@@ -38,9 +38,9 @@ void ButtonStateMachine::StopFade()
 
 void ButtonStateMachine::systemPaint()
 {
-    StopFade();
+    stopFade();
     m_fadeOpacity = 255;
-    PaintButton();
+    paintButton();
 }
 
 void ButtonStateMachine::mouseMove(bool inside)
@@ -49,12 +49,12 @@ void ButtonStateMachine::mouseMove(bool inside)
         m_pointerInside = true;
         m_shownState = VisualState::Hot;
         m_fadeOpacity = 0;
-        StartFade();
+        startFade();
     } else if (!inside) {
         // Dragged off while held: show the held state at once.
-        StopFade();
+        stopFade();
         m_fadeOpacity = 255;
-        PaintButton();
+        paintButton();
     }
 }
 
@@ -63,18 +63,18 @@ void ButtonStateMachine::mouseLeave()
     m_pointerInside = false;
     m_shownState = VisualState::Hot;
     m_fadeOpacity = 140;
-    PaintButton();
+    paintButton();
     m_shownState = VisualState::Normal;
     m_fadeOpacity = 0;
-    StartFade();
+    startFade();
 }
 
 void ButtonStateMachine::press()
 {
-    StopFade();
+    stopFade();
     m_shownState = VisualState::Pressed;
     m_fadeOpacity = 255;
-    PaintButton();
+    paintButton();
     m_fadeOpacity = 0;
 }
 
@@ -83,7 +83,7 @@ void ButtonStateMachine::release()
     m_pointerInside = false;
     m_shownState = VisualState::Normal;
     m_fadeOpacity = 60;
-    StartFade();
+    startFade();
 }
 
 void ButtonStateMachine::spaceReleased()
@@ -91,35 +91,35 @@ void ButtonStateMachine::spaceReleased()
     m_pointerInside = false;
     m_fadeOpacity = 0;
     m_shownState = VisualState::Normal;
-    StartFade();
+    startFade();
 }
 
 void ButtonStateMachine::focusChanged()
 {
     m_fadeOpacity = 0;
-    StartFade();
+    startFade();
 }
 
 void ButtonStateMachine::enabledChanged(bool enabled)
 {
     m_shownState = enabled ? VisualState::Normal : VisualState::Disabled;
-    PaintButton();
+    paintButton();
 }
 
 void ButtonStateMachine::resized()
 {
-    StopFade();
+    stopFade();
     m_fadeOpacity = 255;
-    PaintButton();
+    paintButton();
 }
 
 void ButtonStateMachine::fadeTick()
 {
     int alpha = m_fadeOpacity;
-    PaintButton();
+    paintButton();
     alpha += FadeStep;
     if (alpha > 255) {
-        StopFade();
+        stopFade();
         alpha = 0;
     }
     m_fadeOpacity = alpha;

@@ -51,9 +51,9 @@ public:
     bool enginePainted() const { return m_enginePainted; }
 
 private:
-    void PaintButton();
-    void StartFade();
-    void StopFade();
+    void paintButton();
+    void startFade();
+    void stopFade();
 
     Host &m_host;
     bool m_enginePainted;

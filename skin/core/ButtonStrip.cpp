@@ -141,7 +141,7 @@ QImage makeButtonStrip()
     const Frame frames[4]
         = {normal, derivedFrame(normal, hot), derivedFrame(normal, pressed), derivedFrame(normal, disabled)};
 
-    QImage strip = MakeSurface(ButtonFrameWidth, 4 * FrameRows);
+    QImage strip = makeSurface(ButtonFrameWidth, 4 * FrameRows);
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < FrameRows; ++r) {
             for (int c = 0; c < ButtonFrameWidth; ++c)

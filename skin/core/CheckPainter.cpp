@@ -34,45 +34,45 @@ int centred(int outer, int inner)
 
 } // namespace
 
-int CheckGlyphTop(int controlHeight, int glyphHeight)
+int checkGlyphTop(int controlHeight, int glyphHeight)
 {
     return centred(controlHeight, glyphHeight);
 }
 
-QImage PaintCheckBox(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size)
+QImage paintCheckBox(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size)
 {
     const int cw = size.width();
     const int ch = size.height();
-    QImage box = MakeSurface(cw, ch);
+    QImage box = makeSurface(cw, ch);
     if (box.isNull())
         return box;
     box.fill(WhiteColour);
     int squareColumn = DisabledSquareColumn;
     if (look.enabled) {
-        FrameBox(box, 0, 0, cw, ch, look.state == VisualState::Pressed ? FramePressedColour : FrameColour);
+        frameBox(box, 0, 0, cw, ch, look.state == VisualState::Pressed ? FramePressedColour : FrameColour);
         if (look.state == VisualState::Hot || look.state == VisualState::Pressed) {
             const QRect band = look.state == VisualState::Hot ? HotInterior : PressedInterior;
-            StretchCopy(box, 1, 1, cw - 2, ch - 2, bitmaps.OptionStrip, band.x(), band.y(), band.width(),
+            stretchCopy(box, 1, 1, cw - 2, ch - 2, bitmaps.OptionStrip, band.x(), band.y(), band.width(),
                 band.height());
         }
         if (look.check == Qt::Checked)
-            BlitTransparent(box, centred(cw, TickSize.width()), centred(ch, TickSize.height()),
+            blitTransparent(box, centred(cw, TickSize.width()), centred(ch, TickSize.height()),
                 TickSize.width(), TickSize.height(), bitmaps.GlyphSheet, EnabledTickColumn, 0, KeyColour);
         squareColumn = EnabledSquareColumn;
     } else {
         // Disabled: a pale frame round a white box whatever the pointer does.
-        FrameBox(box, 0, 0, cw, ch, FrameDisabledColour);
+        frameBox(box, 0, 0, cw, ch, FrameDisabledColour);
         if (look.check == Qt::Checked)
-            BlitTransparent(box, centred(cw, TickSize.width()), centred(ch, TickSize.height()),
+            blitTransparent(box, centred(cw, TickSize.width()), centred(ch, TickSize.height()),
                 TickSize.width(), TickSize.height(), bitmaps.GlyphSheet, DisabledTickColumn, 0, KeyColour);
     }
     if (look.check == Qt::PartiallyChecked)
-        BlitTransparent(box, centred(cw, SquareSide), centred(ch, SquareSide), SquareSide, SquareSide,
+        blitTransparent(box, centred(cw, SquareSide), centred(ch, SquareSide), SquareSide, SquareSide,
             bitmaps.GlyphSheet, squareColumn, SquareRow, KeyColour);
     return box;
 }
 
-QImage PaintOptionButton(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size)
+QImage paintOptionButton(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size)
 {
     const int cw = size.width();
     const int ch = size.height();
@@ -80,13 +80,14 @@ QImage PaintOptionButton(const SkinBitmaps &bitmaps, const CheckLook &look, QSiz
         return {};
     QImage circle(cw, ch, QImage::Format_ARGB32);
     circle.fill(Qt::transparent);
-    const int side = CheckGlyphSize.width();
+    const int side = kCheckGlyphSize.width();
     const VisualState state = look.enabled ? look.state : VisualState::Disabled;
-    DrawNineSlice(circle, 0, 0, cw, ch, bitmaps.OptionStrip, 0, side * indexOf(state), side, side,
-        OptionMargin, OptionMargin, OptionMargin, OptionMargin, KeyColour);
+    drawNineSlice(circle, QRect(0, 0, cw, ch), bitmaps.OptionStrip,
+        QRect(0, side * indexOf(state), side, side),
+        QMargins(OptionMargin, OptionMargin, OptionMargin, OptionMargin), KeyColour);
     if (look.check == Qt::Checked) {
         const int dotColumn = look.enabled ? EnabledDotColumn : DisabledDotColumn;
-        BlitTransparent(circle, centred(cw, DotSide), centred(ch, DotSide), DotSide, DotSide,
+        blitTransparent(circle, centred(cw, DotSide), centred(ch, DotSide), DotSide, DotSide,
             bitmaps.GlyphSheet, dotColumn, DotRow, KeyColour);
     }
     return circle;
@@ -107,7 +108,7 @@ const QImage &CheckGlyphs::box(const CheckLook &look)
 {
     QImage &image = m_boxes[slot(look)];
     if (image.isNull())
-        image = PaintCheckBox(m_bitmaps, look);
+        image = paintCheckBox(m_bitmaps, look);
     return image;
 }
 
@@ -116,7 +117,7 @@ const QImage &CheckGlyphs::circle(const CheckLook &look)
     QImage &image = m_circles[slot(look)];
     if (image.isNull())
         // Premultiplied: the form Qt lays over a background fastest.
-        image = PaintOptionButton(m_bitmaps, look).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image = paintOptionButton(m_bitmaps, look).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 

@@ -19,19 +19,19 @@ struct CheckLook {
 };
 
 // The size of the box and the circle: the menu check-mark size.
-inline constexpr QSize CheckGlyphSize(13, 13);
+inline constexpr QSize kCheckGlyphSize(13, 13);
 
 // Where the box or circle starts vertically in a control `controlHeight`
 // pixels high: centred, a half going to the even neighbour.
-int CheckGlyphTop(int controlHeight, int glyphHeight = CheckGlyphSize.height());
+int checkGlyphTop(int controlHeight, int glyphHeight = kCheckGlyphSize.height());
 
 // The box: a white square in a 1-pixel frame, with the tick or the
 // indeterminate square. Opaque, `size` pixels.
-QImage PaintCheckBox(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size = CheckGlyphSize);
+QImage paintCheckBox(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size = kCheckGlyphSize);
 
 // The circle with its dot. The corners outside the circle are transparent,
 // so the control's background shows there.
-QImage PaintOptionButton(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size = CheckGlyphSize);
+QImage paintOptionButton(const SkinBitmaps &bitmaps, const CheckLook &look, QSize size = kCheckGlyphSize);
 
 // The boxes and circles a control has shown, kept so that a repaint at rest
 // is one copy of a ready image.

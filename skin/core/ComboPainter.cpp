@@ -16,47 +16,47 @@ constexpr QRect DisabledArrow(8, 4, 7, 4);
 
 } // namespace
 
-QRect ComboButtonRect(QSize control, int scrollBarExtent)
+QRect comboButtonRect(QSize control, int scrollBarExtent)
 {
     return QRect(control.width() - scrollBarExtent - 2, 1, scrollBarExtent + 1, control.height() - 2);
 }
 
-QImage PaintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look)
+QImage paintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look)
 {
     const int cxv = look.scrollBarExtent;
     const int h = look.size.height();
-    QImage button = MakeSurface(cxv + 1, h - 2);
+    QImage button = makeSurface(cxv + 1, h - 2);
     if (button.isNull())
         return button;
     if (look.state == VisualState::Hot || look.state == VisualState::Pressed) {
         const QRect face = look.state == VisualState::Hot ? HotFace : PressedFace;
-        DrawNineSlice(button, 0, 0, button.width(), button.height(), bitmaps.ComboStrip, face.x(), face.y(),
-            face.width(), face.height(), 2, 1, 1, 1);
+        drawNineSlice(button, QRect(0, 0, button.width(), button.height()), bitmaps.ComboStrip,
+            QRect(face.x(), face.y(), face.width(), face.height()), QMargins(2, 1, 1, 1));
     } else {
         button.fill(WhiteColour);
     }
     const QRect arrow = look.enabled ? EnabledArrow : DisabledArrow;
-    BlitTransparent(button, common::roundHalfEven((cxv - 6) / 2.0), common::roundHalfEven((h - 6) / 2.0),
+    blitTransparent(button, common::roundHalfEven((cxv - 6) / 2.0), common::roundHalfEven((h - 6) / 2.0),
         arrow.width(), arrow.height(), bitmaps.ComboStrip, arrow.x(), arrow.y(), KeyColour);
     return button;
 }
 
-void PaintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look)
+void paintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look)
 {
-    PaintComboBox(painter, look.kind == ComboKind::Simple ? QImage() : PaintComboButton(bitmaps, look), look);
+    paintComboBox(painter, look.kind == ComboKind::Simple ? QImage() : paintComboButton(bitmaps, look), look);
 }
 
-void PaintComboBox(QPainter &painter, const QImage &button, const ComboLook &look)
+void paintComboBox(QPainter &painter, const QImage &button, const ComboLook &look)
 {
     const QRect outer(QPoint(0, 0), look.size);
     if (look.kind == ComboKind::Editable)
         painter.fillRect(outer, QColor::fromRgb(WhiteColour));
-    FrameBox(painter, outer, QColor::fromRgb(frameColour(look.enabled)));
+    frameBox(painter, outer, QColor::fromRgb(frameColour(look.enabled)));
     if (look.kind != ComboKind::Editable)
-        FrameBox(painter, outer.adjusted(1, 1, -1, -1), QColor::fromRgb(WhiteColour));
+        frameBox(painter, outer.adjusted(1, 1, -1, -1), QColor::fromRgb(WhiteColour));
     if (look.kind == ComboKind::Simple || button.isNull())
         return;
-    painter.drawImage(ComboButtonRect(look.size, look.scrollBarExtent).topLeft(), button);
+    painter.drawImage(comboButtonRect(look.size, look.scrollBarExtent).topLeft(), button);
 }
 
 const QImage &ComboPicture::picture(const SkinBitmaps &bitmaps, const ComboLook &look)
@@ -69,15 +69,15 @@ const QImage &ComboPicture::picture(const SkinBitmaps &bitmaps, const ComboLook 
     }
     QImage &image = m_images[indexOf(look.state) * 2 + (look.enabled ? 1 : 0)];
     if (image.isNull() && !look.size.isEmpty()) {
-        image = MakeSurface(look.size.width(), look.size.height());
+        image = makeSurface(look.size.width(), look.size.height());
         image.fill(WhiteColour);
         QPainter painter(&image);
-        PaintComboBox(painter, bitmaps, look);
+        paintComboBox(painter, bitmaps, look);
     }
     return image;
 }
 
-VisualState ComboPointerState(const ComboLook &look, QPoint at, bool leftButtonDown)
+VisualState comboPointerState(const ComboLook &look, QPoint at, bool leftButtonDown)
 {
     if (look.kind == ComboKind::Editable) {
         const int w = look.size.width();

@@ -26,18 +26,18 @@ struct ComboLook {
 };
 
 // Where the drop-down button sits in the control.
-QRect ComboButtonRect(QSize control, int scrollBarExtent);
+QRect comboButtonRect(QSize control, int scrollBarExtent);
 
 // The drop-down button: white at rest, the strip's hot or pressed face
 // otherwise, with the arrow (grey when disabled).
-QImage PaintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look);
+QImage paintComboButton(const SkinBitmaps &bitmaps, const ComboLook &look);
 
 // The flat look drawn over the control: the frame in the frame colour, a
 // white line inside it (the edit field of an editable combo box is white
 // throughout instead), and the drop-down button.
-void PaintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look);
+void paintComboBox(QPainter &painter, const SkinBitmaps &bitmaps, const ComboLook &look);
 // The same with the drop-down button already drawn.
-void PaintComboBox(QPainter &painter, const QImage &button, const ComboLook &look);
+void paintComboBox(QPainter &painter, const QImage &button, const ComboLook &look);
 
 // The whole control as the skin shows it, on white, kept per look at the
 // control's current size so that a repaint at rest draws one ready image (the
@@ -55,6 +55,6 @@ private:
 
 // The button state a pointer at `at` asks for. In an editable combo box only
 // the button's zone reacts; elsewhere the whole control does.
-VisualState ComboPointerState(const ComboLook &look, QPoint at, bool leftButtonDown);
+VisualState comboPointerState(const ComboLook &look, QPoint at, bool leftButtonDown);
 
 } // namespace skin

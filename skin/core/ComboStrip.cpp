@@ -33,7 +33,7 @@ void drawArrow(QImage &image, int top, QRgb colour)
 
 QImage makeComboStrip()
 {
-    QImage strip = MakeSurface(Width, Height);
+    QImage strip = makeSurface(Width, Height);
     for (int r = 0; r < Height; ++r) {
         const QRgb hotSide = gradientAt(HotSide, r);
         const QRgb pressedSide = gradientAt(PressedSide, r);

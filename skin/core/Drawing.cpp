@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 #include <vector>
 
 namespace skin {
@@ -23,27 +24,49 @@ void fitMargins(int length, int &first, int &second)
     second = length - first;
 }
 
+// The colour written as it is, as a pixel set one by one would be: an
+// image without alpha takes the colour's red, green and blue only.
+void fillBox(QPainter &painter, const QImage &image, const QRect &box, QRgb colour)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(
+        box, image.hasAlphaChannel() ? QColor::fromRgba(colour) : QColor::fromRgb(colour | 0xFF000000));
+}
+
 } // namespace
 
-QImage MakeSurface(int width, int height)
+QImage makeSurface(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return {};
     return QImage(width, height, QImage::Format_RGB32);
 }
 
-QImage ToDevicePixels(const QImage &image, qreal ratio)
+QImage toDevicePixels(const QImage &image, qreal ratio)
 {
     if (ratio == 1.0 || image.isNull())
         return image;
-    const QRect device = DevicePixels(image.rect(), ratio);
-    QImage scaled = MakeSurface(device.width(), device.height());
-    StretchCopy(scaled, 0, 0, scaled.width(), scaled.height(), image, 0, 0, image.width(), image.height());
+    const QRect device = devicePixels(image.rect(), ratio);
+    if (device.isEmpty())
+        return {};
+    // The source's own format, so a glyph's transparent corners stay so.
+    QImage scaled(device.size(), image.format());
+    stretchCopy(scaled, 0, 0, scaled.width(), scaled.height(), image, 0, 0, image.width(), image.height());
     scaled.setDevicePixelRatio(ratio);
     return scaled;
 }
 
-QRect DevicePixels(const QRect &rect, qreal ratio)
+QImage glyphForScreen(const QImage &glyph, qreal ratio)
+{
+    if (ratio == std::floor(ratio))
+        return toDevicePixels(glyph, ratio);
+    const QRect device = devicePixels(glyph.rect(), ratio);
+    QImage scaled = glyph.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+QRect devicePixels(const QRect &rect, qreal ratio)
 {
     const int left = qRound(rect.x() * ratio);
     const int top = qRound(rect.y() * ratio);
@@ -51,79 +74,63 @@ QRect DevicePixels(const QRect &rect, qreal ratio)
         qRound((rect.y() + rect.height()) * ratio) - top);
 }
 
-void StretchCopy(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, int sw, int sh)
+void stretchCopy(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, int sw, int sh)
 {
-    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || dest.isNull() || src.isNull())
         return;
-    const int destWidth = dest.width();
-    const int destHeight = dest.height();
-    const int srcWidth = src.width();
-    const int srcHeight = src.height();
-    // Where each destination column samples the source (at the centre of the
-    // destination pixel), -1 where either side is outside its image.
-    std::vector<int> columns(w);
-    for (int i = 0; i < w; ++i) {
-        const int srcX = sx + int((2LL * i + 1) * sw / (2LL * w));
-        const bool outside = srcX < 0 || srcX >= srcWidth || x + i < 0 || x + i >= destWidth;
-        columns[i] = outside ? -1 : srcX;
-    }
-    const bool direct = dest.depth() == 32 && src.depth() == 32;
-    for (int j = 0; j < h; ++j) {
-        const int srcY = sy + int((2LL * j + 1) * sh / (2LL * h));
-        if (srcY < 0 || srcY >= srcHeight || y + j < 0 || y + j >= destHeight)
-            continue;
-        if (direct) {
-            const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(srcY));
-            QRgb *out = reinterpret_cast<QRgb *>(dest.scanLine(y + j));
-            for (int i = 0; i < w; ++i) {
-                if (columns[i] >= 0)
-                    out[x + i] = in[columns[i]];
-            }
-        } else {
-            for (int i = 0; i < w; ++i) {
-                if (columns[i] >= 0)
-                    dest.setPixel(x + i, y + j, src.pixel(columns[i], srcY));
-            }
-        }
-    }
+    // Without smoothing the painter samples each destination pixel's centre,
+    // repeating or dropping rows and columns; Source writes the pixels as
+    // they are, alpha included.
+    QPainter painter(&dest);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(x, y, w, h), src, QRect(sx, sy, sw, sh));
 }
 
-int DrawNineSlice(QImage &dest, int x, int y, int W, int H, const QImage &src, int sx, int sy, int w, int h,
-    int L, int T, int R, int B, std::optional<QRgb> key)
+bool drawNineSlice(QImage &dest, const QRect &target, const QImage &src, const QRect &source, QMargins fixed,
+    std::optional<QRgb> key)
 {
+    const int W = target.width();
+    const int H = target.height();
+    const int w = source.width();
+    const int h = source.height();
     if (W <= 0 || H <= 0 || w <= 0 || h <= 0)
-        return 0;
-    L = std::max(L, 0);
-    T = std::max(T, 0);
-    R = std::max(R, 0);
-    B = std::max(B, 0);
+        return false;
+    int L = std::max(fixed.left(), 0);
+    int T = std::max(fixed.top(), 0);
+    int R = std::max(fixed.right(), 0);
+    int B = std::max(fixed.bottom(), 0);
     fitMargins(std::min(W, w), L, R);
     fitMargins(std::min(H, h), T, B);
+    const int sx = source.x();
+    const int sy = source.y();
 
-    QImage temp = MakeSurface(W, H);
+    QImage temp = makeSurface(W, H);
     if (L > 0 || T > 0 || R > 0 || B > 0) {
         // Corners 1:1, edges stretched along their length, then the centre.
-        StretchCopy(temp, 0, 0, L, T, src, sx, sy, L, T);
-        StretchCopy(temp, W - R, 0, R, T, src, sx + w - R, sy, R, T);
-        StretchCopy(temp, 0, H - B, L, B, src, sx, sy + h - B, L, B);
-        StretchCopy(temp, W - R, H - B, R, B, src, sx + w - R, sy + h - B, R, B);
-        StretchCopy(temp, 0, T, L, H - T - B, src, sx, sy + T, L, h - T - B);
-        StretchCopy(temp, W - R, T, R, H - T - B, src, sx + w - R, sy + T, R, h - T - B);
-        StretchCopy(temp, L, 0, W - L - R, T, src, sx + L, sy, w - L - R, T);
-        StretchCopy(temp, L, H - B, W - L - R, B, src, sx + L, sy + h - B, w - L - R, B);
-        StretchCopy(temp, L, T, W - L - R, H - T - B, src, sx + L, sy + T, w - L - R, h - T - B);
+        stretchCopy(temp, 0, 0, L, T, src, sx, sy, L, T);
+        stretchCopy(temp, W - R, 0, R, T, src, sx + w - R, sy, R, T);
+        stretchCopy(temp, 0, H - B, L, B, src, sx, sy + h - B, L, B);
+        stretchCopy(temp, W - R, H - B, R, B, src, sx + w - R, sy + h - B, R, B);
+        stretchCopy(temp, 0, T, L, H - T - B, src, sx, sy + T, L, h - T - B);
+        stretchCopy(temp, W - R, T, R, H - T - B, src, sx + w - R, sy + T, R, h - T - B);
+        stretchCopy(temp, L, 0, W - L - R, T, src, sx + L, sy, w - L - R, T);
+        stretchCopy(temp, L, H - B, W - L - R, B, src, sx + L, sy + h - B, w - L - R, B);
+        stretchCopy(temp, L, T, W - L - R, H - T - B, src, sx + L, sy + T, w - L - R, h - T - B);
     } else {
-        StretchCopy(temp, 0, 0, W, H, src, sx, sy, w, h);
+        stretchCopy(temp, 0, 0, W, H, src, sx, sy, w, h);
     }
 
     if (key)
-        BlitTransparent(dest, x, y, W, H, temp, 0, 0, *key);
+        blitTransparent(dest, target.x(), target.y(), W, H, temp, 0, 0, *key);
     else
-        StretchCopy(dest, x, y, W, H, temp, 0, 0, W, H);
-    return 1;
+        stretchCopy(dest, target.x(), target.y(), W, H, temp, 0, 0, W, H);
+    return true;
 }
 
-void BlitTransparent(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, QRgb key)
+// Not a painter: it has no colour key. A mask region or an alpha copy of
+// the source would each cost a pass over the pixels like this one, plus the
+// memory, to give the same pixels.
+void blitTransparent(QImage &dest, int x, int y, int w, int h, const QImage &src, int sx, int sy, QRgb key)
 {
     const QRgb keyColour = key & 0xFFFFFF;
     const bool direct = dest.depth() == 32 && src.depth() == 32;
@@ -146,27 +153,26 @@ void BlitTransparent(QImage &dest, int x, int y, int w, int h, const QImage &src
     }
 }
 
-void FillBox(QImage &image, int x, int y, int w, int h, QRgb colour)
+void fillBox(QImage &image, int x, int y, int w, int h, QRgb colour)
 {
-    for (int j = y; j < y + h; ++j) {
-        for (int i = x; i < x + w; ++i) {
-            if (inside(image, i, j))
-                image.setPixel(i, j, colour);
-        }
-    }
-}
-
-void FrameBox(QImage &image, int x, int y, int w, int h, QRgb colour)
-{
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || image.isNull())
         return;
-    FillBox(image, x, y, w, 1, colour);
-    FillBox(image, x, y + h - 1, w, 1, colour);
-    FillBox(image, x, y, 1, h, colour);
-    FillBox(image, x + w - 1, y, 1, h, colour);
+    QPainter painter(&image);
+    fillBox(painter, image, QRect(x, y, w, h), colour);
 }
 
-void FrameBox(QPainter &painter, const QRect &rect, const QColor &colour)
+void frameBox(QImage &image, int x, int y, int w, int h, QRgb colour)
+{
+    if (w <= 0 || h <= 0 || image.isNull())
+        return;
+    QPainter painter(&image);
+    fillBox(painter, image, QRect(x, y, w, 1), colour);
+    fillBox(painter, image, QRect(x, y + h - 1, w, 1), colour);
+    fillBox(painter, image, QRect(x, y, 1, h), colour);
+    fillBox(painter, image, QRect(x + w - 1, y, 1, h), colour);
+}
+
+void frameBox(QPainter &painter, const QRect &rect, const QColor &colour)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
@@ -176,7 +182,7 @@ void FrameBox(QPainter &painter, const QRect &rect, const QColor &colour)
     painter.fillRect(rect.right(), rect.y(), 1, rect.height(), colour);
 }
 
-void DrawFocusBox(QImage &image, int x, int y, int w, int h)
+void drawFocusBox(QImage &image, int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return;
@@ -197,7 +203,7 @@ void DrawFocusBox(QImage &image, int x, int y, int w, int h)
     }
 }
 
-void DrawLabel(QPainter &painter, const QString &text, int x, int y, int w, int h)
+void drawLabel(QPainter &painter, const QString &text, int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return;

@@ -4,7 +4,7 @@
 
 namespace skin {
 
-void BlendConstant(QImage &dest, const QImage &source, int alpha)
+void blendConstant(QImage &dest, const QImage &source, int alpha)
 {
     alpha = std::clamp(alpha, 0, 255);
     if (alpha == 0 || dest.isNull() || source.isNull())

@@ -8,6 +8,6 @@ namespace skin {
 // dest = (source * alpha + dest * (255 - alpha)) / 255, rounded. Opacity 255
 // gives the source exactly, 0 leaves dest unchanged. Only the overlapping
 // top-left part of the two images is touched.
-void BlendConstant(QImage &dest, const QImage &source, int alpha);
+void blendConstant(QImage &dest, const QImage &source, int alpha);
 
 } // namespace skin

@@ -14,11 +14,11 @@ struct EdgeWidths {
     int horizontal = 0;
     int vertical = 0;
 };
-EdgeWidths BorderOffsets(QSize outer, QSize inner);
+EdgeWidths borderOffsets(QSize outer, QSize inner);
 
 // In place of a sunken edge `edge` pixels wide: one flat line in the frame
 // colour (pale when disabled) at the outer edge, the rest of the edge in the
 // control's background colour.
-void PaintFlatEdge(QPainter &painter, QSize size, int edge, bool enabled, const QColor &background);
+void paintFlatEdge(QPainter &painter, QSize size, int edge, bool enabled, const QColor &background);
 
 } // namespace skin

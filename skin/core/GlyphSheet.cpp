@@ -73,7 +73,7 @@ void drawDot(QImage &sheet, int left, bool pale)
 
 QImage makeGlyphSheet()
 {
-    QImage sheet = MakeSurface(Width, Height);
+    QImage sheet = makeSurface(Width, Height);
     sheet.fill(KeyColour);
     drawTick(sheet, 0, rgb(0x54B71D), rgb(0x359102));
     drawTick(sheet, 9, rgb(0xA8DA8C), rgb(0x98C77E));

@@ -25,7 +25,7 @@ int faceColumn(VisualState look)
 
 } // namespace
 
-int HeaderItemAt(const std::vector<HeaderItem> &items, int position)
+int headerItemAt(const std::vector<HeaderItem> &items, int position)
 {
     for (int i = 0; i < int(items.size()); ++i) {
         if (position >= items[i].start && position <= items[i].start + items[i].length)
@@ -97,13 +97,13 @@ void HeaderTracker::leave()
     show(previous, VisualState::Normal);
 }
 
-QImage PaintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
+QImage paintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
     const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font, qreal ratio)
 {
-    QImage image = MakeSurface(size.width(), size.height());
+    QImage image = makeSurface(size.width(), size.height());
     if (image.isNull())
         return image;
-    StretchCopy(
+    stretchCopy(
         image, 0, 0, size.width(), size.height(), bitmaps.HeaderStrip, BackgroundColumn, 0, 1, StripHeight);
     auto rectOf = [&](const HeaderItem &item) {
         return orientation == Qt::Horizontal ? QRect(item.start, 0, item.length, size.height())
@@ -111,18 +111,18 @@ QImage PaintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orien
     };
     for (int i = 0; i < int(items.size()); ++i) {
         const QRect r = rectOf(items[i]);
-        DrawNineSlice(image, r.x(), r.y(), r.width(), r.height(), bitmaps.HeaderStrip,
-            faceColumn(tracker.look(i)), 0, FaceWidth, StripHeight, 1, 1, 1, 1);
+        drawNineSlice(image, QRect(r.x(), r.y(), r.width(), r.height()), bitmaps.HeaderStrip,
+            QRect(faceColumn(tracker.look(i)), 0, FaceWidth, StripHeight), QMargins(1, 1, 1, 1));
     }
     // The texts go on once all faces are in place.
-    image = ToDevicePixels(image, ratio);
+    image = toDevicePixels(image, ratio);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (const HeaderItem &item : items) {
         const QRect r = rectOf(item);
         if (!item.text.isEmpty())
-            DrawLabel(painter, item.text, r.x(), r.y(), r.width(), r.height());
+            drawLabel(painter, item.text, r.x(), r.y(), r.width(), r.height());
     }
     painter.end();
     return image;
@@ -137,7 +137,7 @@ const QImage &HeaderPicture::picture(const SkinBitmaps &bitmaps, QSize size, Qt:
     const bool same = !m_picture.isNull() && size == m_size && orientation == m_orientation
         && items == m_items && looks == m_looks && font == m_font && ratio == m_ratio;
     if (!same) {
-        m_picture = PaintHeader(bitmaps, size, orientation, items, tracker, font, ratio);
+        m_picture = paintHeader(bitmaps, size, orientation, items, tracker, font, ratio);
         m_size = size;
         m_orientation = orientation;
         m_items = items;

@@ -23,7 +23,7 @@ struct HeaderItem {
 // The item under a position along the header: the first, in index order,
 // whose start and end (both included) take in the position; -1 for none. A
 // position on the border between two items belongs to the lower index.
-int HeaderItemAt(const std::vector<HeaderItem> &items, int position);
+int headerItemAt(const std::vector<HeaderItem> &items, int position);
 
 // Which item is held with the left button and which is hot, and the look
 // each item was last drawn in. A full paint draws every item from the two
@@ -59,7 +59,7 @@ private:
 // The whole header: the stretched background, then every item's face in its
 // look with its text centred on it in black. `ratio` is the screen's device
 // pixels per pixel: the faces are repeated to it and the texts drawn at it.
-QImage PaintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
+QImage paintHeader(const SkinBitmaps &bitmaps, QSize size, Qt::Orientation orientation,
     const std::vector<HeaderItem> &items, const HeaderTracker &tracker, const QFont &font, qreal ratio = 1.0);
 
 // The last header picture drawn and what it was drawn from: a repaint that

@@ -46,7 +46,7 @@ QImage makeHeaderStrip()
         {PressedFace, 4},
         {PressedRight, 4},
     };
-    QImage strip = MakeSurface(Width, Height);
+    QImage strip = makeSurface(Width, Height);
     for (int c = 0; c < Width; ++c) {
         for (int r = 0; r < Height - 1; ++r)
             strip.setPixel(c, r, gradientAt(columns[c].stops, columns[c].count, r));

@@ -122,7 +122,7 @@ QImage makeOptionStrip()
     const Circle circles[4] = {{normalRing, normalFace}, {normalRing, hotFace}, {pressedRing, pressedFace},
         {disabledRing, disabledFace}};
 
-    QImage strip = MakeSurface(Size, 4 * Size);
+    QImage strip = makeSurface(Size, 4 * Size);
     for (int s = 0; s < 4; ++s)
         drawCircle(strip, s * Size, circles[s]);
 

@@ -10,7 +10,7 @@ namespace skin {
 
 inline constexpr QRgb ProgressFillColour = rgb(0x4CD6F6);
 
-double ProgressFraction(int minimum, int maximum, int value)
+double progressFraction(int minimum, int maximum, int value)
 {
     if (maximum <= minimum)
         return 0.0;
@@ -18,7 +18,7 @@ double ProgressFraction(int minimum, int maximum, int value)
     return std::clamp(f, 0.0, 1.0);
 }
 
-void PaintProgress(QPainter &painter, const ProgressLook &look)
+void paintProgress(QPainter &painter, const ProgressLook &look)
 {
     const int w = look.size.width();
     const int h = look.size.height();
@@ -28,7 +28,7 @@ void PaintProgress(QPainter &painter, const ProgressLook &look)
     painter.fillRect(1, 1, w - 2, h - 2, QColor::fromRgb(WhiteColour));
     const int cw = w - 2 * ProgressEdge;
     const int ch = h - 2 * ProgressEdge;
-    const double f = ProgressFraction(look.minimum, look.maximum, look.value);
+    const double f = progressFraction(look.minimum, look.maximum, look.value);
     if (f == 0.0 || cw <= 0 || ch <= 0)
         return;
     const QColor fill = QColor::fromRgb(ProgressFillColour);

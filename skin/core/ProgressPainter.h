@@ -21,8 +21,8 @@ inline constexpr int ProgressEdge = 2;
 
 // How far along the bar is, 0 to 1, measured on the bar's own range. An empty
 // or reversed range, or a value before the start, is 0; past the end is 1.
-double ProgressFraction(int minimum, int maximum, int value);
+double progressFraction(int minimum, int maximum, int value);
 
-void PaintProgress(QPainter &painter, const ProgressLook &look);
+void paintProgress(QPainter &painter, const ProgressLook &look);
 
 } // namespace skin

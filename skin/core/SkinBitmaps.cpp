@@ -2,7 +2,7 @@
 
 namespace skin {
 
-SkinBitmaps BuildSkinBitmaps()
+SkinBitmaps buildSkinBitmaps()
 {
     SkinBitmaps bitmaps;
     bitmaps.ButtonStrip = makeButtonStrip();

@@ -21,7 +21,7 @@ struct SkinBitmaps {
 inline constexpr int ButtonFrameWidth = 7;
 inline constexpr int ButtonFrameHeight = 21;
 
-SkinBitmaps BuildSkinBitmaps();
+SkinBitmaps buildSkinBitmaps();
 
 QImage makeButtonStrip();
 QImage makeComboStrip();

@@ -7,6 +7,7 @@
 #include "skin/ui/FlatEdgeSkin.h"
 #include "skin/ui/SkinEngine.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,7 +38,7 @@ TEST_F(BordersSkinTest, ProgressBarAtHalfOfItsOwnRangeFillsHalf)
     upright->setGeometry(230, 10, 20, 104);
     upright->setRange(0, 100);
     upright->setValue(25);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
 
     const QImage a = shot(across);
@@ -71,7 +72,7 @@ TEST_P(FlatEdges, OuterLineAndBackgroundInside)
     QWidget *control = GetParam().make(form.get());
     control->setGeometry(10, 10, 160, 60);
     control->setEnabled(GetParam().enabled);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     const QImage image = shot(control);
     const QRgb line = GetParam().enabled ? FrameColour : FrameDisabledColour;
@@ -122,6 +123,31 @@ INSTANTIATE_TEST_SUITE_P(Controls, FlatEdges,
             },
             true, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The style draws more than its frame-width metric says round a text box (a
+// line, an inner shadow, a focus tint): one frame line is left, the rest is
+// the box's own background.
+TEST_F(BordersSkinTest, TextBoxKeepsNoShadingOfTheStyle)
+{
+    auto *edit = new QLineEdit(QStringLiteral("北京时间"), form.get());
+    edit->setGeometry(10, 10, 120, 22);
+    auto *other = new QLineEdit(form.get());
+    other->setGeometry(10, 40, 120, 22);
+    attachSkin(form.get());
+    form->show();
+    form->activateWindow();
+    const QRgb base = edit->palette().color(QPalette::Base).rgb();
+    for (const bool focused : {false, true}) {
+        (focused ? edit : other)->setFocus();
+        QApplication::processEvents();
+        const QImage image = shot(edit);
+        const std::string state = focused && edit->hasFocus() ? "focused" : "at rest";
+        for (QPoint p : {QPoint(0, 11), QPoint(60, 0), QPoint(119, 11), QPoint(60, 21), QPoint(0, 0)})
+            EXPECT_EQ(image.pixel(p), FrameColour) << state << " " << p.x() << ", " << p.y();
+        for (QPoint p : {QPoint(1, 11), QPoint(60, 1), QPoint(118, 11), QPoint(60, 20), QPoint(1, 1)})
+            EXPECT_EQ(image.pixel(p), base) << state << " " << p.x() << ", " << p.y();
+    }
+}
 
 } // namespace
 } // namespace skin

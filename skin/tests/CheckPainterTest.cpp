@@ -9,7 +9,7 @@ namespace {
 
 const SkinBitmaps &bitmaps()
 {
-    static const SkinBitmaps built = BuildSkinBitmaps();
+    static const SkinBitmaps built = buildSkinBitmaps();
     return built;
 }
 
@@ -59,7 +59,7 @@ class CheckBoxLooks : public ::testing::TestWithParam<BoxCase> { };
 
 TEST_P(CheckBoxLooks, Pixels)
 {
-    const QImage box = PaintCheckBox(bitmaps(), GetParam().look);
+    const QImage box = paintCheckBox(bitmaps(), GetParam().look);
     ASSERT_EQ(box.size(), QSize(13, 13));
     for (const Pixel &p : GetParam().pixels)
         EXPECT_EQ(box.pixel(p.x, p.y), p.expected()) << "at " << p.x << ", " << p.y;
@@ -100,7 +100,7 @@ class OptionLooks : public ::testing::TestWithParam<CircleCase> { };
 TEST_P(OptionLooks, CircleCornersAndDot)
 {
     const CircleCase &c = GetParam();
-    const QImage circle = PaintOptionButton(bitmaps(), c.look);
+    const QImage circle = paintOptionButton(bitmaps(), c.look);
     ASSERT_EQ(circle.size(), QSize(13, 13));
     EXPECT_EQ(qAlpha(circle.pixel(0, 0)), 0) << "the background shows in the corners";
     EXPECT_EQ(qAlpha(circle.pixel(12, 12)), 0);
@@ -128,7 +128,7 @@ TEST(CheckGlyphTop, CentredHalvesToEven)
         int height, top;
     } cases[] = {{20, 4}, {18, 2}, {13, 0}, {14, 0}, {16, 2}, {10, -2}};
     for (const auto &c : cases)
-        EXPECT_EQ(CheckGlyphTop(c.height), c.top) << "height " << c.height;
+        EXPECT_EQ(checkGlyphTop(c.height), c.top) << "height " << c.height;
 }
 
 } // namespace

@@ -4,13 +4,17 @@
 #include "SkinFormTest.h"
 #include "skin/AttachSkin.h"
 #include "skin/core/CheckPainter.h"
+#include "skin/core/Drawing.h"
 #include "skin/core/FrameColours.h"
 #include "skin/ui/SkinEngine.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,7 +44,7 @@ TEST_F(CheckSkinTest, DisabledCheckedShowsPaleTickInAWhiteBox)
     QCheckBox *box = addCheckBox();
     box->setChecked(true);
     box->setEnabled(false);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     const SkinBitmaps &bitmaps = SkinEngine::instance().bitmaps();
     QMouseEvent move(
@@ -60,7 +64,7 @@ TEST_F(CheckSkinTest, BoxSitsAtTheLeftEdgeVerticallyCentred)
 {
     QCheckBox *box = addCheckBox(20);
     box->setCheckState(Qt::PartiallyChecked);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     const QImage image = shot(box);
     EXPECT_EQ(image.pixel(6, 4), FrameColour);
@@ -97,7 +101,7 @@ class CheckReactions : public CheckSkinTest, public ::testing::WithParamInterfac
 TEST_P(CheckReactions, StateAndLook)
 {
     QCheckBox *box = addCheckBox();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     GetParam().act(box);
     EXPECT_EQ(checkSkin(box)->shownState(), GetParam().state);
@@ -151,7 +155,7 @@ TEST_F(CheckSkinTest, ClickInAGroupRefreshesTheOtherMembers)
     first->setChecked(true);
     auto *second = new QRadioButton(QStringLiteral("20%"), form.get());
     second->setGeometry(10, 40, 100, 20);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     const SkinBitmaps &bitmaps = SkinEngine::instance().bitmaps();
     const QRgb dotCentre = bitmaps.GlyphSheet.pixel(4, 20);
@@ -164,6 +168,92 @@ TEST_F(CheckSkinTest, ClickInAGroupRefreshesTheOtherMembers)
     EXPECT_EQ(checkSkin(first)->shownState(), VisualState::Normal);
     EXPECT_EQ(shot(first).pixel(6, 4 + 6), bitmaps.OptionStrip.pixel(6, 6));
     EXPECT_EQ(shot(second).pixel(6, 4 + 6), dotCentre);
+}
+
+// A page that paints its own background (a colour or a picture), as the
+// wizard's dark pages do, while its controls keep the light palette.
+class PaintedPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    static constexpr QRgb Dark = 0xFF404040;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor::fromRgb(Dark)); }
+};
+
+struct BehindCase {
+    const char *name;
+    bool circle;
+    qreal ratio;
+};
+
+class GlyphBackground : public SkinFormTest, public ::testing::WithParamInterface<BehindCase> { };
+
+// Whatever lies behind a check box or option button shows round its glyph
+// and in the circle's corners: nothing of the style's own indicator, and not
+// the control's palette colour.
+TEST_P(GlyphBackground, WhatLiesBehindShowsRoundTheGlyph)
+{
+    auto *page = new PaintedPage(form.get());
+    page->setGeometry(0, 0, 200, 60);
+    QAbstractButton *control = GetParam().circle
+        ? static_cast<QAbstractButton *>(new QRadioButton(QStringLiteral("加载"), page))
+        : static_cast<QAbstractButton *>(new QCheckBox(QStringLiteral("浏览"), page));
+    control->setGeometry(10, 10, 120, 20);
+    control->setChecked(true);
+    attachSkin(form.get());
+    form->show();
+    QPixmap grabbed(QSize(200, 60) * GetParam().ratio);
+    grabbed.setDevicePixelRatio(GetParam().ratio);
+    form->render(&grabbed);
+    // Read back in pixels, one sample per pixel.
+    const QImage image = grabbed.toImage()
+                             .scaled(200, 60, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(control->geometry());
+
+    QStyleOptionButton option;
+    option.initFrom(control);
+    const QRect indicator = control->style()->subElementRect(
+        GetParam().circle ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, control);
+    const QRect glyph(QPoint(0, checkGlyphTop(control->height())), kCheckGlyphSize);
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            if (!glyph.contains(x, y))
+                EXPECT_EQ(image.pixel(x, y), PaintedPage::Dark) << x << ", " << y;
+        }
+    }
+    if (GetParam().circle)
+        EXPECT_EQ(image.pixel(glyph.topLeft()), PaintedPage::Dark) << "the circle's corner";
+    else
+        EXPECT_EQ(image.pixel(glyph.topLeft()), FrameColour) << "the box's frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, GlyphBackground,
+    ::testing::Values(BehindCase {"CheckBox", false, 1.0}, BehindCase {"OptionButton", true, 1.0},
+        BehindCase {"CheckBoxAt2x", false, 2.0}, BehindCase {"OptionButtonAt2x", true, 2.0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// At a whole-number scale each glyph pixel is a crisp block of device pixels.
+TEST(GlyphForScreen, WholeScalesRepeatEachPixelAndFractionalOnesSmooth)
+{
+    QImage glyph(2, 1, QImage::Format_ARGB32_Premultiplied);
+    glyph.setPixel(0, 0, 0xFF000000);
+    glyph.setPixel(1, 0, 0x00000000);
+    const QImage doubled = glyphForScreen(glyph, 2.0);
+    ASSERT_EQ(doubled.size(), QSize(4, 2));
+    EXPECT_EQ(doubled.devicePixelRatio(), 2.0);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(doubled.pixel(0, y), 0xFF000000u);
+        EXPECT_EQ(doubled.pixel(1, y), 0xFF000000u);
+        EXPECT_EQ(qAlpha(doubled.pixel(2, y)), 0) << "transparency is kept";
+        EXPECT_EQ(qAlpha(doubled.pixel(3, y)), 0);
+    }
+    const QImage fractional = glyphForScreen(glyph, 1.5);
+    EXPECT_EQ(fractional.size(), QSize(3, 2));
+    const int middle = qAlpha(fractional.pixel(1, 0));
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 255) << "smoothed between the two pixels";
 }
 
 } // namespace

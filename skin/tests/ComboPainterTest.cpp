@@ -9,7 +9,7 @@ namespace {
 
 const SkinBitmaps &bitmaps()
 {
-    static const SkinBitmaps built = BuildSkinBitmaps();
+    static const SkinBitmaps built = buildSkinBitmaps();
     return built;
 }
 
@@ -26,7 +26,7 @@ QImage paint(ComboKind kind, VisualState state, bool enabled)
     QImage image(ControlSize, QImage::Format_RGB32);
     image.fill(Canvas);
     QPainter painter(&image);
-    PaintComboBox(painter, bitmaps(), {kind, state, enabled, ControlSize, Extent});
+    paintComboBox(painter, bitmaps(), {kind, state, enabled, ControlSize, Extent});
     return image;
 }
 
@@ -76,8 +76,8 @@ TEST(ComboButton, HotAndPressedFacesDiffer)
     const ComboLook hot {ComboKind::DropDownList, VisualState::Hot, true, ControlSize, Extent};
     ComboLook pressed = hot;
     pressed.state = VisualState::Pressed;
-    const QImage a = PaintComboButton(bitmaps(), hot);
-    const QImage b = PaintComboButton(bitmaps(), pressed);
+    const QImage a = paintComboButton(bitmaps(), hot);
+    const QImage b = paintComboButton(bitmaps(), pressed);
     ASSERT_EQ(a.size(), QSize(Extent + 1, ControlSize.height() - 2));
     // The hot face is lighter at the top, the pressed one at the bottom.
     EXPECT_GT(qGray(a.pixel(9, 1)), qGray(a.pixel(9, 18)));
@@ -108,8 +108,8 @@ TEST(ComboPointerState, EditableReactsOnlyInTheButtonZone)
         {{110, 21}, false, VisualState::Normal, VisualState::Hot},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(ComboPointerState(editable, c.at, c.down), c.editable) << c.at.x() << ", " << c.at.y();
-        EXPECT_EQ(ComboPointerState(list, c.at, c.down), c.list) << c.at.x() << ", " << c.at.y();
+        EXPECT_EQ(comboPointerState(editable, c.at, c.down), c.editable) << c.at.x() << ", " << c.at.y();
+        EXPECT_EQ(comboPointerState(list, c.at, c.down), c.list) << c.at.x() << ", " << c.at.y();
     }
 }
 

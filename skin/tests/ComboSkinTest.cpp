@@ -6,6 +6,7 @@
 #include "skin/core/FrameColours.h"
 #include "skin/ui/SkinEngine.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(ComboSkinTest, OpenListShowsThePressedButtonWhateverThePointerDoes)
 {
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     const QRgb atRest = buttonPixel();
     EXPECT_EQ(atRest, WhiteColour);
@@ -73,7 +74,7 @@ TEST_F(ComboSkinTest, OpenListShowsThePressedButtonWhateverThePointerDoes)
 TEST_F(ComboSkinTest, EditableButtonTurnsHotOnlyInItsZone)
 {
     combo->setEditable(true);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     moveTo(QPoint(combo->width() - 3, 21));
     EXPECT_EQ(comboSkin(combo)->shownState(), VisualState::Normal) << "below the zone";
@@ -89,11 +90,36 @@ TEST_F(ComboSkinTest, EditableButtonTurnsHotOnlyInItsZone)
 TEST_F(ComboSkinTest, DisabledShowsThePaleFrame)
 {
     combo->setEnabled(false);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     const QImage image = combo->grab().toImage();
     EXPECT_EQ(image.pixel(0, 0), FrameDisabledColour);
     EXPECT_EQ(image.pixel(1, 1), WhiteColour);
+}
+
+// The open list: the frame line round it and the white line inside that on
+// every row, the selected row's highlight included.
+TEST_F(ComboSkinTest, OpenListKeepsItsWhiteLineOnEveryRow)
+{
+    combo->setCurrentIndex(1);
+    attachSkin(form.get());
+    form->show();
+    combo->showPopup();
+    QApplication::processEvents();
+    QWidget *list = combo->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    const QImage image = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect rows = combo->view()->visualRect(combo->model()->index(1, 0));
+    const int y = combo->view()->viewport()->mapTo(list, rows.center()).y();
+    ASSERT_NE(image.pixel(list->width() / 2, y), WhiteColour) << "the selected row is highlighted";
+    EXPECT_EQ(image.pixel(0, y), FrameColour);
+    EXPECT_EQ(image.pixel(1, y), WhiteColour) << "left, on the selected row";
+    EXPECT_EQ(image.pixel(list->width() - 2, y), WhiteColour) << "right, on the selected row";
+    for (int x : {1, list->width() / 2, list->width() - 2}) {
+        EXPECT_EQ(image.pixel(x, 1), WhiteColour) << "top " << x;
+        EXPECT_EQ(image.pixel(x, list->height() - 2), WhiteColour) << "bottom " << x;
+    }
+    combo->hidePopup();
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(DrawNineSlice, SameSizeReproducesTheFrame)
 {
     const QImage strip = makeButtonStrip();
     QImage dest = canvas(7, 21);
-    EXPECT_EQ(DrawNineSlice(dest, 0, 0, 7, 21, strip, 0, 0, 7, 21, 3, 3, 3, 3), 1);
+    EXPECT_TRUE(drawNineSlice(dest, QRect(0, 0, 7, 21), strip, QRect(0, 0, 7, 21), QMargins(3, 3, 3, 3)));
     EXPECT_EQ(dest, normalFrame());
 }
 
@@ -33,7 +33,7 @@ TEST(DrawNineSlice, WiderKeepsCornersAndStretchesTheMiddle)
 {
     const QImage frame = normalFrame();
     QImage dest = canvas(85, 25);
-    DrawNineSlice(dest, 0, 0, 85, 25, frame, 0, 0, 7, 21, 3, 3, 3, 3);
+    drawNineSlice(dest, QRect(0, 0, 85, 25), frame, QRect(0, 0, 7, 21), QMargins(3, 3, 3, 3));
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             EXPECT_EQ(dest.pixel(x, y), frame.pixel(x, y));
@@ -69,7 +69,7 @@ TEST_P(NineSliceSmall, StaysInsideAndKeepsTheCorner)
     const QImage frame = normalFrame();
     QImage dest = canvas(w + 2, h + 2);
     const QImage before = dest;
-    EXPECT_EQ(DrawNineSlice(dest, 1, 1, w, h, frame, 0, 0, 7, 21, 3, 3, 3, 3), 1);
+    EXPECT_TRUE(drawNineSlice(dest, QRect(1, 1, w, h), frame, QRect(0, 0, 7, 21), QMargins(3, 3, 3, 3)));
     if (w > 1 && h > 1) {
         EXPECT_EQ(dest.pixel(1, 1), frame.pixel(0, 0));
         EXPECT_EQ(dest.pixel(w, h), frame.pixel(6, 20));
@@ -88,8 +88,8 @@ TEST(DrawNineSlice, ZeroSizeDrawsNothing)
     const QImage frame = normalFrame();
     QImage dest = canvas(10, 10);
     const QImage before = dest;
-    EXPECT_EQ(DrawNineSlice(dest, 0, 0, 0, 10, frame, 0, 0, 7, 21, 3, 3, 3, 3), 0);
-    EXPECT_EQ(DrawNineSlice(dest, 0, 0, 10, 10, frame, 0, 0, 7, 0, 3, 3, 3, 3), 0);
+    EXPECT_FALSE(drawNineSlice(dest, QRect(0, 0, 0, 10), frame, QRect(0, 0, 7, 21), QMargins(3, 3, 3, 3)));
+    EXPECT_FALSE(drawNineSlice(dest, QRect(0, 0, 10, 10), frame, QRect(0, 0, 7, 0), QMargins(3, 3, 3, 3)));
     EXPECT_EQ(dest, before);
 }
 
@@ -97,7 +97,7 @@ TEST(DrawNineSlice, KeyLeavesTheBackground)
 {
     const QImage sheet = makeGlyphSheet();
     QImage dest = canvas(9, 8, rgb(0x123456));
-    DrawNineSlice(dest, 0, 0, 9, 8, sheet, 0, 0, 9, 8, 0, 0, 0, 0, KeyColour);
+    drawNineSlice(dest, QRect(0, 0, 9, 8), sheet, QRect(0, 0, 9, 8), QMargins(0, 0, 0, 0), KeyColour);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 9; ++x) {
             const QRgb source = sheet.pixel(x, y);
@@ -114,7 +114,7 @@ TEST(BlitTransparent, OnlyTheExactKeyIsSkipped)
     source.setPixel(2, 0, rgb(0xFF01FF));
     source.setPixel(3, 0, rgb(0x00FF00));
     QImage dest = canvas(6, 3, rgb(0x336699));
-    BlitTransparent(dest, 1, 1, 4, 1, source, 0, 0, KeyColour);
+    blitTransparent(dest, 1, 1, 4, 1, source, 0, 0, KeyColour);
     EXPECT_EQ(dest.pixel(1, 1), rgb(0x336699));
     EXPECT_EQ(dest.pixel(2, 1), rgb(0xFE00FF));
     EXPECT_EQ(dest.pixel(3, 1), rgb(0xFF01FF));
@@ -127,7 +127,7 @@ TEST(BlitTransparent, ClipsAtTheEdges)
 {
     const QImage sheet = makeGlyphSheet();
     QImage dest = canvas(5, 5);
-    BlitTransparent(dest, -3, -3, 18, 24, sheet, 0, 0, KeyColour);
+    blitTransparent(dest, -3, -3, 18, 24, sheet, 0, 0, KeyColour);
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 5; ++x) {
             const QRgb source = sheet.pixel(x + 3, y + 3);
@@ -135,7 +135,7 @@ TEST(BlitTransparent, ClipsAtTheEdges)
         }
     }
     const QImage before = dest;
-    BlitTransparent(dest, 3, 3, 18, 24, sheet, 10, 10, KeyColour);
+    blitTransparent(dest, 3, 3, 18, 24, sheet, 10, 10, KeyColour);
     EXPECT_EQ(dest.copy(0, 0, 5, 3), before.copy(0, 0, 5, 3)) << "nothing above the target";
     EXPECT_EQ(dest.pixel(3, 3), sheet.pixel(10, 10));
 }
@@ -143,8 +143,8 @@ TEST(BlitTransparent, ClipsAtTheEdges)
 TEST(Boxes, FillAndFrameStayInsideTheRectangle)
 {
     QImage image = canvas(6, 6, rgb(0));
-    FillBox(image, 1, 1, 4, 4, rgb(0xAAAAAA));
-    FrameBox(image, 1, 1, 4, 4, rgb(0x0000FF));
+    fillBox(image, 1, 1, 4, 4, rgb(0xAAAAAA));
+    frameBox(image, 1, 1, 4, 4, rgb(0x0000FF));
     EXPECT_EQ(image.pixel(0, 0), rgb(0));
     EXPECT_EQ(image.pixel(5, 5), rgb(0));
     EXPECT_EQ(image.pixel(1, 1), rgb(0x0000FF));
@@ -157,12 +157,12 @@ TEST(DrawFocusBox, DottedOutlineThatUndoesItself)
 {
     QImage image = canvas(10, 8, rgb(0xFFFFFF));
     const QImage before = image;
-    DrawFocusBox(image, 2, 2, 6, 4);
+    drawFocusBox(image, 2, 2, 6, 4);
     EXPECT_EQ(image.pixel(2, 2), rgb(0x000000));
     EXPECT_EQ(image.pixel(3, 2), rgb(0xFFFFFF));
     EXPECT_EQ(image.pixel(4, 2), rgb(0x000000));
     EXPECT_EQ(image.pixel(4, 4), rgb(0xFFFFFF)) << "inside stays";
-    DrawFocusBox(image, 2, 2, 6, 4);
+    drawFocusBox(image, 2, 2, 6, 4);
     EXPECT_EQ(image, before);
 }
 
@@ -173,7 +173,7 @@ TEST(DrawLabel, CentredAndCut)
         QImage image = canvas(width, 24, rgb(0xFFFFFF));
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        DrawLabel(painter, text, 2, 2, width - 4, 20);
+        drawLabel(painter, text, 2, 2, width - 4, 20);
         painter.end();
         int left = width, right = -1;
         for (int y = 0; y < 24; ++y) {
@@ -204,7 +204,7 @@ TEST(DrawLabel, TooLongEndsInAnEllipsis)
     font.setPixelSize(16);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    DrawLabel(painter, QStringLiteral("HHHHHHHHHHHHHHHHHHHH"), 2, 2, 56, 26);
+    drawLabel(painter, QStringLiteral("HHHHHHHHHHHHHHHHHHHH"), 2, 2, 56, 26);
     painter.end();
     auto columnInk = [&image](int x) {
         int top = image.height(), bottom = -1;
@@ -239,7 +239,7 @@ TEST(DrawLabel, MnemonicSurvivesTheEllipsis)
         QImage image = canvas(60, 24, rgb(0xFFFFFF));
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        DrawLabel(painter, text, 2, 2, 56, 20);
+        drawLabel(painter, text, 2, 2, 56, 20);
         painter.end();
         return image;
     };
@@ -263,7 +263,7 @@ TEST(DrawLabel, AmpersandMarksTheNextLetter)
         QImage image = canvas(80, 24, rgb(0xFFFFFF));
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        DrawLabel(painter, text, 2, 2, 76, 20);
+        drawLabel(painter, text, 2, 2, 76, 20);
         painter.end();
         int count = 0;
         for (int y = 0; y < 24; ++y) {

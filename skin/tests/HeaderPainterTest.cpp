@@ -18,8 +18,8 @@ TEST(HeaderItemAt, EdgesIncludedLowerIndexWinsTheBorder)
         int position, item;
     } cases[] = {{0, 0}, {49, 0}, {50, 0}, {51, 1}, {130, 1}, {170, 2}, {171, -1}, {-1, -1}};
     for (const auto &c : cases)
-        EXPECT_EQ(HeaderItemAt(items, c.position), c.item) << "at " << c.position;
-    EXPECT_EQ(HeaderItemAt({}, 0), -1);
+        EXPECT_EQ(headerItemAt(items, c.position), c.item) << "at " << c.position;
+    EXPECT_EQ(headerItemAt({}, 0), -1);
 }
 
 // Three items; each case runs its steps from a full paint and then checks the
@@ -88,13 +88,13 @@ TEST(HeaderTracker, PressOnAHeaderWithoutItemsHoldsNothing)
 
 TEST(PaintHeader, FacesPerLookOverTheBackground)
 {
-    const SkinBitmaps bitmaps = BuildSkinBitmaps();
+    const SkinBitmaps bitmaps = buildSkinBitmaps();
     HeaderTracker tracker;
     tracker.fullPaint(3);
     tracker.mouseMove(1, false);
     tracker.press(2, 3);
     const std::vector<HeaderItem> items {{0, 40, {}}, {40, 40, {}}, {80, 40, {}}};
-    const QImage image = PaintHeader(bitmaps, QSize(160, 20), Qt::Horizontal, items, tracker, QFont());
+    const QImage image = paintHeader(bitmaps, QSize(160, 20), Qt::Horizontal, items, tracker, QFont());
     // The middle of each face is its strip's centre column at the same row.
     EXPECT_EQ(image.pixel(20, 9), bitmaps.HeaderStrip.pixel(1, 9));
     EXPECT_EQ(image.pixel(60, 9), bitmaps.HeaderStrip.pixel(4, 9));

@@ -6,6 +6,7 @@
 #include "skin/core/Drawing.h"
 #include "skin/ui/SkinEngine.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -28,7 +29,7 @@ protected:
         header = table->horizontalHeader();
         for (int i = 0; i < 3; ++i)
             header->resizeSection(i, 100);
-        AttachSkin(form.get());
+        attachSkin(form.get());
         form->show();
         const SkinRecord *record = SkinEngine::instance().record(header);
         ASSERT_NE(record, nullptr);
@@ -52,9 +53,10 @@ protected:
     // pressed) stretched to the header's height.
     QRgb strip(int centreColumn)
     {
-        QImage face = MakeSurface(100, header->viewport()->height());
-        DrawNineSlice(face, 0, 0, face.width(), face.height(), SkinEngine::instance().bitmaps().HeaderStrip,
-            centreColumn - 1, 0, 3, 20, 1, 1, 1, 1);
+        QImage face = makeSurface(100, header->viewport()->height());
+        drawNineSlice(face, QRect(0, 0, face.width(), face.height()),
+            SkinEngine::instance().bitmaps().HeaderStrip, QRect(centreColumn - 1, 0, 3, 20),
+            QMargins(1, 1, 1, 1));
         return face.pixel(5, 9);
     }
 
@@ -91,6 +93,25 @@ TEST_F(HeaderSkinTest, ReleaseOutsideTheHeaderLeavesTheItemNormal)
     QCoreApplication::sendEvent(header->viewport(), &leave);
     EXPECT_EQ(skin->tracker().hotItem(), -1);
     EXPECT_EQ(faceOf(0), strip(1));
+}
+
+// A table's row numbers keep the style's own look: the skin's faces are
+// made for a row of columns.
+TEST_F(HeaderSkinTest, RowNumbersDownTheSideLookAsUnskinned)
+{
+    QWidget plainForm;
+    plainForm.resize(form->size());
+    auto *plain = new QTableWidget(3, 3, &plainForm);
+    plain->setHorizontalHeaderLabels(
+        {QStringLiteral("名称"), QStringLiteral("大小"), QStringLiteral("日期")});
+    plain->setGeometry(table->geometry());
+    plainForm.show();
+    QApplication::processEvents();
+    QImage skinned(table->verticalHeader()->size(), QImage::Format_RGB32);
+    QImage unskinned(skinned.size(), QImage::Format_RGB32);
+    table->verticalHeader()->render(&skinned);
+    plain->verticalHeader()->render(&unskinned);
+    EXPECT_EQ(skinned, unskinned);
 }
 
 } // namespace

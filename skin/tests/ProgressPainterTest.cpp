@@ -14,7 +14,7 @@ QImage paint(const ProgressLook &look)
     QImage image(look.size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    PaintProgress(painter, look);
+    paintProgress(painter, look);
     return image;
 }
 

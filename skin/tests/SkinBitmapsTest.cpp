@@ -8,7 +8,7 @@ namespace {
 
 const SkinBitmaps &bitmaps()
 {
-    static const SkinBitmaps built = BuildSkinBitmaps();
+    static const SkinBitmaps built = buildSkinBitmaps();
     return built;
 }
 
@@ -42,7 +42,7 @@ TEST(SkinBitmaps, SizesAddUpToEveryPixelDrawn)
 
 TEST(SkinBitmaps, AreTheSameEveryTime)
 {
-    const SkinBitmaps again = BuildSkinBitmaps();
+    const SkinBitmaps again = buildSkinBitmaps();
     EXPECT_EQ(again.ButtonStrip, bitmaps().ButtonStrip);
     EXPECT_EQ(again.OptionStrip, bitmaps().OptionStrip);
     EXPECT_EQ(again.GlyphSheet, bitmaps().GlyphSheet);

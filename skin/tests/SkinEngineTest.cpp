@@ -2,6 +2,7 @@
 #include "skin/AttachSkin.h"
 #include "skin/core/Colour.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -67,17 +68,17 @@ protected:
 TEST_F(SkinEngineTest, AttachingTwiceSkinsOnce)
 {
     auto form = makeForm();
-    EXPECT_EQ(AttachSkin(form.get()), 1);
+    EXPECT_TRUE(attachSkin(form.get()));
     EXPECT_EQ(engine().attachedCount(), 4);
-    EXPECT_EQ(AttachSkin(form.get()), 0);
+    EXPECT_FALSE(attachSkin(form.get()));
     EXPECT_EQ(engine().attachedCount(), 4);
-    EXPECT_EQ(AttachSkin(nullptr), 0);
+    EXPECT_FALSE(attachSkin(nullptr));
 }
 
 TEST_F(SkinEngineTest, LastWindowGoneReleasesAndAttachStartsOver)
 {
     auto bare = std::make_unique<QWidget>();
-    EXPECT_EQ(AttachSkin(bare.get()), 1);
+    EXPECT_TRUE(attachSkin(bare.get()));
     EXPECT_EQ(engine().attachedCount(), 1);
     EXPECT_TRUE(engine().isInitialised());
     EXPECT_FALSE(engine().bitmaps().isNull());
@@ -87,7 +88,7 @@ TEST_F(SkinEngineTest, LastWindowGoneReleasesAndAttachStartsOver)
     EXPECT_TRUE(engine().bitmaps().isNull());
 
     auto form = makeForm();
-    EXPECT_EQ(AttachSkin(form.get()), 1);
+    EXPECT_TRUE(attachSkin(form.get()));
     EXPECT_TRUE(engine().isInitialised());
     EXPECT_EQ(engine().bitmaps().ButtonStrip.size(), QSize(7, 84));
     form->show();
@@ -102,7 +103,7 @@ TEST_F(SkinEngineTest, ClassifiesByKind)
     auto *edit = new QLineEdit(form.get());
     auto *check = new QCheckBox(QStringLiteral("选项"), form.get());
     auto *combo = new QComboBox(form.get());
-    AttachSkin(form.get());
+    attachSkin(form.get());
     EXPECT_EQ(engine().attachedCount(), 8);
     EXPECT_EQ(engine().record(form.get())->kind, ControlKind::Container);
     EXPECT_EQ(engine().record(tool)->kind, ControlKind::PushButton);
@@ -116,7 +117,7 @@ TEST_F(SkinEngineTest, ClassifiesByKind)
 TEST_F(SkinEngineTest, ButtonsShowTheNormalImageWithRoundedCorners)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     auto *button = form->findChildren<QPushButton *>().first();
     const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -140,7 +141,7 @@ TEST_F(SkinEngineTest, DisabledButtonIgnoresHover)
     font.setPixelSize(16);
     button->setFont(font);
     button->setEnabled(false);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     EXPECT_EQ(buttonSkin(button)->machine().shownState(), VisualState::Disabled);
 
@@ -161,7 +162,7 @@ TEST_F(SkinEngineTest, DisabledButtonIgnoresHover)
 TEST_F(SkinEngineTest, FadeRepaintsAreNotSystemRepaints)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     ASSERT_TRUE(
         testing_support::waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
@@ -189,7 +190,7 @@ TEST_F(SkinEngineTest, FadeRepaintsAreNotSystemRepaints)
 TEST_F(SkinEngineTest, FadeFinishesOnItsOwnTimer)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     auto *button = form->findChildren<QPushButton *>().first();
     const PushButtonSkin *skin = buttonSkin(button);
@@ -204,7 +205,7 @@ TEST_F(SkinEngineTest, FadeFinishesOnItsOwnTimer)
 TEST_F(SkinEngineTest, DestroyedMidFade)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     auto *button = form->findChildren<QPushButton *>().first();
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 10), QPointF(20, 10), QPointF(-1, -1));
@@ -215,9 +216,19 @@ TEST_F(SkinEngineTest, DestroyedMidFade)
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 10), QPointF(20, 10), Qt::LeftButton,
         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(button, &release);
+    // The pressed look is shown by the button's own repaint; the fade back
+    // starts after it.
+    button->repaint();
+    ASSERT_TRUE(testing_support::waitFor([&] { return buttonSkin(button)->machine().fadeTimerId() != 0; }))
+        << "the button must be fading when it goes";
+    const int fadeTimer = buttonSkin(button)->machine().fadeTimerId();
     form.reset();
     EXPECT_EQ(engine().attachedCount(), 0);
-    QTest::qWait(100);
+    // The fade's timer went with the button: nothing is left to fire into
+    // the skin of a widget that is gone, and what was posted is delivered.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QAbstractEventDispatcher::instance()->unregisterTimer(fadeTimer));
 }
 
 // A press by mouse or by the space bar: pressed at once, the button clicks,
@@ -232,7 +243,7 @@ class PressAndRelease : public SkinEngineTest, public ::testing::WithParamInterf
 TEST_P(PressAndRelease, ShowsPressedThenFadesBack)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     // The window's first paint, a system repaint, must not land in the middle.
     ASSERT_TRUE(
@@ -286,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PressAndRelease,
 TEST_F(SkinEngineTest, FocusRendersTheImagesAgain)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     const auto buttons = form->findChildren<QPushButton *>();
     const PushButtonSkin *first = buttonSkin(buttons[0]);
     const PushButtonSkin *second = buttonSkin(buttons[1]);
@@ -311,7 +322,7 @@ TEST_F(SkinEngineTest, FocusRendersTheImagesAgain)
 TEST_F(SkinEngineTest, ResizeRendersNewImagesAndOutline)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     auto *button = form->findChildren<QPushButton *>().first();
     button->resize(140, 40);
@@ -328,7 +339,7 @@ TEST_F(SkinEngineTest, ResizeRendersNewImagesAndOutline)
 TEST_F(SkinEngineTest, ChangedCaptionIsRenderedAgain)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     auto *button = form->findChildren<QPushButton *>().first();
     const QImage before = button->grab().toImage();
@@ -340,7 +351,7 @@ TEST_F(SkinEngineTest, ChangedCaptionIsRenderedAgain)
 TEST_F(SkinEngineTest, MessageBoxFromASkinnedFormGetsSkinnedButtons)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("标题"), QStringLiteral("请输入数字"),
@@ -359,7 +370,7 @@ TEST_F(SkinEngineTest, MessageBoxFromASkinnedFormGetsSkinnedButtons)
 TEST_F(SkinEngineTest, WidgetsAddedLaterArePickedUp)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     auto *panel = new QWidget(form.get());
     auto *inner = new QPushButton(QStringLiteral("新"), panel);
@@ -371,7 +382,7 @@ TEST_F(SkinEngineTest, WidgetsAddedLaterArePickedUp)
 TEST_F(SkinEngineTest, ParentlessWindowActivatedFromASkinnedOneIsPickedUp)
 {
     auto form = makeForm();
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     form->activateWindow();
     ASSERT_TRUE(testing_support::waitFor([&] { return form->isActiveWindow(); }));
@@ -387,7 +398,7 @@ TEST_F(SkinEngineTest, FileDialogAndComboPopupSurviveTheSkin)
     auto form = makeForm();
     auto *combo = new QComboBox(form.get());
     combo->addItems({QStringLiteral("5%"), QStringLiteral("20%")});
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     combo->showPopup();
     QApplication::processEvents();
@@ -425,7 +436,7 @@ TEST_P(ClassKeyTable, FirstMatchingRowWins)
 {
     QWidget form;
     QWidget *widget = GetParam().make(&form);
-    EXPECT_EQ(ClassKey(widget), GetParam().kind);
+    EXPECT_EQ(controlKindOf(widget), GetParam().kind);
     if (!widget->parent())
         delete widget;
 }

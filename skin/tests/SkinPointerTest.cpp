@@ -34,7 +34,7 @@ TEST(SkinPointer, HoverFadesHotInAndLeaveFadesBack)
     auto *second = new QPushButton(QStringLiteral("录像"), form.get());
     second->setGeometry(150, 20, 100, 30);
     QCursor::setPos(20, 20);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     ASSERT_TRUE(
         testing_support::waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));
@@ -73,7 +73,7 @@ TEST(SkinPointer, CheckBoxComboAndHeaderFollowThePointer)
     table->setGeometry(20, 60, 380, 180);
     table->horizontalHeader()->resizeSection(0, 120);
     QCursor::setPos(10, 10);
-    AttachSkin(form.get());
+    attachSkin(form.get());
     form->show();
     ASSERT_TRUE(
         testing_support::waitFor([&] { return form->windowHandle() && form->windowHandle()->isExposed(); }));

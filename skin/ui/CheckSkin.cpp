@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include "skin/core/Drawing.h"
 
 namespace skin {
 
@@ -33,9 +37,18 @@ void CheckSkin::showState(VisualState state, bool force)
         widget()->update();
 }
 
-void CheckSkin::paintOver(QEvent *paintEvent)
+const QImage &CheckSkin::onScreen(const QImage &glyph, qreal ratio)
 {
-    defaultPaint(paintEvent);
+    if (glyph.cacheKey() != m_screenGlyphSource || ratio != m_screenGlyphRatio) {
+        m_screenGlyph = glyphForScreen(glyph, ratio);
+        m_screenGlyphSource = glyph.cacheKey();
+        m_screenGlyphRatio = ratio;
+    }
+    return m_screenGlyph;
+}
+
+void CheckSkin::paintOver()
+{
     QAbstractButton *control = button();
     CheckLook look;
     look.state = m_shownState;
@@ -44,18 +57,36 @@ void CheckSkin::paintOver(QEvent *paintEvent)
         look.check = check->checkState();
     else
         look.check = control->isChecked() ? Qt::Checked : Qt::Unchecked;
-    const QImage &glyph = m_shape == Shape::Box ? m_glyphs.box(look) : m_glyphs.circle(look);
+    const bool box = m_shape == Shape::Box;
+    const QImage &glyph = box ? m_glyphs.box(look) : m_glyphs.circle(look);
 
-    QPainter painter(control);
-    // The style's own indicator may be larger than the glyph: clear it first
-    // so none of it shows round the edges.
+    // The caption and the focus mark as the style draws them, but not the
+    // style's own indicator: nothing is drawn where the box or circle goes
+    // but the glyph, so what lies behind the control (its parent's
+    // background or picture) shows round it and in the circle's corners.
     QStyleOptionButton option;
     option.initFrom(control);
-    const QRect indicator = control->style()->subElementRect(
-        m_shape == Shape::Box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option,
-        control);
-    painter.fillRect(indicator, control->palette().color(control->backgroundRole()));
-    painter.drawImage(0, CheckGlyphTop(control->height()), glyph);
+    option.text = control->text();
+    option.icon = control->icon();
+    option.iconSize = control->iconSize();
+    if (control->isDown())
+        option.state |= QStyle::State_Sunken;
+    option.state |= look.check == Qt::Checked ? QStyle::State_On
+        : look.check == Qt::PartiallyChecked  ? QStyle::State_NoChange
+                                              : QStyle::State_Off;
+    QStylePainter painter(control);
+    QStyleOptionButton caption = option;
+    caption.rect = control->style()->subElementRect(
+        box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, control);
+    painter.drawControl(box ? QStyle::CE_CheckBoxLabel : QStyle::CE_RadioButtonLabel, caption);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = control->style()->subElementRect(
+            box ? QStyle::SE_CheckBoxFocusRect : QStyle::SE_RadioButtonFocusRect, &option, control);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    painter.drawImage(0, checkGlyphTop(control->height()), onScreen(glyph, control->devicePixelRatio()));
 }
 
 bool CheckSkin::handle(QEvent *event)
@@ -64,7 +95,7 @@ bool CheckSkin::handle(QEvent *event)
         return true;
     switch (event->type()) {
     case QEvent::Paint:
-        paintOver(event);
+        paintOver();
         return true;
     case QEvent::MouseMove: {
         m_pointerInside = true;

@@ -26,10 +26,15 @@ public:
     Shape shape() const { return m_shape; }
 
 private:
-    void paintOver(QEvent *paintEvent);
+    void paintOver();
     QAbstractButton *button() const;
+    // The glyph in the screen's device pixels, kept while it stays the same.
+    const QImage &onScreen(const QImage &glyph, qreal ratio);
 
     CheckGlyphs m_glyphs;
+    QImage m_screenGlyph;
+    qint64 m_screenGlyphSource = 0;
+    qreal m_screenGlyphRatio = 0;
     Shape m_shape;
     // The look last asked for. // OLDSTATE
     VisualState m_shownState = VisualState::Normal;

@@ -1,5 +1,7 @@
 #include "skin/ui/ComboSkin.h"
 
+#include "skin/core/Drawing.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -97,8 +99,15 @@ void ComboSkin::paint(QEvent *)
     if (listOpen())
         m_shownState = VisualState::Pressed;
     const ComboLook current = look();
+    const QImage &picture = m_picture.picture(m_bitmaps, current);
+    const qreal ratio = combo()->devicePixelRatio();
+    if (picture.cacheKey() != m_screenPictureSource || ratio != m_screenPictureRatio) {
+        m_screenPicture = glyphForScreen(picture, ratio);
+        m_screenPictureSource = picture.cacheKey();
+        m_screenPictureRatio = ratio;
+    }
     QPainter painter(combo());
-    painter.drawImage(0, 0, m_picture.picture(m_bitmaps, current));
+    painter.drawImage(0, 0, m_screenPicture);
     if (current.kind != ComboKind::Editable)
         paintCurrentItem(painter);
 }
@@ -115,14 +124,14 @@ bool ComboSkin::handle(QEvent *event)
         m_pointerInside = true;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         showState(
-            ComboPointerState(look(), mouse->position().toPoint(), mouse->buttons() & Qt::LeftButton), false);
+            comboPointerState(look(), mouse->position().toPoint(), mouse->buttons() & Qt::LeftButton), false);
         return false;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton
-            && ComboPointerState(look(), mouse->position().toPoint(), true) == VisualState::Pressed)
+            && comboPointerState(look(), mouse->position().toPoint(), true) == VisualState::Pressed)
             showState(VisualState::Pressed, false);
         return false;
     }

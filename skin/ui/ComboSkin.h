@@ -37,6 +37,11 @@ private:
 
     SkinBitmaps m_bitmaps;
     ComboPicture m_picture;
+    // The picture in the screen's device pixels (see GlyphForScreen), kept
+    // while it stays the same.
+    QImage m_screenPicture;
+    qint64 m_screenPictureSource = 0;
+    qreal m_screenPictureRatio = 0;
     // The drop-down button's look last asked for. // OLDSTATE
     VisualState m_shownState = VisualState::Normal;
     // The pointer is inside the control. // MOUSEFLAG

@@ -37,7 +37,7 @@ const KindRow KindTable[] = {
 
 } // namespace
 
-ControlKind ClassKey(const QWidget *widget)
+ControlKind controlKindOf(const QWidget *widget)
 {
     if (!widget)
         return ControlKind::Other;
@@ -48,7 +48,7 @@ ControlKind ClassKey(const QWidget *widget)
     return ControlKind::Other;
 }
 
-bool IsEnginePainted(const QWidget *widget)
+bool isEnginePainted(const QWidget *widget)
 {
     return widget && widget->inherits("QPushButton");
 }

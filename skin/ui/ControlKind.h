@@ -19,10 +19,10 @@ enum class ControlKind {
 };
 
 // Classifies a widget; the first matching row of the table wins.
-ControlKind ClassKey(const QWidget *widget);
+ControlKind controlKindOf(const QWidget *widget);
 
 // Push-button kinds whose drawing the engine takes over entirely; the others
 // (tool buttons, which show pictures) keep their own drawing.
-bool IsEnginePainted(const QWidget *widget);
+bool isEnginePainted(const QWidget *widget);
 
 } // namespace skin

@@ -48,7 +48,7 @@ std::vector<HeaderItem> HeaderSkin::items() const
 
 int HeaderSkin::itemAt(QPoint at) const
 {
-    return HeaderItemAt(items(), header()->orientation() == Qt::Horizontal ? at.x() : at.y());
+    return headerItemAt(items(), header()->orientation() == Qt::Horizontal ? at.x() : at.y());
 }
 
 void HeaderSkin::showChanges()

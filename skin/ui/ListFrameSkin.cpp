@@ -3,6 +3,8 @@
 #include "skin/core/Drawing.h"
 #include "skin/core/FrameColours.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -12,6 +14,34 @@ ListFrameSkin::ListFrameSkin(QWidget *list, std::function<void()> closed)
     : ControlSkin(list)
     , m_closed(std::move(closed))
 {
+    followRows();
+}
+
+ListFrameSkin::~ListFrameSkin()
+{
+    if (m_rows)
+        m_rows->removeEventFilter(this);
+}
+
+void ListFrameSkin::followRows()
+{
+    if (m_rows || !widget())
+        return;
+    // The view is made with the list; a list given one later is picked up
+    // when it is next shown.
+    if (auto *view = widget()->findChild<QAbstractItemView *>()) {
+        m_rows = view->viewport();
+        m_rows->installEventFilter(this);
+    }
+}
+
+void ListFrameSkin::paintLines(QWidget *surface, bool outer)
+{
+    QPainter painter(surface);
+    const QRect list = widget()->rect().translated(-surface->mapTo(widget(), QPoint(0, 0)));
+    if (outer)
+        frameBox(painter, list, QColor::fromRgb(frameColour(widget()->isEnabled())));
+    frameBox(painter, list.adjusted(1, 1, -1, -1), QColor::fromRgb(WhiteColour));
 }
 
 bool ListFrameSkin::handle(QEvent *event)
@@ -20,13 +50,25 @@ bool ListFrameSkin::handle(QEvent *event)
         m_closed();
         return false;
     }
+    if (event->type() == QEvent::Show)
+        followRows();
     if (event->type() != QEvent::Paint)
         return false;
     defaultPaint(event);
-    QPainter painter(widget());
-    const QRect outer = widget()->rect();
-    FrameBox(painter, outer, QColor::fromRgb(frameColour(widget()->isEnabled())));
-    FrameBox(painter, outer.adjusted(1, 1, -1, -1), QColor::fromRgb(WhiteColour));
+    paintLines(widget(), true);
+    return true;
+}
+
+bool ListFrameSkin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_rows || event->type() != QEvent::Paint || m_inRowsPaint || !widget())
+        return false;
+    // The rows paint themselves first (through the view, which watches its
+    // viewport too), then the white line goes over their edge.
+    m_inRowsPaint = true;
+    QCoreApplication::sendEvent(m_rows, event);
+    m_inRowsPaint = false;
+    paintLines(m_rows, false);
     return true;
 }
 

@@ -25,7 +25,7 @@ bool ProgressSkin::handle(QEvent *event)
     look.vertical = bar->orientation() == Qt::Vertical;
     look.size = bar->size();
     QPainter painter(widget());
-    PaintProgress(painter, look);
+    paintProgress(painter, look);
     return true;
 }
 

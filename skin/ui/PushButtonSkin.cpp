@@ -18,16 +18,16 @@ namespace skin {
 PushButtonSkin::PushButtonSkin(QAbstractButton *button, const QImage &buttonStrip)
     : m_button(button)
     , m_strip(buttonStrip)
-    , m_machine(*this, IsEnginePainted(button), button->isEnabled())
+    , m_machine(*this, isEnginePainted(button), button->isEnabled())
 {
-    PrepareButton();
+    prepareButton();
 }
 
 PushButtonSkin::~PushButtonSkin() = default;
 
-void PushButtonSkin::PrepareButton()
+void PushButtonSkin::prepareButton()
 {
-    RenderButtonStates();
+    renderButtonStates();
     // Hover moves are how the pointer's return over a released button is seen.
     m_button->setAttribute(Qt::WA_Hover, true);
     applyRegion();
@@ -35,18 +35,18 @@ void PushButtonSkin::PrepareButton()
 
 ButtonLook PushButtonSkin::currentLook() const
 {
-    return {m_button->size(), WindowCaption(m_button), m_button->font(),
+    return {m_button->size(), windowCaption(m_button), m_button->font(),
         QApplication::focusWidget() == m_button, m_button->devicePixelRatio()};
 }
 
-void PushButtonSkin::RenderButtonStates()
+void PushButtonSkin::renderButtonStates()
 {
     m_images.render(currentLook(), m_strip);
 }
 
 void PushButtonSkin::applyRegion()
 {
-    const QRegion region = ButtonRegion(m_button->size());
+    const QRegion region = buttonRegion(m_button->size());
     if (region.isEmpty())
         m_button->clearMask();
     else
@@ -87,7 +87,7 @@ bool PushButtonSkin::paint()
     if (!m_fadePaint) {
         // A changed caption or font must not leave stale images behind.
         if (currentLook() != m_images.look())
-            RenderButtonStates();
+            renderButtonStates();
         m_inSystemPaint = true;
         m_machine.systemPaint();
         m_inSystemPaint = false;
@@ -113,19 +113,19 @@ bool PushButtonSkin::handle(QEvent *event)
     case QEvent::Paint:
         return paint();
     case QEvent::Resize:
-        RenderButtonStates();
+        renderButtonStates();
         applyRegion();
         m_inSystemPaint = true;
         m_machine.resized();
         m_inSystemPaint = false;
         return false;
     case QEvent::FontChange:
-        RenderButtonStates();
+        renderButtonStates();
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         afterDefault([this]() {
-            RenderButtonStates();
+            renderButtonStates();
             m_machine.focusChanged();
         });
         return false;

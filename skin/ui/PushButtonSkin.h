@@ -33,9 +33,9 @@ private:
     void blendState(VisualState state, int alpha) override;
     bool isEnabled() const override;
 
-    void PrepareButton();
+    void prepareButton();
     ButtonLook currentLook() const;
-    void RenderButtonStates();
+    void renderButtonStates();
     void applyRegion();
     bool paint();
     // Runs after the button's own handling of the current event has finished

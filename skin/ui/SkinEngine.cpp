@@ -36,13 +36,13 @@ SkinEngine::SkinEngine()
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &SkinEngine::activationChanged);
 }
 
-int SkinEngine::AttachSkin(QWidget *form)
+bool SkinEngine::attachSkin(QWidget *form)
 {
     if (!m_initialised) {
         m_initialised = true;
-        m_bitmaps = BuildSkinBitmaps();
+        m_bitmaps = buildSkinBitmaps();
     }
-    return SkinWindow(form);
+    return skinWindow(form);
 }
 
 bool SkinEngine::isSkinned(const QObject *widget) const
@@ -56,24 +56,24 @@ const SkinRecord *SkinEngine::record(const QObject *widget) const
     return it == m_records.end() ? nullptr : it->second.get();
 }
 
-int SkinEngine::SkinWindow(QWidget *widget)
+bool SkinEngine::skinWindow(QWidget *widget)
 {
     if (!widget || isSkinned(widget))
-        return 0;
+        return false;
     auto record = std::make_unique<SkinRecord>();
-    record->kind = ClassKey(widget);
+    record->kind = controlKindOf(widget);
     if (record->kind == ControlKind::Container) {
         for (QWidget *child : widget->findChildren<QWidget *>())
-            SkinWindow(child);
+            skinWindow(child);
     }
     prepare(widget, *record);
     m_records.emplace(widget, std::move(record));
     widget->installEventFilter(this);
     // The widget's look ends with it; what is left to undo is the engine's
     // own bookkeeping.
-    connect(widget, &QObject::destroyed, this, &SkinEngine::UnskinWindow);
+    connect(widget, &QObject::destroyed, this, &SkinEngine::unskinWindow);
     widget->update();
-    return 1;
+    return true;
 }
 
 void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
@@ -95,7 +95,10 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
         record.control = std::make_unique<ComboSkin>(static_cast<QComboBox *>(widget), m_bitmaps);
         break;
     case ControlKind::Header:
-        record.control = std::make_unique<HeaderSkin>(static_cast<QHeaderView *>(widget), m_bitmaps);
+        // The header faces are made for a row of columns; a table's row
+        // numbers down its side keep the style's own look.
+        if (static_cast<QHeaderView *>(widget)->orientation() == Qt::Horizontal)
+            record.control = std::make_unique<HeaderSkin>(static_cast<QHeaderView *>(widget), m_bitmaps);
         break;
     case ControlKind::ProgressBar:
         record.control = std::make_unique<ProgressSkin>(static_cast<QProgressBar *>(widget));
@@ -125,24 +128,24 @@ void SkinEngine::prepare(QWidget *widget, SkinRecord &record)
 void SkinEngine::skinSubtree(QWidget *widget)
 {
     for (QWidget *child : widget->findChildren<QWidget *>())
-        SkinWindow(child);
-    SkinWindow(widget);
+        skinWindow(child);
+    skinWindow(widget);
 }
 
-int SkinEngine::UnskinWindow(QObject *widget)
+bool SkinEngine::unskinWindow(QObject *widget)
 {
     const auto it = m_records.find(widget);
     if (it == m_records.end())
-        return 0;
+        return false;
     m_records.erase(it);
     if (!m_records.empty())
-        return 1;
-    ReleaseSkinBitmaps();
+        return true;
+    releaseSkinBitmaps();
     m_initialised = false;
-    return 1;
+    return true;
 }
 
-void SkinEngine::ReleaseSkinBitmaps()
+void SkinEngine::releaseSkinBitmaps()
 {
     m_bitmaps = SkinBitmaps();
 }
@@ -163,20 +166,15 @@ void SkinEngine::activationChanged(QWindow *now)
     // Activation passing between a skinned window and another window of the
     // program skins the other one.
     auto belongs = [](QWidget *other, QWidget *skinned) {
-        return other->parentWidget() == skinned || ClassKey(other) == ControlKind::Container;
+        return other->parentWidget() == skinned || controlKindOf(other) == ControlKind::Container;
     };
     if (isSkinned(previous) && belongs(active, previous))
-        SkinWindow(active);
+        skinWindow(active);
     else if (isSkinned(active) && belongs(previous, active))
-        SkinWindow(previous);
+        skinWindow(previous);
 }
 
 bool SkinEngine::eventFilter(QObject *watched, QEvent *event)
-{
-    return SkinWndProc(watched, event);
-}
-
-bool SkinEngine::SkinWndProc(QObject *watched, QEvent *event)
 {
     const auto it = m_records.find(watched);
     if (it == m_records.end())

@@ -14,7 +14,7 @@ class QWindow;
 namespace skin {
 
 // The skin engine, mSkinner: the shared bitmaps, the registry of skinned
-// widgets, the event hook on each of them and the pick-up of windows that
+// widgets, the event filter on each of them and the pick-up of windows that
 // appear later. One per process; it lives on the user-interface thread.
 class SkinEngine : public QObject {
     Q_OBJECT
@@ -22,11 +22,12 @@ public:
     static SkinEngine &instance();
 
     // Builds the bitmaps on first use, then skins the form and everything
-    // beneath it. 1 when the form was skinned now, 0 otherwise.
-    int AttachSkin(QWidget *form);
+    // beneath it. True when the form was skinned now. // AttachSkin
+    bool attachSkin(QWidget *form);
 
-    // Skins one widget (for a container: everything beneath it, then itself).
-    int SkinWindow(QWidget *widget);
+    // Skins one widget (for a container: everything beneath it, then
+    // itself); true when it was not skinned before. // SkinWindow
+    bool skinWindow(QWidget *widget);
 
     bool isInitialised() const { return m_initialised; }
     // Every skinned widget has exactly one record: the attached count.
@@ -36,11 +37,9 @@ public:
     const SkinRecord *record(const QObject *widget) const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-    // The hook every skinned widget's events pass through; true when the
+    // Every skinned widget's events pass through here first; true when the
     // widget must not see the event.
-    bool SkinWndProc(QObject *watched, QEvent *event);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     SkinEngine();
@@ -48,9 +47,9 @@ private:
     void skinSubtree(QWidget *widget);
     // Drops a destroyed widget from the registry; when it was the last one,
     // the bitmaps go and the next attach starts over. 1 when the widget was
-    // skinned.
-    int UnskinWindow(QObject *widget);
-    void ReleaseSkinBitmaps();
+    // skinned. // UnskinWindow
+    bool unskinWindow(QObject *widget);
+    void releaseSkinBitmaps(); // ReleaseSkinBitmaps
     void activationChanged(QWindow *now);
     void groupRefresh(QWidget *widget);
     void enteredChild(QWidget *widget);

@@ -4,7 +4,7 @@
 
 namespace skin {
 
-QString WindowCaption(const QWidget *widget)
+QString windowCaption(const QWidget *widget)
 {
     if (!widget)
         return {};

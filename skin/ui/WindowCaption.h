@@ -8,6 +8,6 @@ namespace skin {
 
 // The text a widget shows as its own: a button's caption, a window's title;
 // empty for anything else.
-QString WindowCaption(const QWidget *widget);
+QString windowCaption(const QWidget *widget);
 
 } // namespace skin
