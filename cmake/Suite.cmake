@@ -41,7 +41,8 @@ endfunction()
 # QApplication). Tests run on the offscreen platform unless marked X11, in
 # which case they need the X server that the test command starts. The macros
 # SUITE_DIST_DIR and SUITE_SOURCE_DIR name the built install layout and the
-# source tree.
+# source tree. When SUITE_TEST_TARGETS lists executables, only their tests are
+# registered with ctest.
 function(suite_add_test target)
   cmake_parse_arguments(ARG "X11" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
@@ -60,6 +61,11 @@ function(suite_add_test target)
   # Where the test finds the built programs and the sources' fixtures.
   target_compile_definitions(${target} PRIVATE
     SUITE_DIST_DIR="${SUITE_DIST_DIR}" SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # A build for a subset of the tests (the sanitizer build) registers only
+  # those; the other executables stay defined for the targets that name them.
+  if(SUITE_TEST_TARGETS AND NOT target IN_LIST SUITE_TEST_TARGETS)
+    return()
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES

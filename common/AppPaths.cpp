@@ -1,12 +1,22 @@
 #include "common/AppPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace common {
 
 QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+bool isSystemFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return absolute == QLatin1String("/usr") || absolute.startsWith(QLatin1String("/usr/"));
 }
 
 QString joinPath(const QString &folder, const QString &relative)

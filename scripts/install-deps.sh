@@ -2,10 +2,12 @@
 # Installs the Debian packages the suite needs. Packages already present are
 # skipped; the package lists are refreshed only when something is missing.
 #
-#   bash scripts/install-deps.sh           what building and running need
-#   bash scripts/install-deps.sh --tests   that, plus what the tests need
+#   bash scripts/install-deps.sh             what building and running need
+#   bash scripts/install-deps.sh --package   that, plus what making the Debian package needs
+#   bash scripts/install-deps.sh --tests     all of the above, plus what the tests need
 #
-# scripts/start.sh installs the first set, scripts/test.sh the second.
+# scripts/start.sh installs the first set, scripts/package.sh the second and
+# scripts/test.sh the third (the tests build and check the package).
 set -euo pipefail
 
 # Building and running the programs. Add a package here only when a program
@@ -33,6 +35,15 @@ BUILD_AND_RUN_PACKAGES=(
   xdg-utils
 )
 
+# Making and checking the Debian package (scripts/package.sh).
+PACKAGING_PACKAGES=(
+  # CPack's DEB generator finds the programs with file and their libraries'
+  # packages with dpkg-shlibdeps (dpkg-dev)
+  file dpkg-dev
+  # checks of the package, its desktop entries and its software-centre data
+  lintian desktop-file-utils appstream
+)
+
 # Test-only packages: installed by the test command (scripts/test.sh) and CI,
 # never by scripts/start.sh. Add what a test or the test run itself needs here,
 # one commented group per need.
@@ -55,8 +66,6 @@ TEST_PACKAGES=(
   pulseaudio pulseaudio-utils
   # the style check (CodeStyle)
   clang-format
-  # checks of the installed desktop entries
-  desktop-file-utils
   # window managers the launcher's parking and outline tests run under, and
   # XWayland for its test in the sway session
   openbox metacity xwayland
@@ -64,10 +73,11 @@ TEST_PACKAGES=(
 
 packages=("${BUILD_AND_RUN_PACKAGES[@]}")
 case "${1:-}" in
-  --tests) packages+=("${TEST_PACKAGES[@]}") ;;
+  --tests) packages+=("${PACKAGING_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  --package) packages+=("${PACKAGING_PACKAGES[@]}") ;;
   "") ;;
   *)
-    echo "usage: $0 [--tests]" >&2
+    echo "usage: $0 [--package | --tests]" >&2
     exit 2
     ;;
 esac

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing (test-only packages included), builds, and runs
-# every test. Widget tests use the offscreen platform; tests labelled x11 need
-# a real X server, so the whole run goes under a virtual one.
+# Installs what is missing (test-only packages included), builds with warnings
+# as errors, and runs every test. Widget tests use the offscreen platform;
+# tests labelled x11 need a real X server, so the whole run goes under a
+# virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --tests
-bash scripts/build.sh -DBUILD_TESTING=ON
+bash scripts/build.sh -DBUILD_TESTING=ON -DSUITE_STRICT=ON
 # WebEngine refuses to start as root with its sandbox on.
 export QTWEBENGINE_DISABLE_SANDBOX=1
 # Qt wants a private runtime folder; a bare CI shell has none.
@@ -21,7 +22,14 @@ if command -v pulseaudio >/dev/null && ! pactl info >/dev/null 2>&1; then
     trap 'pulseaudio --kill 2>/dev/null || true' EXIT
   fi
 fi
+status=0
 # -noreset: without it the server resets whenever its last client leaves, and
 # a program started in that moment cannot connect.
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+  ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" "$@" || status=$?
+# A full run (no ctest arguments) also runs the widget-free libraries' tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+if [ $# -eq 0 ]; then
+  bash scripts/test-sanitizers.sh || status=1
+fi
+exit $status

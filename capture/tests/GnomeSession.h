@@ -44,7 +44,7 @@ protected:
     {
         if (pointer.state() != QProcess::NotRunning)
             return;
-        start(pointer, QStringLiteral(GNOME_INPUT), {}, {});
+        start(pointer, QStringLiteral(GNOME_INPUT), {QString::number(outputScale)}, {});
         ASSERT_TRUE(testing_support::waitFor([&] { return pointer.canReadLine(); }, 10000))
             << pointer.readAllStandardError().toStdString();
         ASSERT_EQ(pointer.readLine().trimmed(), "ready") << pointer.readAllStandardError().toStdString();

@@ -50,11 +50,14 @@ TEST_P(ScaledGnomeSessionTest, FullAndRegionGrabsAreTheShellsOwnPicture)
     EXPECT_EQ(rgb(QImage(out(QStringLiteral("r.png")))), before.copy(area));
 }
 
-// At output scale 2 the drag does not select yet in this session, so the
-// tool is driven at scale 1 only.
+// Driven at scale 1 only: at output scale 2 the drag selects exactly and the
+// copy is the picture's crop in most runs, but in about one run in five the
+// shell hands the tool's window no pointer event at all (it has the
+// keyboard), which is not understood yet.
 TEST_F(GnomeSessionTest, TheToolSelectsExactlyAndTheCopyOutlivesIt)
 {
     const QImage screen = shellPicture();
+    ASSERT_EQ(screen.size(), kScreen);
     ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({}));
     ASSERT_TRUE(hasEnded(snipsy)) << "the tool did not close: " << snipsyErrors().toStdString();
     EXPECT_EQ(snipsy.exitCode(), 0) << snipsyErrors().toStdString();

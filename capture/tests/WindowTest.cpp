@@ -555,4 +555,6 @@ TEST(SaveDialog, StartsInTheProgramsFolderOnlyWhenItCanBeWritten)
     const QString elsewhere = initialSaveFolder(dir.filePath(QStringLiteral("not-there")));
     EXPECT_NE(elsewhere, dir.filePath(QStringLiteral("not-there")));
     EXPECT_TRUE(QFileInfo(elsewhere).isDir());
+    // An installed copy in /usr, which root could write to.
+    EXPECT_FALSE(initialSaveFolder(QStringLiteral("/usr/bin")).startsWith(QStringLiteral("/usr/")));
 }

@@ -44,7 +44,7 @@ const std::array<Filter, 6> &filters()
 QString initialSaveFolder(const QString &programFolder)
 {
     const QFileInfo folder(programFolder);
-    if (folder.isDir() && folder.isWritable())
+    if (folder.isDir() && folder.isWritable() && !common::isSystemFolder(programFolder))
         return programFolder;
     // An installed copy's folder is the system's: the user's pictures then.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

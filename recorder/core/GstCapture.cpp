@@ -4,6 +4,7 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
+#include "recorder/core/JpegFrame.h"
 #include "recorder/core/NoCapture.h"
 
 #include <QDir>
@@ -58,14 +59,16 @@ QByteArray processing(QSize preview, GstCapture::Delivery delivery, const QByteA
     const QByteArray mode = modeCaps.isEmpty() ? QByteArray() : "capsfilter caps=\"" + modeCaps + "\" ! ";
     switch (delivery) {
     case GstCapture::Delivery::Jpeg:
-        // The camera's own JPEG frames go into the file as they come; only
-        // the preview's share is decoded.
+        // The camera's own JPEG frames go into the file as they come. Only
+        // the preview's share reaches the preview end, still as JPEG: it is
+        // decoded there straight to the preview's scale, and the newest is
+        // kept for photos (decoded whole only when one is taken).
         return mode
             + "tee name=frames "
               "frames. ! queue leaky=downstream max-size-buffers=2 ! videorate drop-only=true max-rate="
             + QByteArray::number(kPreviewFramesPerSecond)
-            + " ! jpegdec ! videoconvert ! video/x-raw,format=I420 ! " + pictureEnds(preview) + "frames. ! "
-            + kGate + "! appsink name=encoded sync=false async=false";
+            + " ! appsink name=preview max-buffers=1 drop=true sync=false async=false frames. ! " + kGate
+            + "! appsink name=encoded sync=false async=false";
     case GstCapture::Delivery::Pictures:
     case GstCapture::Delivery::Unknown:
         break;
@@ -253,6 +256,8 @@ struct GstCapture::Sinks {
         GstCapture *capture, const char *name, GstFlowReturn (*handler)(GstAppSink *, gpointer))
     {
         GstElement *sink = gst_bin_get_by_name(GST_BIN(capture->m_pipeline), name);
+        if (!sink)
+            return; // JPEG frames have no separate end for photos
         GstAppSinkCallbacks callbacks = {};
         callbacks.new_sample = handler;
         gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, capture, nullptr);
@@ -351,6 +356,7 @@ void GstCapture::start(QSize previewSize)
 {
     if (m_pipeline)
         return;
+    m_previewSize = previewSize;
     GError *error = nullptr;
     GstElement *rest = gst_parse_bin_from_description(
         processing(previewSize, m_delivery, m_mode.caps).constData(), TRUE, &error);
@@ -377,6 +383,10 @@ void GstCapture::start(QSize previewSize)
 
 void GstCapture::takePreview(GstSample *sample)
 {
+    if (m_delivery == Delivery::Jpeg) {
+        takeJpegPreview(sample);
+        return;
+    }
     GstVideoInfo info;
     GstBuffer *buffer = gst_sample_get_buffer(sample);
     GstMapInfo map;
@@ -387,6 +397,25 @@ void GstCapture::takePreview(GstSample *sample)
         GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_RGB32)
                        .copy();
     gst_buffer_unmap(buffer, &map);
+    showPreview(std::move(frame));
+}
+
+void GstCapture::takeJpegPreview(GstSample *sample)
+{
+    GstBuffer *buffer = gst_sample_get_buffer(sample);
+    GstMapInfo map;
+    if (!buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ))
+        return;
+    QImage frame = decodeJpegFrame(map.data, map.size, m_previewSize);
+    gst_buffer_unmap(buffer, &map);
+    if (frame.isNull())
+        return; // a damaged frame: the one before stays
+    takeNewest(sample);
+    showPreview(std::move(frame));
+}
+
+void GstCapture::showPreview(QImage frame)
+{
     {
         QMutexLocker locker(&m_frameLock);
         m_preview = std::move(frame);
@@ -443,6 +472,17 @@ QImage GstCapture::currentFrame() const
         if (!m_newest || !m_problem.isEmpty())
             return {};
         newest = gst_sample_ref(m_newest);
+    }
+    if (m_delivery == Delivery::Jpeg) {
+        QImage frame;
+        GstBuffer *buffer = gst_sample_get_buffer(newest);
+        GstMapInfo map;
+        if (buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+            frame = decodeJpegFrame(map.data, map.size);
+            gst_buffer_unmap(buffer, &map);
+        }
+        gst_sample_unref(newest);
+        return frame;
     }
     GstCaps *rgb = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", nullptr);
     GstSample *converted = gst_video_convert_sample(newest, rgb, GST_SECOND, nullptr);

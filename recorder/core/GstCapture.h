@@ -30,7 +30,8 @@ struct CameraMode {
 // gate that opens only while recording, the JPEG frames that go into the
 // video file. A source of plain pictures costs one encoding per recorded
 // frame; a source that delivers JPEG frames (most webcams) costs none: its
-// frames are written as they come, and only the preview's are decoded.
+// frames are written as they come, and only the preview's are decoded, at
+// the preview's scale (the preview end then also keeps the newest frame).
 class GstCapture : public CaptureService {
     Q_OBJECT
 public:
@@ -71,6 +72,10 @@ private:
     struct Sinks;
     friend struct Sinks;
     void takePreview(GstSample *sample);
+    // A JPEG frame for the preview: decoded at the preview's scale, and kept
+    // as the newest frame.
+    void takeJpegPreview(GstSample *sample);
+    void showPreview(QImage frame);
     void takeNewest(GstSample *sample);
     void takeEncoded(GstSample *sample);
     void readBus();
@@ -86,6 +91,7 @@ private:
     QTimer m_busTimer;
 
     mutable QMutex m_frameLock;
+    QSize m_previewSize;
     QImage m_preview;
     GstSample *m_newest = nullptr;
     std::atomic_bool m_previewPending {false};

@@ -20,7 +20,8 @@ constexpr int kJpegQuality = 90;
 
 bool usableFolder(const QString &path)
 {
-    if (path.isEmpty() || !QDir().mkpath(path))
+    // An installed copy's folder is the system's, even for root.
+    if (path.isEmpty() || common::isSystemFolder(path) || !QDir().mkpath(path))
         return false;
     const QFileInfo info(path);
     return info.isDir() && info.isWritable();

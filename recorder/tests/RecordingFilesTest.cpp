@@ -1,8 +1,10 @@
 // The video file: frame pacing, the AVI layout, the hand-over through a
 // temporary file, and a disk that fills up; and photos on disk.
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -234,6 +236,21 @@ TEST(PhotoStore, FallsBackWhenTheProgramFolderIsNotWritableAndNamesBothWhenNeith
     const common::Outcome outcome = without.save(frame, QDateTime::currentDateTime());
     EXPECT_FALSE(outcome.ok());
     EXPECT_TRUE(outcome.message().contains(QDir::toNativeSeparators(blocked)));
+}
+
+TEST(PhotoStore, AnInstalledCopyNeverWritesIntoUsrEvenAsRoot)
+{
+    QTemporaryDir dir;
+    const QString installed
+        = QStringLiteral("/usr/lib/photo-store-test-%1/照片").arg(QCoreApplication::applicationPid());
+    PhotoStore store(installed, dir.filePath(QStringLiteral("pictures/照片")));
+    QImage frame(32, 24, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    QString saved;
+    ASSERT_TRUE(store.save(frame, QDateTime::currentDateTime(), &saved).ok());
+    EXPECT_TRUE(saved.startsWith(dir.filePath(QStringLiteral("pictures/照片/"))));
+    EXPECT_FALSE(QFileInfo::exists(installed));
+    QDir().rmpath(installed); // should the check ever fail as root
 }
 
 TEST(PhotoStore, NoPictureWritesNothing)

@@ -20,7 +20,8 @@ AboutWindow::AboutWindow(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("关于 Resizo"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(common::aboutTitle(QStringLiteral("Resizo工具 V2.0"), this, {.enlargeBy = 3}));
+    layout->addWidget(
+        common::aboutTitle(QStringLiteral("Resizo工具 V2.0"), this, {.enlargeBy = 3, .colour = QColor()}));
     layout->addWidget(new QLabel(QStringLiteral("批量缩放 JPEG 和 BMP 图片(5% 至 150%),\n"
                                                 "缩放结果以 BMP 文件保存在原图旁边,并可逐张翻页预览。"),
         this));

@@ -219,8 +219,9 @@ TEST_P(GlyphBackground, WhatLiesBehindShowsRoundTheGlyph)
     const QRect glyph(QPoint(0, checkGlyphTop(control->height())), kCheckGlyphSize);
     for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
         for (int x = indicator.left(); x <= indicator.right(); ++x) {
-            if (!glyph.contains(x, y))
+            if (!glyph.contains(x, y)) {
                 EXPECT_EQ(image.pixel(x, y), PaintedPage::Dark) << x << ", " << y;
+            }
         }
     }
     if (GetParam().circle)
