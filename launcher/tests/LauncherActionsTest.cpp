@@ -13,8 +13,9 @@ TEST_F(LauncherWindowTest, ATabCaptionSpeaksTheTimeWithoutHoldingTheWindow)
     const QTime after = QTime::currentTime();
     // The click returns while the announcement, several seconds of clips,
     // is still playing: the sound does not hold the window.
-    if (m_window->clipPlayer()->hasOutput())
+    if (m_window->clipPlayer()->hasOutput()) {
         EXPECT_TRUE(m_window->clipPlayer()->isPlaying());
+    }
     EXPECT_EQ(m_window->state().currentTab(), 2);
     const QList<int> queue = m_window->clipPlayer()->lastQueue();
     EXPECT_TRUE(queue == launcher::clipsForTime(before.hour(), before.minute())
