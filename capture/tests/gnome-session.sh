@@ -52,26 +52,6 @@ system)
   ;;
 esac
 
-children=()
-has_owner() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
-}
-# Until the service owns its bus name (fifteen seconds at most: the shell
-# takes a few on a busy machine).
-wait_for_owner() {
-  for _ in $(seq 150); do
-    has_owner "$1" && return 0
-    sleep 0.1
-  done
-  echo "$1 did not start" >&2
-  return 1
-}
-stop() {
-  end_processes "${children[@]}"
-  wait 2>/dev/null
-  exit 0
-}
 trap stop TERM INT HUP
 
 # Settings for a screen that holds still: no animations, no blanking or
@@ -93,7 +73,8 @@ start_desktop() {
   gnome-shell --headless --wayland --virtual-monitor 1920x1080 --wayland-display "$display" \
     >> "$folder/shell.log" 2>&1 &
   children+=($!)
-  wait_for_owner org.gnome.Shell.Screenshot || return 1
+  # Fifteen seconds at most: the shell takes a few on a busy machine.
+  wait_for_owner org.gnome.Shell.Screenshot 150 || return 1
   export WAYLAND_DISPLAY=$display
   dbus-update-activation-environment WAYLAND_DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP \
     XDG_DESKTOP_PORTAL_DIR XDG_SESSION_TYPE DBUS_SYSTEM_BUS_ADDRESS
@@ -115,7 +96,7 @@ start_desktop() {
 
   /usr/libexec/xdg-desktop-portal -r >> "$folder/portal.log" 2>&1 &
   children+=($!)
-  wait_for_owner org.freedesktop.portal.Desktop
+  wait_for_owner org.freedesktop.portal.Desktop 150
 }
 
 # Now and then the shell hangs while it starts (a child it forks never

@@ -47,3 +47,28 @@ run_session_until_input_ends() {
   while kill -0 $session 2>/dev/null; do wait $session; done
   end_session_processes "$run"
 }
+
+# Whether a service owns this name on the session bus.
+has_owner() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
+}
+
+# Until the service owns its bus name, at most the given tenths of a second.
+wait_for_owner() {
+  for _ in $(seq "$2"); do
+    has_owner "$1" && return 0
+    sleep 0.1
+  done
+  echo "$1 did not start" >&2
+  return 1
+}
+
+# The session scripts keep what they start in `children`; on TERM, INT or HUP
+# they end them and leave.
+children=()
+stop() {
+  end_processes "${children[@]}"
+  wait 2>/dev/null
+  exit 0
+}

@@ -36,25 +36,6 @@ if [ "${SUITE_WAYLAND_INNER:-}" != 1 ]; then
   exit 0
 fi
 
-children=()
-has_owner() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
-}
-# Until the service owns its bus name (five seconds at most).
-wait_for_owner() {
-  for _ in $(seq 50); do
-    has_owner "$1" && return 0
-    sleep 0.1
-  done
-  echo "$1 did not start" >&2
-  return 1
-}
-stop() {
-  end_processes "${children[@]}"
-  wait 2>/dev/null
-  exit 0
-}
 trap stop TERM INT HUP
 
 sway -c "$folder/sway.conf" > "$folder/sway.log" 2>&1 &
@@ -83,10 +64,11 @@ dbus-update-activation-environment WAYLAND_DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_D
 children+=($!)
 # The portal service picks its back ends when it starts, and a client that
 # calls before it owns its name would start a second one by activation.
-wait_for_owner org.freedesktop.impl.portal.desktop.wlr || { cat "$folder/portal-wlr.log" >&2; stop; }
+# Bus names come up within five seconds here.
+wait_for_owner org.freedesktop.impl.portal.desktop.wlr 50 || { cat "$folder/portal-wlr.log" >&2; stop; }
 /usr/libexec/xdg-desktop-portal -r > "$folder/portal.log" 2>&1 &
 children+=($!)
-wait_for_owner org.freedesktop.portal.Desktop || stop
+wait_for_owner org.freedesktop.portal.Desktop 50 || stop
 
 {
   echo "WAYLAND_DISPLAY=$WAYLAND_DISPLAY"
