@@ -297,9 +297,16 @@ public:
     common::Outcome finish() override
     {
         Decompressor *d = m_decompressor.get();
+        if (m_checkWholeFile)
+            m_rest.resize(size_t(m_storedSize.width()) * 3);
         if (setjmp(d->errors.jump))
             return failure();
-        // Rows past the last one wanted are not decoded at all.
+        if (m_started && m_checkWholeFile) {
+            JSAMPROW rows[1] = {m_rest.data()};
+            while (d->info.output_scanline < d->info.output_height)
+                jpeg_read_scanlines(&d->info, rows, 1);
+        }
+        // Otherwise rows past the last one wanted are not decoded at all.
         if (m_started && d->info.output_scanline == d->info.output_height)
             jpeg_finish_decompress(&d->info);
         else
@@ -312,6 +319,7 @@ private:
 
     std::unique_ptr<Decompressor> m_decompressor = std::make_unique<Decompressor>();
     FILE *m_file = nullptr;
+    std::vector<uchar> m_rest; // the rows below the last one wanted, read to check them
     bool m_started = false;
     bool m_cmyk = false;
 };
