@@ -13,6 +13,10 @@
 //     8,000; peak memory grows with the project text only);
 //  4. a profile document of 50,000 sections read and every section written
 //     once (each lookup by the section index, so this grows linearly).
+//
+// "sitebuilder_bench --make-project PAGES FOLDER" only writes the program
+// with the bench template and a project of PAGES pages of about 50 KB into
+// FOLDER, for profiling "FOLDER/program/Webloom --build FOLDER/site.qsp".
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -277,6 +281,20 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1].startsWith(QLatin1String("--child-")))
         return childRun(arguments[2], arguments[3], arguments[1] == QLatin1String("--child-build"));
+
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--make-project")) {
+        const QString folder = QDir(arguments[3]).absolutePath();
+        const QString templateFolder = folder + QStringLiteral("/program/templates/bench");
+        bench::writeTemplate(templateFolder);
+        QFile::remove(folder + QStringLiteral("/program/Webloom"));
+        if (!QFile::copy(QStringLiteral(WEBLOOM_PROGRAM), folder + QStringLiteral("/program/Webloom")))
+            return 1;
+        return failed(saveProject(bench::makeProject(arguments[2].toInt(), 50 * 1024, templateFolder,
+                                      folder + QStringLiteral("/site")),
+                   folder + QStringLiteral("/site.qsp")))
+            ? 1
+            : 0;
+    }
 
     QTemporaryDir dir;
     // The program finds its templates beside itself: a copy of it sits in a

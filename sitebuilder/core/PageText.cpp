@@ -48,7 +48,84 @@ const std::array<quint16, 0x10000> &gbkTable()
     return table;
 }
 
+// GBK's two-byte characters: a lead byte 0x81-0xFE and a trail byte
+// 0x40-0x7E or 0x80-0xFE.
+constexpr int kLeads = 0xFE - 0x81 + 1;
+constexpr int kTrails = 0xFE - 0x40 + 1; // 0x7F included, never filled
+constexpr qsizetype pairIndex(uchar lead, uchar trail)
+{
+    return (lead - 0x81) * kTrails + (trail - 0x40);
+}
+bool isTrail(uchar c)
+{
+    return c >= 0x40 && c <= 0xFE && c != 0x7F;
+}
+
+// The character of every two-byte sequence as the converter reads it, made
+// by one pass of the converter over all of them; 0 where the table cannot
+// stand in for the converter (no single character of the Basic Multilingual
+// Plane, or the replacement character the converter gives for bytes it
+// cannot read).
+const std::array<char16_t, kLeads * kTrails> &gbkPairs()
+{
+    static const std::array<char16_t, kLeads *kTrails> table = [] {
+        std::array<char16_t, kLeads * kTrails> characters {};
+        QByteArray all;
+        all.reserve(2 * kLeads * kTrails);
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (isTrail(uchar(trail)))
+                    all.append(char(lead)).append(char(trail));
+            }
+        }
+        const QString decoded = common::decodeGbk(all);
+        // One character per pair, or the pairs cannot be told apart: then
+        // every text goes to the converter.
+        if (decoded.size() != all.size() / 2)
+            return characters;
+        qsizetype at = 0;
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (!isTrail(uchar(trail)))
+                    continue;
+                const char16_t c = decoded.at(at++).unicode();
+                if (!QChar::isSurrogate(c) && c != QChar::ReplacementCharacter)
+                    characters[pairIndex(uchar(lead), uchar(trail))] = c;
+            }
+        }
+        return characters;
+    }();
+    return table;
+}
+
 } // namespace
+
+QString decodeGbkText(QByteArrayView bytes)
+{
+    const std::array<char16_t, kLeads *kTrails> &pairs = gbkPairs();
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    char16_t *const start = to;
+    const auto *from = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = from + bytes.size();
+    while (from < end) {
+        const uchar lead = *from;
+        if (lead < 0x80) {
+            *to++ = lead;
+            ++from;
+            continue;
+        }
+        const char16_t c = lead >= 0x81 && lead <= 0xFE && from + 1 < end && isTrail(from[1])
+            ? pairs[pairIndex(lead, from[1])]
+            : 0;
+        if (c == 0)
+            return common::decodeGbk(bytes.toByteArray());
+        *to++ = c;
+        from += 2;
+    }
+    out.truncate(to - start);
+    return out;
+}
 
 QByteArray encodePage(const QString &text)
 {
@@ -56,14 +133,15 @@ QByteArray encodePage(const QString &text)
     // Two bytes a character at most, but for references to characters
     // outside GBK ("&#1114111;": 10 bytes for a pair of surrogates).
     QByteArray out(text.size() * 2, Qt::Uninitialized);
+    char *bytes = out.data();
     qsizetype used = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
         const quint16 code = u < 0x80 ? u : table[u];
         if (code != 0) {
             if (code > 0xFF)
-                out[used++] = char(code >> 8);
-            out[used++] = char(code & 0xFF);
+                bytes[used++] = char(code >> 8);
+            bytes[used++] = char(code & 0xFF);
             continue;
         }
         // Outside GBK: a numeric character reference, whole for a pair of
@@ -74,9 +152,11 @@ QByteArray encodePage(const QString &text)
         else if (!QChar::isSurrogate(u))
             codePoint = u;
         const QByteArray reference = "&#" + QByteArray::number(uint(codePoint)) + ';';
-        if (used + reference.size() + 2 * (text.size() - i) > out.size())
+        if (used + reference.size() + 2 * (text.size() - i) > out.size()) {
             out.resize(used + reference.size() + 2 * (text.size() - i));
-        std::memcpy(out.data() + used, reference.constData(), reference.size());
+            bytes = out.data();
+        }
+        std::memcpy(bytes + used, reference.constData(), reference.size());
         used += reference.size();
     }
     out.truncate(used);

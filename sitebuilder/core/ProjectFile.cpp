@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "sitebuilder/core/PageText.h"
 #include "sitebuilder/core/ProfileDocument.h"
 #include "sitebuilder/core/ProfileService.h"
 #include "sitebuilder/core/TemplateCatalog.h"
@@ -97,11 +98,26 @@ QString encodeContent(const QString &document)
 
 QString decodeContent(const QString &value)
 {
-    QString out = value;
-    out.replace(QChar(kLineBreakMark), QLatin1String("\r\n"));
-    // Kept for the whole run, one per page: without the room the decoder
-    // and the replacement left spare, a large project needs much less memory.
-    out.squeeze();
+    const qsizetype marks = value.count(QChar(kLineBreakMark));
+    if (marks == 0) {
+        // Kept for the whole run, one per page: without the room the decoder
+        // left spare, a large project needs much less memory.
+        QString out = value;
+        out.squeeze();
+        return out;
+    }
+    // By hand: QString::replace looks for a single character as it would
+    // for a text, which costs several times more.
+    QString out(value.size() + marks, Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    for (const QChar c : value) {
+        if (c.unicode() == kLineBreakMark) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        } else {
+            *to++ = c.unicode();
+        }
+    }
     return out;
 }
 
@@ -139,7 +155,7 @@ qsizetype ProjectPages::size() const
 
 QString ProjectPages::document(qsizetype position) const
 {
-    return decodeContent(m_file.value(m_sections.at(position), kContent));
+    return decodeContent(decodeGbkText(m_file.valueBytes(m_sections.at(position), kContent)));
 }
 
 common::Outcome loadProject(
