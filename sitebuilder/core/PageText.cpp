@@ -2,8 +2,10 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "common/GbkText.h"
 
@@ -27,6 +29,9 @@ const std::array<quint16, 0x10000> &gbkTable()
 {
     static const std::array<quint16, 0x10000> table = [] {
         std::array<quint16, 0x10000> codes {};
+        // NUL stays 0: it is written as a reference.
+        for (char16_t u = 1; u < 0x80; ++u)
+            codes[u] = u;
         QString all;
         all.reserve(0x10000);
         for (char32_t u = 0x80; u < 0x10000; ++u) {
@@ -100,10 +105,15 @@ const std::array<char16_t, kLeads * kTrails> &gbkPairs()
 
 } // namespace
 
-QString decodeGbkText(QByteArrayView bytes)
+namespace {
+
+// Each mark (none when mark is 0) becomes CR LF. Nothing when the text
+// holds bytes the table does not read.
+std::optional<QString> decodeByTable(QByteArrayView bytes, char mark)
 {
     const std::array<char16_t, kLeads *kTrails> &pairs = gbkPairs();
-    QString out(bytes.size(), Qt::Uninitialized);
+    const qsizetype marks = mark ? std::count(bytes.begin(), bytes.end(), mark) : 0;
+    QString out(bytes.size() + marks, Qt::Uninitialized);
     char16_t *to = reinterpret_cast<char16_t *>(out.data());
     char16_t *const start = to;
     const auto *from = reinterpret_cast<const uchar *>(bytes.data());
@@ -111,7 +121,12 @@ QString decodeGbkText(QByteArrayView bytes)
     while (from < end) {
         const uchar lead = *from;
         if (lead < 0x80) {
-            *to++ = lead;
+            if (lead == uchar(mark) && marks) {
+                *to++ = u'\r';
+                *to++ = u'\n';
+            } else {
+                *to++ = lead;
+            }
             ++from;
             continue;
         }
@@ -119,12 +134,29 @@ QString decodeGbkText(QByteArrayView bytes)
             ? pairs[pairIndex(lead, from[1])]
             : 0;
         if (c == 0)
-            return common::decodeGbk(bytes.toByteArray());
+            return std::nullopt;
         *to++ = c;
         from += 2;
     }
     out.truncate(to - start);
     return out;
+}
+
+} // namespace
+
+QString decodeGbkText(QByteArrayView bytes)
+{
+    std::optional<QString> text = decodeByTable(bytes, 0);
+    return text ? *std::move(text) : common::decodeGbk(bytes.toByteArray());
+}
+
+QString decodeGbkText(QByteArrayView bytes, char lineBreakMark)
+{
+    if (std::optional<QString> text = decodeByTable(bytes, lineBreakMark))
+        return *std::move(text);
+    QString text = common::decodeGbk(bytes.toByteArray());
+    text.replace(QChar(lineBreakMark), QLatin1String("\r\n"));
+    return text;
 }
 
 QByteArray encodePage(const QString &text)
@@ -137,11 +169,14 @@ QByteArray encodePage(const QString &text)
     qsizetype used = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
-        const quint16 code = u < 0x80 ? u : table[u];
+        const quint16 code = table[u];
         if (code != 0) {
-            if (code > 0xFF)
-                bytes[used++] = char(code >> 8);
-            bytes[used++] = char(code & 0xFF);
+            // Both bytes written either way (there is room for two): no
+            // branch on the length, which changes often in mixed text.
+            const bool twoBytes = code > 0xFF;
+            bytes[used] = char(twoBytes ? code >> 8 : code);
+            bytes[used + 1] = char(code & 0xFF);
+            used += twoBytes ? 2 : 1;
             continue;
         }
         // Outside GBK: a numeric character reference, whole for a pair of

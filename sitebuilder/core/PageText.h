@@ -16,6 +16,9 @@ QString skeletonFromBytes(const QByteArray &bytes);
 // faster than the code page converter; text with anything else (the euro
 // byte, four-byte characters, damaged sequences) goes to the converter.
 QString decodeGbkText(QByteArrayView bytes);
+// As above, with every lineBreakMark (an ASCII control character) read as
+// CR LF, in the same pass.
+QString decodeGbkText(QByteArrayView bytes, char lineBreakMark);
 
 // A page's text in GBK. Characters GBK cannot hold become HTML numeric
 // character references, so a browser shows them even though the page

@@ -11,13 +11,15 @@ namespace {
 
 // The table-driven decoder reads every text exactly as the code page
 // converter does, whatever the bytes: the fast way for GBK, the converter
-// for the rest.
+// for the rest. Given a line-break mark, it reads each mark as CR LF.
 class DecodedLikeTheConverter : public ::testing::TestWithParam<const char *> { };
 
 TEST_P(DecodedLikeTheConverter, ForTheseBytes)
 {
     const QByteArray bytes(GetParam());
     EXPECT_EQ(decodeGbkText(bytes), common::decodeGbk(bytes)) << bytes.toHex(' ').constData();
+    EXPECT_EQ(decodeGbkText(bytes, '\x01'), common::decodeGbk(bytes).replace(QChar(1), QLatin1String("\r\n")))
+        << bytes.toHex(' ').constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecodedLikeTheConverter,
@@ -29,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DecodedLikeTheConverter,
         "ab\xC4", // a lead byte at the end
         "\xC4 x", "\xC4\x7F", "\xC4\xFF", "\xFF\xC4\xE3", // no trail byte after a lead byte
         "\xAA\xA1\xFE\xFE", // the user-defined areas
-        "\x81\x40\xA1\xA1"));
+        "\x81\x40\xA1\xA1", "\x01", "a\x01\x01\xC4\xE3\x01", "\x01\xC4\xE3\x80\x01"));
 
 TEST(DecodedLikeTheConverter, ForEveryTwoByteCharacterAmongOtherText)
 {

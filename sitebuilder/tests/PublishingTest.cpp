@@ -237,4 +237,24 @@ TEST_F(PublishingTest, AFailedWriteSaysWhichPagesWereWritten)
     EXPECT_FALSE(QFileInfo::exists(site(QStringLiteral("c.htm"))));
 }
 
+TEST_F(PublishingTest, AFailedPictureCopySaysWhichPagesWereWritten)
+{
+    writeBytes(home() + QStringLiteral("/photo.png"), "photo");
+    m_project.pages.append(SitePage {QStringLiteral("a"), QString()});
+    m_project.pages.append(SitePage {
+        QStringLiteral("b"), QStringLiteral("<body><img src=\"%1/photo.png\"></body>").arg(home())});
+    m_project.pages.append(SitePage {QStringLiteral("c"), QString()});
+    // A file where the pictures' folder goes: page b's picture cannot be
+    // copied, after the pages before it were made.
+    writeBytes(site(QStringLiteral("media")), "not a folder");
+    const common::Outcome outcome = generateSite(m_project);
+    ASSERT_FALSE(outcome);
+    const QString message = outcome.message();
+    EXPECT_TRUE(message.contains(QStringLiteral("已写入的页面：index.htm、a.htm。")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("未写入的页面：b.htm、c.htm。")));
+    EXPECT_TRUE(QFileInfo::exists(site(QStringLiteral("a.htm"))));
+    EXPECT_FALSE(QFileInfo::exists(site(QStringLiteral("b.htm"))));
+}
+
 } // namespace
