@@ -50,11 +50,7 @@ TEST_P(ScaledGnomeSessionTest, FullAndRegionGrabsAreTheShellsOwnPicture)
     EXPECT_EQ(rgb(QImage(out(QStringLiteral("r.png")))), before.copy(area));
 }
 
-// Driven at scale 1 only: at output scale 2 the drag selects exactly and the
-// copy is the picture's crop in most runs, but in about one run in five the
-// shell hands the tool's window no pointer event at all (it has the
-// keyboard), which is not understood yet.
-TEST_F(GnomeSessionTest, TheToolSelectsExactlyAndTheCopyOutlivesIt)
+TEST_P(ScaledGnomeSessionTest, TheToolSelectsExactlyAndTheCopyOutlivesIt)
 {
     const QImage screen = shellPicture();
     ASSERT_EQ(screen.size(), kScreen);
