@@ -180,8 +180,12 @@ TEST_F(GnomeSessionTest, TheLauncherRunsOnXWaylandAndParksAtTheRightEdge)
     // A second window of the launcher's would be a message over the panel.
     const bool parkedAtTheEdge = parksOnClick() || parksOnClick();
     EXPECT_TRUE(parkedAtTheEdge) << "the panel stayed at " << placed.x() << "," << placed.y()
-                                 << "; the shell's windows: "
-                                 << windows().join(QStringLiteral(" | ")).toStdString() << "; "
+                                 << "; the launcher's windows:\n"
+                                 << run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), QStringLiteral("^Toolden$"),
+                                            QStringLiteral("getwindowgeometry"), QStringLiteral("%@")})
+                                        .out.toStdString()
                                  << launcher.readAll().toStdString();
     stop(launcher);
 }
