@@ -233,6 +233,8 @@ namespace {
 // kilobytes at a time: neither the compressed data nor the picture is held
 // whole (a progressive file keeps its coefficients, which the library needs).
 class JpegRowSource : public RowSource {
+    static constexpr size_t kReadBuffer = 64 * 1024;
+
 public:
     ~JpegRowSource() override
     {
@@ -253,6 +255,11 @@ public:
             return common::Outcome::failure(
                 QStringLiteral("无法打开文件(%1)").arg(common::reasonForErrno(error)));
         }
+        // The library asks for 4 KB at a time; a larger buffer spares most
+        // of the system calls (a 12-megapixel photo is some 1000 of them).
+        // The C library takes the size only with a buffer of our own.
+        m_readBuffer.resize(kReadBuffer);
+        std::setvbuf(m_file, m_readBuffer.data(), _IOFBF, m_readBuffer.size());
         std::fseek(m_file, file.pos(), SEEK_SET);
         Decompressor *d = m_decompressor.get();
         d->info.err = jpeg_std_error(&d->errors.base);
@@ -297,9 +304,16 @@ public:
     common::Outcome finish() override
     {
         Decompressor *d = m_decompressor.get();
+        if (m_checkWholeFile)
+            m_rest.resize(size_t(m_storedSize.width()) * 3);
         if (setjmp(d->errors.jump))
             return failure();
-        // Rows past the last one wanted are not decoded at all.
+        if (m_started && m_checkWholeFile) {
+            JSAMPROW rows[1] = {m_rest.data()};
+            while (d->info.output_scanline < d->info.output_height)
+                jpeg_read_scanlines(&d->info, rows, 1);
+        }
+        // Otherwise rows past the last one wanted are not decoded at all.
         if (m_started && d->info.output_scanline == d->info.output_height)
             jpeg_finish_decompress(&d->info);
         else
@@ -311,7 +325,9 @@ private:
     common::Outcome failure() { return jpegFailure(m_decompressor->errors); }
 
     std::unique_ptr<Decompressor> m_decompressor = std::make_unique<Decompressor>();
-    FILE *m_file = nullptr;
+    FILE *m_file = nullptr; // closed before the members go
+    std::vector<char> m_readBuffer;
+    std::vector<uchar> m_rest; // the rows below the last one wanted, read to check them
     bool m_started = false;
     bool m_cmyk = false;
 };

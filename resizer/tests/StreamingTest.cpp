@@ -1,5 +1,6 @@
 #include "resizer/core/BatchRunner.h"
 #include "resizer/core/Orientation.h"
+#include "resizer/core/PictureDecoder.h"
 #include "resizer/core/RowSource.h"
 #include "resizer/core/RowWriter.h"
 #include "resizer/core/ScaleByRows.h"
@@ -262,15 +263,22 @@ struct SourceCase {
 
 class RowByRowConversionTest : public OutputFiles, public ::testing::WithParamInterface<SourceCase> { };
 
-// Read row by row from the file, a picture converts to the very file the
-// whole decode gives.
+// Read row by row from the file (reduced ahead on a decoding thread, or
+// on the run's own thread), a picture converts to the very file that
+// decoding it whole and scaling it whole give.
 TEST_P(RowByRowConversionTest, WritesTheSameFileAsTheWholeDecode)
 {
     const QString source = path(QString::fromLatin1(GetParam().file));
     test::writeBytes(source, GetParam().bytes());
-    QByteArray written[2];
-    for (const qint64 streamAbove : {BatchRunner::kStreamAbove, qint64(0)}) {
-        for (const float scale : {0.3f, 1.5f}) {
+    QImage whole;
+    ASSERT_TRUE(PictureDecoder::decode(source, whole).ok());
+    for (const float scale : {0.3f, 1.5f}) {
+        QImage scaled;
+        std::atomic<bool> cancel {false};
+        ASSERT_TRUE(scalePicture(whole, scale, scaled, cancel));
+        ASSERT_TRUE(writePicture(scaled, path("expected.bmp"), OutputFormat::Bmp, 0).ok());
+        const QByteArray expected = test::readBytes(path("expected.bmp"));
+        for (const qint64 streamAbove : {BatchRunner::kStreamAbove, qint64(0)}) {
             BatchRunner runner({source}, scale);
             runner.setStreamAbove(streamAbove);
             QString failure;
@@ -281,11 +289,10 @@ TEST_P(RowByRowConversionTest, WritesTheSameFileAsTheWholeDecode)
             const QString target = QDir(m_dir.path())
                                        .entryList({QStringLiteral("*_%1p.bmp").arg(qRound(scale * 100))})
                                        .value(0);
-            written[streamAbove == 0] += test::readBytes(path(target));
+            EXPECT_EQ(test::readBytes(path(target)), expected)
+                << "at " << scale << ", rows ahead up to " << streamAbove;
         }
     }
-    EXPECT_FALSE(written[0].isEmpty());
-    EXPECT_EQ(written[1], written[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, RowByRowConversionTest,
@@ -313,15 +320,28 @@ INSTANTIATE_TEST_SUITE_P(Sources, RowByRowConversionTest,
             }}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(OutputFiles, CutShortJpegIsRefusedRowByRowToo)
+struct CutCase {
+    const char *name;
+    qsizetype bytesKept; // per thousand
+    float scale;
+    qint64 streamAbove;
+};
+
+class CutShortJpegTest : public OutputFiles, public ::testing::WithParamInterface<CutCase> { };
+
+// Read row by row, on this thread or ahead on a decoding thread, a JPEG
+// cut short is refused and nothing is written; even when the rows it lost
+// lie below the last row the target takes (the last 16 rows of 150, at 5 %
+// the target takes every 20th row), as reading it whole would refuse it.
+TEST_P(CutShortJpegTest, IsRefusedAndNothingIsWritten)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     test::patterned(200, 150).save(&buffer, "JPEG", 90);
-    test::writeBytes(path("cut.jpg"), bytes.left(bytes.size() / 2));
-    BatchRunner runner({path("cut.jpg")}, 0.5f);
-    runner.setStreamAbove(0);
+    test::writeBytes(path("cut.jpg"), bytes.left(bytes.size() * GetParam().bytesKept / 1000));
+    BatchRunner runner({path("cut.jpg")}, GetParam().scale);
+    runner.setStreamAbove(GetParam().streamAbove);
     QString failure;
     QObject::connect(
         &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
@@ -329,6 +349,12 @@ TEST_F(OutputFiles, CutShortJpegIsRefusedRowByRowToo)
     EXPECT_FALSE(failure.isEmpty());
     EXPECT_TRUE(QDir(m_dir.path()).entryList({"*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutShortJpegTest,
+    ::testing::Values(CutCase {"InTheMiddleReadHere", 500, 0.5f, 0},
+        CutCase {"InTheMiddleReadAhead", 500, 0.5f, BatchRunner::kStreamAbove},
+        CutCase {"BelowTheLastRowTakenReadAhead", 990, 0.05f, BatchRunner::kStreamAbove}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace resizer
