@@ -5,13 +5,13 @@
 #include <QFile>
 #include <QHash>
 
-#include "common/AtomicFile.h"
 #include "common/FileNames.h"
 #include "sitebuilder/core/BodyContent.h"
 #include "sitebuilder/core/FileSystem.h"
 #include "sitebuilder/core/LocalFiles.h"
 #include "sitebuilder/core/PageNames.h"
 #include "sitebuilder/core/PageText.h"
+#include "sitebuilder/core/PageWriter.h"
 #include "sitebuilder/core/SiteReport.h"
 #include "sitebuilder/core/TemplateFiles.h"
 
@@ -266,40 +266,38 @@ common::Outcome generateSite(
 
     const PageAssembler pages(frame, menu);
     LocalFiles localFiles(destination);
-    QStringList written;
-    written.reserve(project.pages.size());
-    // One page at a time: memory stays at one page beside the project,
-    // however many pages there are.
+    QStringList files;
+    files.reserve(project.pages.size());
+    for (const SitePage &page : project.pages)
+        files.append(pageFileName(page.name));
+    // The pages before the first that was not written, and the rest.
+    const auto stopped = [&files](const common::Outcome &failure, qsizetype written) {
+        return stoppedAt(failure, files.first(written), files.sliced(written));
+    };
+    // One page at a time, written while the next is made: memory stays at a
+    // few pages beside the project, however many pages there are.
+    PageWriter writer;
     for (qsizetype i = 0; i < project.pages.size(); ++i) {
         const SitePage &page = project.pages[i];
-        const QString file = pageFileName(page.name);
-        const auto notYet = [&] {
-            QStringList rest;
-            for (qsizetype j = i; j < project.pages.size(); ++j)
-                rest.append(pageFileName(project.pages[j].name));
-            return rest;
-        };
         QString content = bodyInnerHtml(documentOf ? documentOf(i) : page.document);
-        if (common::Outcome placed = localFiles.placeInSite(content); !placed)
-            return stoppedAt(placed, written, notYet());
-        checks.noteAddresses(content, file);
-        const QString path = pagePath(destination, page.name);
-        // Generated files can be made again at any time, so they skip the
-        // flush to disk that would make a site of hundreds of pages take
-        // seconds.
-        if (common::Outcome saved = common::writeFileAtomically(
-                path, pages.page(page, content), common::ReplacingFile::Durability::LeaveToSystem);
-            !saved)
-            return stoppedAt(saved, written, notYet());
-        written.append(file);
+        if (common::Outcome placed = localFiles.placeInSite(content); !placed) {
+            // A page before this one may have failed to be written first.
+            common::Outcome writing = writer.finish();
+            return stopped(writing ? placed : writing, writer.written());
+        }
+        checks.noteAddresses(content, files[i]);
+        if (!writer.add(pagePath(destination, page.name), pages.page(page, content)))
+            break;
     }
+    if (common::Outcome writing = writer.finish(); !writing)
+        return stopped(writing, writer.written());
     if (common::Outcome copied = copySupportFiles(supportFiles, support); !copied)
         return common::Outcome::failure(
             QStringLiteral("%1 所有 %2 个页面都已写入，但模板的网站文件没有全部复制到“%3”。")
                 .arg(copied.message())
-                .arg(written.size())
+                .arg(files.size())
                 .arg(support));
-    report = checks.problems(written);
+    report = checks.problems(files);
     return common::Outcome::success();
 }
 
