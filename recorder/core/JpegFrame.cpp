@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -52,13 +53,17 @@ bool start(Decoder &decoder, const uchar *data, std::size_t size, QSize atLeast)
     return true;
 }
 
-bool readRows(Decoder &decoder, uchar *bits, qsizetype bytesPerLine)
+// `rows` points at each row of the picture. All the rows still to come are
+// offered at each call: the library then writes as many as it has straight
+// into the picture, where one row at a time makes it pass every other row of
+// 4:2:0 frames through a spare row (measured: a third of the whole decode).
+bool readRows(Decoder &decoder, JSAMPROW *rows)
 {
     if (setjmp(decoder.jump))
         return false;
     while (decoder.info.output_scanline < decoder.info.output_height) {
-        JSAMPROW row = bits + qsizetype(decoder.info.output_scanline) * bytesPerLine;
-        jpeg_read_scanlines(&decoder.info, &row, 1);
+        jpeg_read_scanlines(&decoder.info, rows + decoder.info.output_scanline,
+            decoder.info.output_height - decoder.info.output_scanline);
     }
     jpeg_finish_decompress(&decoder.info);
     return true;
@@ -70,7 +75,11 @@ int jpegEighthsCovering(QSize frame, QSize atLeast)
 {
     if (!atLeast.isValid() || atLeast.isEmpty())
         return 8;
-    for (int eighths = 1; eighths < 8; ++eighths) {
+    // Only the halving scales: the library has fast (vector) transforms for
+    // 1/8, 2/8 and 4/8 and for whole frames, while any other scale runs a
+    // plain transform that costs about twice a whole decode (measured with
+    // 640x480 frames: 3/8 to 7/8 1.2-2.2 ms, 8/8 0.6-0.7 ms, 4/8 0.55 ms).
+    for (int eighths = 1; eighths < 8; eighths *= 2) {
         // The library rounds a scaled side up.
         const auto scaled = [eighths](int side) { return (qint64(side) * eighths + 7) / 8; };
         if (scaled(frame.width()) >= atLeast.width() && scaled(frame.height()) >= atLeast.height())
@@ -91,7 +100,10 @@ QImage decodeJpegFrame(const uchar *data, std::size_t size, QSize atLeast)
     QImage frame;
     if (start(decoder, data, size, atLeast)) {
         frame = QImage(int(decoder.info.output_width), int(decoder.info.output_height), QImage::Format_RGB32);
-        if (frame.isNull() || !readRows(decoder, frame.bits(), frame.bytesPerLine()))
+        std::vector<JSAMPROW> rows(frame.isNull() ? 0 : std::size_t(frame.height()));
+        for (std::size_t y = 0; y < rows.size(); ++y)
+            rows[y] = frame.scanLine(int(y));
+        if (frame.isNull() || !readRows(decoder, rows.data()))
             frame = QImage();
     }
     jpeg_destroy_decompress(&decoder.info);

@@ -67,12 +67,15 @@ TEST_P(JpegFrameScale, ComesOutAtTheSmallestScaleCoveringThePreviewWithTheRightC
 
 INSTANTIATE_TEST_SUITE_P(Sizes, JpegFrameScale,
     ::testing::Values(
-        // The window's preview from the default camera mode: 6/8.
-        ScaleCase {QSize(640, 480), QSize(423, 315), QSize(480, 360)},
+        // The window's preview from the default camera mode: no quick
+        // scale between half and whole, so whole.
+        ScaleCase {QSize(640, 480), QSize(423, 315), QSize(640, 480)},
         // Exactly half: 4/8.
         ScaleCase {QSize(640, 480), QSize(320, 240), QSize(320, 240)},
-        // A wide frame: its height decides (3/8).
-        ScaleCase {QSize(1280, 720), QSize(320, 240), QSize(480, 270)},
+        // A wide frame: its height decides (4/8).
+        ScaleCase {QSize(1280, 720), QSize(320, 240), QSize(640, 360)},
+        // A quarter.
+        ScaleCase {QSize(1280, 960), QSize(300, 200), QSize(320, 240)},
         // A preview larger than the frame: decoded whole, not enlarged.
         ScaleCase {QSize(320, 240), QSize(423, 315), QSize(320, 240)},
         // A photo: whole.
