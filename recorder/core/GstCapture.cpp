@@ -394,15 +394,33 @@ void GstCapture::takePreview(GstSample *sample)
         return;
     }
     GstVideoInfo info;
-    GstBuffer *buffer = gst_sample_get_buffer(sample);
-    GstMapInfo map;
-    if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample))
-        || !gst_buffer_map(buffer, &map, GST_MAP_READ))
+    if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample)))
         return;
-    QImage frame = QImage(map.data, GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
-        GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_RGB32)
-                       .copy();
-    gst_buffer_unmap(buffer, &map);
+    // The picture shows the converted frame where it lies, read-only: the
+    // buffer stays mapped until the last copy of the picture goes.
+    struct Mapped {
+        GstBuffer *buffer;
+        GstMapInfo map;
+    };
+    auto *mapped = new Mapped {gst_buffer_ref(gst_sample_get_buffer(sample)), {}};
+    if (!gst_buffer_map(mapped->buffer, &mapped->map, GST_MAP_READ)) {
+        gst_buffer_unref(mapped->buffer);
+        delete mapped;
+        return;
+    }
+    const auto release = [](void *info) {
+        auto *done = static_cast<Mapped *>(info);
+        gst_buffer_unmap(done->buffer, &done->map);
+        gst_buffer_unref(done->buffer);
+        delete done;
+    };
+    QImage frame(static_cast<const uchar *>(mapped->map.data), GST_VIDEO_INFO_WIDTH(&info),
+        GST_VIDEO_INFO_HEIGHT(&info), GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_RGB32, release,
+        mapped);
+    if (frame.isNull()) {
+        release(mapped); // a picture that could not be made doesn't release it
+        return;
+    }
     showPreview(std::move(frame));
 }
 
