@@ -110,8 +110,7 @@ TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
 {
     const QString dist = QStringLiteral(SUITE_DIST_DIR);
     const QString program = dist + QStringLiteral("/Webloom/Webloom");
-    const TemplateCatalog catalog
-        = fillCatalog(dist + QStringLiteral("/Webloom/templates"), CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(dist + QStringLiteral("/Webloom/templates"));
     ASSERT_FALSE(catalog.isEmpty());
     m_project.templateName = catalog.entries().front().text;
     ASSERT_TRUE(saveProject(m_project, projectPath()));
