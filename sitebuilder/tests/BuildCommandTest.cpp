@@ -223,7 +223,9 @@ TEST_F(BuildCommandTest, ATerminatedBuildLeavesNoTemporaryFile)
     };
     // Wait until a page is being written, then stop the build there.
     bool caught = false;
-    while (process.state() == QProcess::Running && !caught) {
+    // waitForFinished(0) notices the end of the build; the state alone is
+    // not updated without an event loop.
+    while (!caught && !process.waitForFinished(0)) {
         caught = !temporaries().isEmpty();
         if (!caught)
             QThread::usleep(200);
