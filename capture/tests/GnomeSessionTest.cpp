@@ -50,11 +50,7 @@ TEST_P(ScaledGnomeSessionTest, FullAndRegionGrabsAreTheShellsOwnPicture)
     EXPECT_EQ(rgb(QImage(out(QStringLiteral("r.png")))), before.copy(area));
 }
 
-// Driven at scale 1 only: at output scale 2 the drag selects exactly and the
-// copy is the picture's crop in most runs, but in about one run in five the
-// shell hands the tool's window no pointer event at all (it has the
-// keyboard), which is not understood yet.
-TEST_F(GnomeSessionTest, TheToolSelectsExactlyAndTheCopyOutlivesIt)
+TEST_P(ScaledGnomeSessionTest, TheToolSelectsExactlyAndTheCopyOutlivesIt)
 {
     const QImage screen = shellPicture();
     ASSERT_EQ(screen.size(), kScreen);
@@ -110,7 +106,7 @@ TEST_F(GnomeSessionTest, TheSkinnedProgramsOpenTheirWindowsOnTheWaylandPlugin)
 // The launcher runs on XWayland where there is one so that it can place
 // itself, and the shell lets an X11 window do so, also mostly off the
 // screen: the right-edge caption parks it with a margin showing.
-TEST_F(GnomeSessionTest, TheLauncherRunsOnXWaylandAndParksOrStaysWhereItWas)
+TEST_F(GnomeSessionTest, TheLauncherRunsOnXWaylandAndParksAtTheRightEdge)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is not installed";
@@ -181,13 +177,15 @@ TEST_F(GnomeSessionTest, TheLauncherRunsOnXWaylandAndParksOrStaysWhereItWas)
             5000);
     };
     // A busy machine may still be drawing the panel when the first click comes.
-    // Mutter has been seen both to honour the park and to refuse it; a refused
-    // park must leave the panel where it was (it says so and stays usable),
-    // never somewhere in between.
-    const QPoint before = placed.topLeft();
-    if (!parksOnClick() && !parksOnClick()) {
-        EXPECT_EQ(placed.topLeft(), before) << "the panel moved to " << placed.x() << "," << placed.y()
-                                            << ": " << launcher.readAll().toStdString();
-    }
+    // A second window of the launcher's would be a message over the panel.
+    const bool parkedAtTheEdge = parksOnClick() || parksOnClick();
+    EXPECT_TRUE(parkedAtTheEdge) << "the panel stayed at " << placed.x() << "," << placed.y()
+                                 << "; the launcher's windows:\n"
+                                 << run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), QStringLiteral("^Toolden$"),
+                                            QStringLiteral("getwindowgeometry"), QStringLiteral("%@")})
+                                        .out.toStdString()
+                                 << launcher.readAll().toStdString();
     stop(launcher);
 }

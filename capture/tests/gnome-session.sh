@@ -14,6 +14,8 @@ scale=${3:-1}
 permission=${4:-yes}
 source "$(dirname "$0")/session-processes.sh"
 display=wayland-gnome
+width=1920
+height=1080
 
 case "${SUITE_GNOME_STAGE:-}" in
 "")
@@ -68,9 +70,42 @@ if [ -n "$background" ]; then
   gsettings set org.gnome.desktop.background picture-options wallpaper
 fi
 
+# The virtual monitor's scale is the user's saved display setting, so the
+# shell starts with it. Changing it while the shell starts up can leave the
+# shell's startup cover over the whole screen for good (the backgrounds it
+# waits for are replaced): windows would get the keyboard but never the pointer.
+if [ "$scale" != 1 ]; then
+  mkdir -p "$XDG_CONFIG_HOME"
+  cat > "$XDG_CONFIG_HOME/monitors.xml" <<XML
+<monitors version="2">
+  <configuration>
+    <logicalmonitor>
+      <x>0</x>
+      <y>0</y>
+      <scale>$scale</scale>
+      <primary>yes</primary>
+      <monitor>
+        <monitorspec>
+          <connector>Meta-0</connector>
+          <vendor>MetaVendor</vendor>
+          <product>MetaVirtualMonitor</product>
+          <serial>0x00</serial>
+        </monitorspec>
+        <mode>
+          <width>$width</width>
+          <height>$height</height>
+          <rate>60.000</rate>
+        </mode>
+      </monitor>
+    </logicalmonitor>
+  </configuration>
+</monitors>
+XML
+fi
+
 # The shell, scaled as asked, and the portal in front of its back end.
 start_desktop() {
-  gnome-shell --headless --wayland --virtual-monitor 1920x1080 --wayland-display "$display" \
+  gnome-shell --headless --wayland --virtual-monitor "${width}x$height" --wayland-display "$display" \
     >> "$folder/shell.log" 2>&1 &
   children+=($!)
   # Fifteen seconds at most: the shell takes a few on a busy machine.
@@ -79,19 +114,12 @@ start_desktop() {
   dbus-update-activation-environment WAYLAND_DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP \
     XDG_DESKTOP_PORTAL_DIR XDG_SESSION_TYPE DBUS_SYSTEM_BUS_ADDRESS
 
-  if [ "$scale" != 1 ]; then
-    # The virtual monitor's current mode, shown at the scale asked for.
-    local state serial connector mode
-    state=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
-      --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState)
-    serial=$(sed -E 's/^\(uint32 ([0-9]+),.*/\1/' <<< "$state")
-    connector=$(grep -oE "\(\('[^']+'" <<< "$state" | head -n 1 | cut -d"'" -f2)
-    mode=$(grep -oE "\('[^']+', [0-9]+, [0-9]+, [0-9.]+, [0-9.]+, \[[^]]*\], \{[^}]*'is-current': <true>" \
-      <<< "$state" | head -n 1 | cut -d"'" -f2)
-    gdbus call --session --dest org.gnome.Mutter.DisplayConfig --object-path /org/gnome/Mutter/DisplayConfig \
-      --method org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig "$serial" 1 \
-      "[(0, 0, $scale.0, uint32 0, true, [('$connector', '$mode', @a{sv} {})])]" "@a{sv} {}" > /dev/null \
-      || { echo "cannot set the scale: $connector $mode" >&2; return 1; }
+  # The scale the settings asked for, or the session is no use.
+  if [ "$scale" != 1 ] && ! gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+    --object-path /org/gnome/Mutter/DisplayConfig --method org.gnome.Mutter.DisplayConfig.GetCurrentState \
+    | grep -qF "[(0, 0, $scale.0, "; then
+    echo "the shell did not take the scale $scale from monitors.xml" >&2
+    return 1
   fi
 
   /usr/libexec/xdg-desktop-portal -r >> "$folder/portal.log" 2>&1 &

@@ -1,6 +1,7 @@
 #include "resizer/core/BatchRunner.h"
 
 #include "resizer/core/PictureDecoder.h"
+#include "resizer/core/PictureMemory.h"
 #include "resizer/core/ScaleByRows.h"
 #include "resizer/core/TargetName.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cstring>
 #include <deque>
 #include <future>
 #include <vector>
@@ -103,7 +105,7 @@ void BatchRunner::run()
             // Deferred as well: when no thread can be had, the decode runs
             // here when its turn comes instead of failing the run.
             pending.push_back(std::async(std::launch::async | std::launch::deferred, &BatchRunner::decode,
-                m_batchFiles.at(queued), m_streamAbove));
+                this, m_batchFiles.at(queued)));
             ++queued;
         }
     };
@@ -141,7 +143,40 @@ void BatchRunner::run()
     emit finished(anyFailed && m_continueAfterFailure ? RunEnd::Failed : RunEnd::Completed);
 }
 
-BatchRunner::Decoded BatchRunner::decode(const QString &path, qint64 streamAbove)
+namespace {
+
+// Keeps the rows written to it in a picture: the target of a reduction,
+// made on a decoding thread and written to its file in the list's order.
+class PictureRowWriter : public RowWriter {
+public:
+    common::Outcome begin(const QString &, QSize size) override
+    {
+        m_picture = newPicture(size, QImage::Format_BGR888);
+        if (m_picture.isNull())
+            return common::Outcome::failure(QStringLiteral("内存不足,无法缩放"));
+        return common::Outcome::success();
+    }
+    common::Outcome writeRow(const uchar *row) override
+    {
+        std::memcpy(m_picture.scanLine(m_next++), row, size_t(m_picture.width()) * 3);
+        return common::Outcome::success();
+    }
+    common::Outcome finish() override { return common::Outcome::success(); }
+    QImage take() { return std::move(m_picture); }
+
+private:
+    QImage m_picture;
+    int m_next = 0;
+};
+
+qint64 pixelsOf(QSize size)
+{
+    return qint64(size.width()) * size.height();
+}
+
+} // namespace
+
+BatchRunner::Decoded BatchRunner::decode(const QString &path) const
 {
     Decoded decoded;
     if (common::fileKind(path) == common::FileKind::Other) {
@@ -154,14 +189,49 @@ BatchRunner::Decoded BatchRunner::decode(const QString &path, qint64 streamAbove
     decoded.outcome = RowSource::open(path, decoded.rows);
     if (!decoded.outcome)
         return decoded;
+    const bool reducing = m_scaleFactor > 0.0f && m_scaleFactor <= 1.0f;
     if (decoded.rows) {
-        const QSize size = decoded.rows->storedSize();
-        if (qint64(size.width()) * size.height() > streamAbove)
+        if (pixelsOf(decoded.rows->storedSize()) > m_streamAbove)
             return decoded;
+        // A reduction is scaled here straight from the file: the picture is
+        // never held whole, and its rows pass through one small buffer
+        // instead of a fresh picture-sized one.
+        if (reducing) {
+            const std::unique_ptr<RowSource> rows = std::move(decoded.rows);
+            scaleWhileDecoding(*rows, path, decoded);
+            return decoded;
+        }
         decoded.rows.reset();
     }
     decoded.outcome = PictureDecoder::decode(path, decoded.picture);
+    if (decoded.outcome && reducing) {
+        const std::unique_ptr<RowSource> rows = RowSource::fromPicture(std::move(decoded.picture));
+        decoded.picture = QImage();
+        scaleWhileDecoding(*rows, path, decoded);
+    }
     return decoded;
+}
+
+void BatchRunner::scaleWhileDecoding(RowSource &rows, const QString &path, Decoded &decoded) const
+{
+    // Every row is read, so a file cut short below the last row the target
+    // takes fails here as it does when decoded whole.
+    rows.setCheckWholeFile(true);
+    const ScaleByRows::Reopen reopen
+        = [&path](std::unique_ptr<RowSource> &again) { return RowSource::open(path, again); };
+    PictureRowWriter target;
+    common::Outcome reason = common::Outcome::success();
+    switch (ScaleByRows::run(rows, reopen, m_scaleFactor, target, QString(), m_cancelRequested, reason)) {
+    case ScaleByRows::End::Drawn:
+        decoded.scaled = target.take();
+        break;
+    case ScaleByRows::End::Cancelled:
+        decoded.cancelled = true;
+        break;
+    case ScaleByRows::End::Failed:
+        decoded.outcome = reason;
+        break;
+    }
 }
 
 bool BatchRunner::convertOne(qsizetype index, Decoded decoded, int &done, RunEnd &stop)
@@ -175,10 +245,45 @@ bool BatchRunner::convertOne(qsizetype index, Decoded decoded, int &done, RunEnd
     const QString &target = m_targets.at(index);
     if (target != targetPathFor(source, m_scaleFactor, extensionFor(m_output.format), m_output.folder))
         emit targetRenamed(source, target);
+    if (decoded.cancelled) {
+        // Stopped while scaling ahead: this file counts as the one in
+        // progress when the cancel came.
+        emit fileStarted(source, target);
+        stop = m_abandoned ? RunEnd::Abandoned : RunEnd::Cancelled;
+        return false;
+    }
+    if (!decoded.scaled.isNull()) {
+        const QImage scaled = std::move(decoded.scaled);
+        return convertInto(
+            index,
+            [this, &scaled, &target](RowWriter &writer, common::Outcome &reason) {
+                if (const common::Outcome begun = writer.begin(target, scaled.size()); !begun) {
+                    reason = begun;
+                    return ScaleByRows::End::Failed;
+                }
+                for (int y = 0; y < scaled.height(); ++y) {
+                    if (const common::Outcome written = writer.writeRow(scaled.constScanLine(y)); !written) {
+                        reason = written;
+                        return ScaleByRows::End::Failed;
+                    }
+                    if (m_cancelRequested.load(std::memory_order_relaxed))
+                        return ScaleByRows::End::Cancelled;
+                }
+                return ScaleByRows::End::Drawn;
+            },
+            done, stop);
+    }
     if (decoded.rows) {
+        RowSource &rows = *decoded.rows;
         const ScaleByRows::Reopen reopen
             = [&source](std::unique_ptr<RowSource> &again) { return RowSource::open(source, again); };
-        return convertByRows(index, *decoded.rows, reopen, done, stop);
+        return convertInto(
+            index,
+            [&](RowWriter &writer, common::Outcome &reason) {
+                return ScaleByRows::run(
+                    rows, reopen, m_scaleFactor, writer, target, m_cancelRequested, reason);
+            },
+            done, stop);
     }
     if (!(m_scaleFactor > 0.0f)) {
         // Not the user's doing: a failure like any other, or a script would
@@ -191,15 +296,20 @@ bool BatchRunner::convertOne(qsizetype index, Decoded decoded, int &done, RunEnd
     // written as it is made: no scaled copy is held.
     const std::unique_ptr<RowSource> sourceRows
         = RowSource::fromPicture(std::move(decoded.picture)); // SourcePict
-    return convertByRows(index, *sourceRows, {}, done, stop);
+    return convertInto(
+        index,
+        [&](RowWriter &writer, common::Outcome &reason) {
+            return ScaleByRows::run(
+                *sourceRows, {}, m_scaleFactor, writer, target, m_cancelRequested, reason);
+        },
+        done, stop);
 }
 
 } // namespace resizer
 
 namespace resizer {
 
-bool BatchRunner::convertByRows(
-    qsizetype index, RowSource &rows, const ScaleByRows::Reopen &reopen, int &done, RunEnd &stop)
+bool BatchRunner::convertInto(qsizetype index, const Draw &draw, int &done, RunEnd &stop)
 {
     const QString &source = m_batchFiles.at(index);
     const QString &target = m_targets.at(index);
@@ -207,8 +317,7 @@ bool BatchRunner::convertByRows(
     const std::unique_ptr<RowWriter> writer = RowWriter::create(m_output.format, m_output.quality);
     common::Outcome reason = common::Outcome::success();
     const auto started = Clock::now();
-    const ScaleByRows::End end
-        = ScaleByRows::run(rows, reopen, m_scaleFactor, *writer, target, m_cancelRequested, reason);
+    const ScaleByRows::End end = draw(*writer, reason);
     m_times.scale += Clock::now() - started;
     if (end == ScaleByRows::End::Cancelled) {
         stop = m_abandoned ? RunEnd::Abandoned : RunEnd::Cancelled;

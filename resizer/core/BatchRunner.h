@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,13 +27,15 @@ struct OutputOptions {
 // Converts a list of pictures one after another: decode, name the target,
 // scale, write the bitmap beside the source. Pictures of more than
 // kStreamAbove pixels are converted row by row (see ScaleByRows), so a
-// picture of any size converts in bounded memory. The window runs it on a worker
+// picture of any size converts in bounded memory. Smaller ones are decoded
+// a little ahead on other threads; when they are reduced, those threads
+// also scale them, so only the (smaller) target waits in memory. The window runs it on a worker
 // thread and hears about each step through the signals (queued to the
 // window's thread); the command line runs it directly.
 //
 // Two requests stop it, both safe from any thread. cancel() is the user's
-// cancel button (cancelRequested): the scaling looks at it after every pixel
-// column, the file in progress is not written and the run ends. abandon() is
+// cancel button (cancelRequested): the scaling and the writing look at it
+// after every row, the file in progress is not written and the run ends. abandon() is
 // for a window that goes away mid-run: besides stopping the scaling it keeps
 // a file that has already been scaled from being written.
 class BatchRunner : public QObject {
@@ -41,10 +44,11 @@ public:
     enum class RunEnd { Completed, Cancelled, Failed, Abandoned };
     Q_ENUM(RunEnd)
 
-    // Where the time of a run went, for the benchmark. Decoding runs ahead
-    // on other threads; `decode` is the time spent waiting for it. Scaling
-    // and writing go together row by row (`scale`); `write` is putting the
-    // finished file in place.
+    // Where the time of a run went, for the benchmark. Decoding (and for
+    // reductions, scaling) runs ahead on other threads; `decode` is the time
+    // spent waiting for it. What is left of scaling and the writing go
+    // together row by row (`scale`); `write` is putting the finished file in
+    // place.
     struct StageTimes {
         std::chrono::nanoseconds decode {};
         std::chrono::nanoseconds scale {};
@@ -93,15 +97,23 @@ private:
         QImage picture;
         // Set instead of `picture` for a picture converted row by row.
         std::unique_ptr<RowSource> rows;
+        // Set instead of `picture` for a reduction already made on the
+        // decoding thread: the target itself, upright.
+        QImage scaled;
         common::Outcome outcome = common::Outcome::success();
         bool notAFile = false;
+        bool cancelled = false;
     };
-    static Decoded decode(const QString &path, qint64 streamAbove);
+    // Runs on the decoding threads; reads nothing that changes during a run.
+    Decoded decode(const QString &path) const;
+    void scaleWhileDecoding(RowSource &rows, const QString &path, Decoded &decoded) const;
+
+    // Makes the target into the writer; for cancelling see ScaleByRows.
+    using Draw = std::function<ScaleByRows::End(RowWriter &writer, common::Outcome &reason)>;
 
     void planTargets();
     bool convertOne(qsizetype index, Decoded decoded, int &done, RunEnd &stop);
-    bool convertByRows(
-        qsizetype index, RowSource &rows, const ScaleByRows::Reopen &reopen, int &done, RunEnd &stop);
+    bool convertInto(qsizetype index, const Draw &draw, int &done, RunEnd &stop);
 
     QStringList m_batchFiles;
     float m_scaleFactor;

@@ -95,6 +95,30 @@ bool everyCoefficientRefined(j_decompress_ptr info)
     return true;
 }
 
+// Whether the library's row skipping (which spares the colour conversion
+// of the rows passed over) leaves every later row as reading would. Only
+// files of one scan whose colour is upsampled with the rows around it as
+// context (a component at half height, and half or full width, as most
+// cameras store it) are skipped in; in the other layouts the library's
+// skipping across groups of rows gives wrong rows, and rows are read.
+bool skipsExactly(j_decompress_ptr info)
+{
+    if (jpeg_has_multiple_scans(info) || !info->do_fancy_upsampling || info->max_v_samp_factor != 2)
+        return false;
+    for (int c = 0; c < info->num_components; ++c) {
+        const jpeg_component_info &component = info->comp_info[c];
+        if (component.v_samp_factor * 2 != info->max_v_samp_factor)
+            continue;
+        if (component.h_samp_factor == info->max_h_samp_factor)
+            return true;
+        // The library upsamples components two pixels wide or less
+        // without context.
+        if (component.h_samp_factor * 2 == info->max_h_samp_factor && component.downsampled_width > 2)
+            return true;
+    }
+    return false;
+}
+
 // A progressive file can name thousands of scans, each a pass over the whole
 // picture; no real encoder writes more than a few dozen.
 constexpr int kMaxScans = 500;
@@ -233,6 +257,8 @@ namespace {
 // kilobytes at a time: neither the compressed data nor the picture is held
 // whole (a progressive file keeps its coefficients, which the library needs).
 class JpegRowSource : public RowSource {
+    static constexpr size_t kReadBuffer = 64 * 1024;
+
 public:
     ~JpegRowSource() override
     {
@@ -253,6 +279,11 @@ public:
             return common::Outcome::failure(
                 QStringLiteral("无法打开文件(%1)").arg(common::reasonForErrno(error)));
         }
+        // The library asks for 4 KB at a time; a larger buffer spares most
+        // of the system calls (a 12-megapixel photo is some 1000 of them).
+        // The C library takes the size only with a buffer of our own.
+        m_readBuffer.resize(kReadBuffer);
+        std::setvbuf(m_file, m_readBuffer.data(), _IOFBF, m_readBuffer.size());
         std::fseek(m_file, file.pos(), SEEK_SET);
         Decompressor *d = m_decompressor.get();
         d->info.err = jpeg_std_error(&d->errors.base);
@@ -283,23 +314,39 @@ public:
         Decompressor *d = m_decompressor.get();
         if (setjmp(d->errors.jump))
             return failure();
-        if (!m_started) {
-            m_started = true;
-            jpeg_start_decompress(&d->info);
-            if (d->errors.endMarkerMissing && !everyCoefficientRefined(&d->info))
-                return common::Outcome::failure(QStringLiteral("JPEG 文件不完整(缺少后面的扫描)"));
-        }
+        if (!m_started && !start())
+            return common::Outcome::failure(QStringLiteral("JPEG 文件不完整(缺少后面的扫描)"));
         JSAMPROW rows[1] = {row};
         jpeg_read_scanlines(&d->info, rows, 1);
+        return common::Outcome::success();
+    }
+
+    common::Outcome skipRow() override
+    {
+        Decompressor *d = m_decompressor.get();
+        if (setjmp(d->errors.jump))
+            return failure();
+        if (!m_started && !start())
+            return common::Outcome::failure(QStringLiteral("JPEG 文件不完整(缺少后面的扫描)"));
+        if (!m_skipsExactly)
+            return RowSource::skipRow();
+        jpeg_skip_scanlines(&d->info, 1);
         return common::Outcome::success();
     }
 
     common::Outcome finish() override
     {
         Decompressor *d = m_decompressor.get();
+        if (m_checkWholeFile)
+            m_rest.resize(size_t(m_storedSize.width()) * 3);
         if (setjmp(d->errors.jump))
             return failure();
-        // Rows past the last one wanted are not decoded at all.
+        if (m_started && m_checkWholeFile) {
+            JSAMPROW rows[1] = {m_rest.data()};
+            while (d->info.output_scanline < d->info.output_height)
+                jpeg_read_scanlines(&d->info, rows, 1);
+        }
+        // Otherwise rows past the last one wanted are not decoded at all.
         if (m_started && d->info.output_scanline == d->info.output_height)
             jpeg_finish_decompress(&d->info);
         else
@@ -310,9 +357,25 @@ public:
 private:
     common::Outcome failure() { return jpegFailure(m_decompressor->errors); }
 
+    // Starts decoding; false for a progressive file that lost its last
+    // scans. Called under the caller's setjmp.
+    bool start()
+    {
+        Decompressor *d = m_decompressor.get();
+        m_started = true;
+        jpeg_start_decompress(&d->info);
+        if (d->errors.endMarkerMissing && !everyCoefficientRefined(&d->info))
+            return false;
+        m_skipsExactly = skipsExactly(&d->info);
+        return true;
+    }
+
     std::unique_ptr<Decompressor> m_decompressor = std::make_unique<Decompressor>();
-    FILE *m_file = nullptr;
+    FILE *m_file = nullptr; // closed before the members go
+    std::vector<char> m_readBuffer;
+    std::vector<uchar> m_rest; // the rows below the last one wanted, read to check them
     bool m_started = false;
+    bool m_skipsExactly = false;
     bool m_cmyk = false;
 };
 

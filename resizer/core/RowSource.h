@@ -38,9 +38,16 @@ public:
     // checks.
     virtual common::Outcome finish() { return common::Outcome::success(); }
 
+    // Makes finish() read the rows below the last one wanted as well, so
+    // that a file cut short there is refused, as reading it whole refuses
+    // it. Off by default: a picture made in bands reads the file once per
+    // band and needs only the band's rows.
+    void setCheckWholeFile(bool on) { m_checkWholeFile = on; }
+
 protected:
     QSize m_storedSize;
     int m_orientation = 1;
+    bool m_checkWholeFile = false;
 
 private:
     std::vector<uchar> m_scratch;

@@ -1,3 +1,4 @@
+#include "resizer/core/BatchRunner.h"
 #include "resizer/core/BitmapWriter.h"
 #include "resizer/core/PictureDecoder.h"
 
@@ -231,6 +232,17 @@ TEST_P(JpegMissingOnlyItsEndMarker, IsReadLikeTheWholeFile)
     const common::Outcome read = PictureDecoder::decode(path("noend.jpg"), picture);
     ASSERT_TRUE(read.ok()) << read.message().toStdString();
     EXPECT_EQ(picture, expected);
+
+    // Reduced in a batch, where it is read row by row.
+    BatchRunner runner({path("whole.jpg"), path("noend.jpg")}, 0.2f);
+    QString failure;
+    QObject::connect(
+        &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
+    runner.run();
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    const QByteArray converted = test::readBytes(path("whole_20p.bmp"));
+    EXPECT_FALSE(converted.isEmpty());
+    EXPECT_EQ(test::readBytes(path("noend_20p.bmp")), converted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegMissingOnlyItsEndMarker,
@@ -329,6 +341,23 @@ TEST_P(BadInputTest, IsRefusedWithReason)
     EXPECT_TRUE(picture.isNull());
     EXPECT_FALSE(decoded.ok());
     expectChineseReason(decoded.message());
+}
+
+// Reduced in a batch, these files are read row by row on the decoding
+// threads, the rows no target takes included: refused all the same, and
+// nothing is written.
+TEST_P(BadInputTest, IsRefusedInABatchAndNothingIsWritten)
+{
+    const BadInput &c = GetParam();
+    test::writeBytes(path(QString::fromUtf8(c.file)), c.bytes());
+    BatchRunner runner({path(QString::fromUtf8(c.file))}, 0.2f);
+    QString failure;
+    QObject::connect(
+        &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
+    runner.run();
+    expectChineseReason(failure);
+    EXPECT_TRUE(
+        QDir(m_dir.path()).entryList({QStringLiteral("*_20p*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(PicturesOnDisk, MissingFileIsRefusedInChinese)

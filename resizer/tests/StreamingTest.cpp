@@ -1,5 +1,6 @@
 #include "resizer/core/BatchRunner.h"
 #include "resizer/core/Orientation.h"
+#include "resizer/core/PictureDecoder.h"
 #include "resizer/core/RowSource.h"
 #include "resizer/core/RowWriter.h"
 #include "resizer/core/ScaleByRows.h"
@@ -13,9 +14,13 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
+
+#include <jpeglib.h>
 
 namespace resizer {
 namespace {
@@ -262,15 +267,22 @@ struct SourceCase {
 
 class RowByRowConversionTest : public OutputFiles, public ::testing::WithParamInterface<SourceCase> { };
 
-// Read row by row from the file, a picture converts to the very file the
-// whole decode gives.
+// Read row by row from the file (reduced ahead on a decoding thread, or
+// on the run's own thread), a picture converts to the very file that
+// decoding it whole and scaling it whole give.
 TEST_P(RowByRowConversionTest, WritesTheSameFileAsTheWholeDecode)
 {
     const QString source = path(QString::fromLatin1(GetParam().file));
     test::writeBytes(source, GetParam().bytes());
-    QByteArray written[2];
-    for (const qint64 streamAbove : {BatchRunner::kStreamAbove, qint64(0)}) {
-        for (const float scale : {0.3f, 1.5f}) {
+    QImage whole;
+    ASSERT_TRUE(PictureDecoder::decode(source, whole).ok());
+    for (const float scale : {0.3f, 1.5f}) {
+        QImage scaled;
+        std::atomic<bool> cancel {false};
+        ASSERT_TRUE(scalePicture(whole, scale, scaled, cancel));
+        ASSERT_TRUE(writePicture(scaled, path("expected.bmp"), OutputFormat::Bmp, 0).ok());
+        const QByteArray expected = test::readBytes(path("expected.bmp"));
+        for (const qint64 streamAbove : {BatchRunner::kStreamAbove, qint64(0)}) {
             BatchRunner runner({source}, scale);
             runner.setStreamAbove(streamAbove);
             QString failure;
@@ -281,11 +293,10 @@ TEST_P(RowByRowConversionTest, WritesTheSameFileAsTheWholeDecode)
             const QString target = QDir(m_dir.path())
                                        .entryList({QStringLiteral("*_%1p.bmp").arg(qRound(scale * 100))})
                                        .value(0);
-            written[streamAbove == 0] += test::readBytes(path(target));
+            EXPECT_EQ(test::readBytes(path(target)), expected)
+                << "at " << scale << ", rows ahead up to " << streamAbove;
         }
     }
-    EXPECT_FALSE(written[0].isEmpty());
-    EXPECT_EQ(written[1], written[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, RowByRowConversionTest,
@@ -313,15 +324,114 @@ INSTANTIATE_TEST_SUITE_P(Sources, RowByRowConversionTest,
             }}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(OutputFiles, CutShortJpegIsRefusedRowByRowToo)
+// A JPEG of `picture` with the luma sampled `lumaH` x `lumaV` times as
+// often as the colour, as cameras and editors store them.
+QByteArray jpegSampled(const QImage &picture, int lumaH, int lumaV, bool grey, bool progressive)
+{
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (grey)
+        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    info.comp_info[0].h_samp_factor = lumaH;
+    info.comp_info[0].v_samp_factor = lumaV;
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row[1] = {const_cast<uchar *>(rgb.constScanLine(int(info.next_scanline)))};
+        jpeg_write_scanlines(&info, row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+struct LayoutCase {
+    const char *name;
+    int lumaH;
+    int lumaV;
+    bool grey;
+    bool progressive;
+    int width;
+};
+
+class JpegLayoutTest : public OutputFiles, public ::testing::WithParamInterface<LayoutCase> { };
+
+// Rows the target does not take are passed over without being converted
+// where the library does that exactly, and read otherwise: in every layout
+// of colour sampling a reduction gives what decoding whole and scaling
+// whole give, at a scale that passes over single rows and at one that
+// passes over whole groups of rows.
+TEST_P(JpegLayoutTest, ReductionGivesTheWholeDecodesPixels)
+{
+    const LayoutCase &c = GetParam();
+    test::writeBytes(
+        path("s.jpg"), jpegSampled(test::patterned(c.width, 161), c.lumaH, c.lumaV, c.grey, c.progressive));
+    QImage whole;
+    ASSERT_TRUE(PictureDecoder::decode(path("s.jpg"), whole).ok());
+    for (const float scale : {0.5f, 0.3f, 0.13f, 0.07f}) {
+        QImage expected;
+        std::atomic<bool> cancel {false};
+        ASSERT_TRUE(scalePicture(whole, scale, expected, cancel));
+        BatchRunner runner({path("s.jpg")}, scale);
+        QString failure;
+        QObject::connect(
+            &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
+        runner.run();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const QString target = QStringLiteral("s_%1p.bmp").arg(qRound(scale * 100));
+        EXPECT_EQ(QImage(path(target)).convertToFormat(QImage::Format_BGR888), expected) << "at " << scale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, JpegLayoutTest,
+    ::testing::Values(LayoutCase {"Full", 1, 1, false, false, 67},
+        LayoutCase {"HalfWidth", 2, 1, false, false, 67},
+        LayoutCase {"HalfWidthAndHeight", 2, 2, false, false, 67},
+        LayoutCase {"HalfHeight", 1, 2, false, false, 67},
+        LayoutCase {"QuarterWidth", 4, 1, false, false, 67},
+        LayoutCase {"QuarterWidthHalfHeight", 4, 2, false, false, 67},
+        LayoutCase {"HalfWidthAndHeightFourPixelsWide", 2, 2, false, false, 4},
+        LayoutCase {"Grey", 1, 1, true, false, 67},
+        LayoutCase {"ProgressiveHalfWidthAndHeight", 2, 2, false, true, 67}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct CutCase {
+    const char *name;
+    qsizetype bytesKept; // per thousand
+    float scale;
+    qint64 streamAbove;
+};
+
+class CutShortJpegTest : public OutputFiles, public ::testing::WithParamInterface<CutCase> { };
+
+// Read row by row, on this thread or ahead on a decoding thread, a JPEG
+// cut short is refused and nothing is written; even when the rows it lost
+// lie below the last row the target takes (the last 16 rows of 150, at 5 %
+// the target takes every 20th row), as reading it whole would refuse it.
+TEST_P(CutShortJpegTest, IsRefusedAndNothingIsWritten)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     test::patterned(200, 150).save(&buffer, "JPEG", 90);
-    test::writeBytes(path("cut.jpg"), bytes.left(bytes.size() / 2));
-    BatchRunner runner({path("cut.jpg")}, 0.5f);
-    runner.setStreamAbove(0);
+    test::writeBytes(path("cut.jpg"), bytes.left(bytes.size() * GetParam().bytesKept / 1000));
+    BatchRunner runner({path("cut.jpg")}, GetParam().scale);
+    runner.setStreamAbove(GetParam().streamAbove);
     QString failure;
     QObject::connect(
         &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
@@ -329,6 +439,13 @@ TEST_F(OutputFiles, CutShortJpegIsRefusedRowByRowToo)
     EXPECT_FALSE(failure.isEmpty());
     EXPECT_TRUE(QDir(m_dir.path()).entryList({"*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutShortJpegTest,
+    ::testing::Values(CutCase {"InTheMiddleReadHere", 500, 0.5f, 0},
+        CutCase {"InTheMiddleReadAhead", 500, 0.5f, BatchRunner::kStreamAbove},
+        CutCase {"InRowsPassedOver", 500, 0.05f, BatchRunner::kStreamAbove},
+        CutCase {"BelowTheLastRowTakenReadAhead", 990, 0.05f, BatchRunner::kStreamAbove}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace resizer

@@ -1,7 +1,6 @@
 #include "sitebuilder/core/SiteReport.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 
@@ -25,6 +24,23 @@ bool named(QStringView name, const char *expected)
 // What an address in a tag stands for, or nullopt when the attribute holds
 // no address of a file.
 using Kind = SiteReport::Kind;
+
+// Whether the text may hold an address attribute: src, href, background or
+// poster, in any case, before blanks and an "=". Text without one needs no
+// walk through its tags.
+bool mayHoldAddressAttribute(QStringView text)
+{
+    for (qsizetype equals = text.indexOf(u'='); equals >= 0; equals = text.indexOf(u'=', equals + 1)) {
+        QStringView before = text.first(equals);
+        while (!before.isEmpty() && before.back().isSpace())
+            before.chop(1);
+        for (const char *name : {"src", "href", "background", "poster"}) {
+            if (before.endsWith(QLatin1String(name), Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
+}
 
 std::optional<Kind> kindOfUse(QStringView tag, QStringView attribute)
 {
@@ -69,10 +85,7 @@ SiteReport::SiteReport(QString destination)
 
 void SiteReport::noteAddresses(QStringView markup, const QString &pageFile)
 {
-    // Text without a single address attribute needs no walk through its tags.
-    static const QRegularExpression addressAttribute(
-        QStringLiteral("(src|href|background|poster)\\s*="), QRegularExpression::CaseInsensitiveOption);
-    if (!addressAttribute.match(markup).hasMatch())
+    if (!mayHoldAddressAttribute(markup))
         return;
     html::forEachTag(
         markup, [](const html::Tag &) { return true; },
