@@ -145,7 +145,7 @@ int inProcess(const QString &folder, const QString &templateFolder, const Templa
 // the load and generation times and the peak memory.
 int childRun(const QString &projectPath, const QString &templatesRoot, bool generate)
 {
-    const TemplateCatalog catalog = fillCatalog(templatesRoot, CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(templatesRoot);
     SiteProject project;
     QElapsedTimer timer;
     timer.start();
@@ -334,7 +334,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot copy %s\n", WEBLOOM_PROGRAM);
         return 1;
     }
-    const TemplateCatalog catalog = fillCatalog(templatesRoot, CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(templatesRoot);
     if (int failure = inProcess(dir.path(), templateFolder, catalog))
         return failure;
     if (int failure = wholeProgram(dir.path(), programFolder, templateFolder))

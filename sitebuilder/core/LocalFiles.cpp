@@ -29,32 +29,6 @@ QString relativeAddress(const QString &relativePath)
     return QString::fromLatin1(common::bytesFromFileName(relativePath).toPercentEncoding("/"));
 }
 
-// Whether the text may hold an address on the user's disk: "file:" in any
-// case, or an "=" followed by blanks, a quote and blanks and then a single
-// "/". Most pages have neither, and this look spares them the walk through
-// their tags.
-bool mayHoldLocalAddress(QStringView text)
-{
-    for (qsizetype colon = text.indexOf(u':', 4); colon >= 0; colon = text.indexOf(u':', colon + 1)) {
-        if (text.sliced(colon - 4, 4).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (qsizetype equals = text.indexOf(u'='); equals >= 0; equals = text.indexOf(u'=', equals + 1)) {
-        qsizetype at = equals + 1;
-        const auto skipBlanks = [&] {
-            while (at < text.size() && text[at].isSpace())
-                ++at;
-        };
-        skipBlanks();
-        if (at < text.size() && (text[at] == u'"' || text[at] == u'\''))
-            ++at;
-        skipBlanks();
-        if (at < text.size() && text[at] == u'/' && (at + 1 == text.size() || text[at + 1] != u'/'))
-            return true;
-    }
-    return false;
-}
-
 struct Replacement {
     qsizetype begin;
     qsizetype end;
@@ -82,6 +56,28 @@ QString localFileOfAddress(const QString &address)
         return QUrl::fromPercentEncoding(trimmed.toUtf8());
     }
     return {};
+}
+
+bool mayHoldLocalAddress(QStringView text)
+{
+    for (qsizetype colon = text.indexOf(u':', 4); colon >= 0; colon = text.indexOf(u':', colon + 1)) {
+        if (text.sliced(colon - 4, 4).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (qsizetype equals = text.indexOf(u'='); equals >= 0; equals = text.indexOf(u'=', equals + 1)) {
+        qsizetype at = equals + 1;
+        const auto skipBlanks = [&] {
+            while (at < text.size() && text[at].isSpace())
+                ++at;
+        };
+        skipBlanks();
+        if (at < text.size() && (text[at] == u'"' || text[at] == u'\''))
+            ++at;
+        skipBlanks();
+        if (at < text.size() && text[at] == u'/' && (at + 1 == text.size() || text[at + 1] != u'/'))
+            return true;
+    }
+    return false;
 }
 
 LocalFiles::LocalFiles(QString destination)

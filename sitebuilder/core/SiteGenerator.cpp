@@ -5,13 +5,14 @@
 #include <QFile>
 #include <QHash>
 
+#include "common/AtomicFile.h"
 #include "common/FileNames.h"
 #include "sitebuilder/core/BodyContent.h"
 #include "sitebuilder/core/FileSystem.h"
 #include "sitebuilder/core/LocalFiles.h"
 #include "sitebuilder/core/PageNames.h"
+#include "sitebuilder/core/PagePreparer.h"
 #include "sitebuilder/core/PageText.h"
-#include "sitebuilder/core/PageWriter.h"
 #include "sitebuilder/core/SiteReport.h"
 #include "sitebuilder/core/TemplateFiles.h"
 
@@ -274,23 +275,35 @@ common::Outcome generateSite(
     const auto stopped = [&files](const common::Outcome &failure, qsizetype written) {
         return stoppedAt(failure, files.first(written), files.sliced(written));
     };
-    // One page at a time, written while the next is made: memory stays at a
-    // few pages beside the project, however many pages there are.
-    PageWriter writer;
+    // Pages are made on a second thread while this one writes them (see
+    // PagePreparer). A page whose content may point at files on the disk is
+    // finished here, where files are copied. Memory stays at a few pages
+    // beside the project, however many pages there are.
+    PagePreparer preparer(project.pages.size(), [&](qsizetype i) {
+        PagePreparer::Page made;
+        made.content = bodyInnerHtml(documentOf ? documentOf(i) : project.pages[i].document);
+        made.ready = !mayHoldLocalAddress(made.content);
+        if (made.ready)
+            made.bytes = pages.page(project.pages[i], made.content);
+        return made;
+    });
     for (qsizetype i = 0; i < project.pages.size(); ++i) {
         const SitePage &page = project.pages[i];
-        QString content = bodyInnerHtml(documentOf ? documentOf(i) : page.document);
-        if (common::Outcome placed = localFiles.placeInSite(content); !placed) {
-            // A page before this one may have failed to be written first.
-            common::Outcome writing = writer.finish();
-            return stopped(writing ? placed : writing, writer.written());
+        PagePreparer::Page made = preparer.next();
+        if (!made.ready) {
+            if (common::Outcome placed = localFiles.placeInSite(made.content); !placed)
+                return stopped(placed, i);
+            made.bytes = pages.page(page, made.content);
         }
-        checks.noteAddresses(content, files[i]);
-        if (!writer.add(pagePath(destination, page.name), pages.page(page, content)))
-            break;
+        checks.noteAddresses(made.content, files[i]);
+        // Generated files can be made again at any time, so they skip the
+        // flush to disk that would make a site of hundreds of pages take
+        // seconds.
+        if (common::Outcome saved = common::writeFileAtomically(pagePath(destination, page.name), made.bytes,
+                common::ReplacingFile::Durability::LeaveToSystem);
+            !saved)
+            return stopped(saved, i);
     }
-    if (common::Outcome writing = writer.finish(); !writing)
-        return stopped(writing, writer.written());
     if (common::Outcome copied = copySupportFiles(supportFiles, support); !copied)
         return common::Outcome::failure(
             QStringLiteral("%1 所有 %2 个页面都已写入，但模板的网站文件没有全部复制到“%3”。")

@@ -110,8 +110,7 @@ TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
 {
     const QString dist = QStringLiteral(SUITE_DIST_DIR);
     const QString program = dist + QStringLiteral("/Webloom/Webloom");
-    const TemplateCatalog catalog
-        = fillCatalog(dist + QStringLiteral("/Webloom/templates"), CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(dist + QStringLiteral("/Webloom/templates"));
     ASSERT_FALSE(catalog.isEmpty());
     m_project.templateName = catalog.entries().front().text;
     ASSERT_TRUE(saveProject(m_project, projectPath()));
@@ -224,7 +223,9 @@ TEST_F(BuildCommandTest, ATerminatedBuildLeavesNoTemporaryFile)
     };
     // Wait until a page is being written, then stop the build there.
     bool caught = false;
-    while (process.state() == QProcess::Running && !caught) {
+    // waitForFinished(0) notices the end of the build; the state alone is
+    // not updated without an event loop.
+    while (!caught && !process.waitForFinished(0)) {
         caught = !temporaries().isEmpty();
         if (!caught)
             QThread::usleep(200);
