@@ -263,7 +263,7 @@ public:
     void attach(j_decompress_ptr info, FILE *file)
     {
         m_file = file;
-        m_buffer = std::make_unique<JOCTET[]>(kBufferSize);
+        m_buffer.reset(new JOCTET[kBufferSize]); // not cleared: every byte read is written first
         m_manager.owner = this;
         jpeg_source_mgr &library = m_manager.base;
         library.init_source = [](j_decompress_ptr) {};
