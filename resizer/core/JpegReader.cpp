@@ -326,8 +326,8 @@ private:
 };
 
 // Reads a JPEG file row by row, a piece of the file at a time (FileSource):
-// neither the compressed data nor the picture is held whole (a progressive file keeps its coefficients, which
-// the library needs).
+// neither the compressed data nor the picture is held whole (a progressive
+// file keeps its coefficients, which the library needs).
 class JpegRowSource : public RowSource {
 public:
     ~JpegRowSource() override
