@@ -117,15 +117,17 @@ Run runRecorder(const QString &program, const QString &source, bool record, int 
     return run;
 }
 
+// The same pattern in the same pictures (4:2:0, as the recorder's test
+// sources deliver it), encoded to the same JPEG frames and written to an AVI.
 Run runBarePipeline(int seconds)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bare.avi"));
     QProcess process;
     process.start(QStringLiteral("gst-launch-1.0"),
-        QStringLiteral(
-            "-q -e videotestsrc is-live=true horizontal-speed=2 ! "
-            "video/x-raw,width=640,height=480,framerate=30/1 ! jpegenc ! avimux ! filesink location=%1")
+        QStringLiteral("-q -e videotestsrc is-live=true horizontal-speed=2 ! "
+                       "video/x-raw,format=I420,width=640,height=480,framerate=30/1 ! jpegenc ! avimux ! "
+                       "filesink location=%1")
             .arg(path)
             .split(QLatin1Char(' ')));
     process.waitForStarted();

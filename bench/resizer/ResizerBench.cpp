@@ -348,7 +348,8 @@ int main(int argc, char **argv)
     const QStringList small = makeSet(dir.filePath(QStringLiteral("small")), 200, QSize(640, 480));
     std::printf(
         "Best of %d rounds each. Both programs may use every core: ImageMagick through OpenMP, Resizo by "
-        "decoding up to two pictures ahead on other threads (the decode-only pass uses one thread).\n",
+        "decoding up to two pictures ahead on other threads, which also scale the reductions (the "
+        "decode-only pass decodes whole pictures on one thread).\n",
         rounds);
 
     const SetResult at20 = measure(QStringLiteral("8 x 4000x3000 JPEG at 20% (convert per file)"),

@@ -1,5 +1,5 @@
 // Times the website builder at growing sizes and prints the figures:
-//  1. saving, loading and generating 50, 100 and 200 pages of about 50 KB
+//  1. saving, loading and generating 50, 200 and 2,000 pages of about 50 KB
 //     in this process, beside the floor for generating: the same bytes
 //     written to the same files through temporary files and renames
 //     (goal: generation within 2x of the floor);
@@ -13,6 +13,10 @@
 //     8,000; peak memory grows with the project text only);
 //  4. a profile document of 50,000 sections read and every section written
 //     once (each lookup by the section index, so this grows linearly).
+//
+// "sitebuilder_bench --make-project PAGES FOLDER" only writes the program
+// with the bench template and a project of PAGES pages of about 50 KB into
+// FOLDER, for profiling "FOLDER/program/Webloom --build FOLDER/site.qsp".
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -60,9 +65,8 @@ bool failed(const common::Outcome &outcome)
     return !outcome;
 }
 
-// The same bytes as the generated pages, written again to the same files the
-// way the generator writes them: the least generating could cost.
-double writeFloor(const SiteProject &project)
+// The generated pages' files and bytes.
+QList<std::pair<QString, QByteArray>> generatedPages(const SiteProject &project)
 {
     QList<std::pair<QString, QByteArray>> files;
     for (const SitePage &page : project.pages) {
@@ -70,6 +74,13 @@ double writeFloor(const SiteProject &project)
         if (file.open(QIODevice::ReadOnly))
             files.append({file.fileName(), file.readAll()});
     }
+    return files;
+}
+
+// The same bytes as the generated pages, written again to the same files the
+// way the generator writes them: the least generating could cost.
+double writeFloor(const QList<std::pair<QString, QByteArray>> &files)
+{
     QElapsedTimer timer;
     timer.start();
     for (const auto &[path, bytes] : files)
@@ -80,31 +91,51 @@ double writeFloor(const SiteProject &project)
     return seconds(timer);
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 int inProcess(const QString &folder, const QString &templateFolder, const TemplateCatalog &catalog)
 {
-    std::printf("In process, pages of about 50 KB\n%6s %8s %8s %8s %10s %8s %8s\n", "pages", "file MB",
-        "save s", "load s", "generate s", "floor s", "ratio");
-    for (const int count : {50, 100, 200}) {
-        const SiteProject project = bench::makeProject(
-            count, 50 * 1024, templateFolder, folder + QStringLiteral("/site%1").arg(count));
+    // Generation and the floor take turns, three rounds each (the first
+    // generation makes the files, the later ones replace them as the floor
+    // does); the medians are shown.
+    constexpr int kRounds = 3;
+    std::printf("In process, pages of about 50 KB; generation and floor: medians of %d turns\n"
+                "%6s %8s %8s %8s %10s %8s %8s\n",
+        kRounds, "pages", "file MB", "save s", "load s", "generate s", "floor s", "ratio");
+    for (const int count : {50, 200, 2000}) {
         const QString path = folder + QStringLiteral("/p%1.qsp").arg(count);
         QElapsedTimer timer;
-        timer.start();
-        if (failed(saveProject(project, path)))
-            return 1;
+        {
+            const SiteProject project = bench::makeProject(
+                count, 50 * 1024, templateFolder, folder + QStringLiteral("/site%1").arg(count));
+            timer.start();
+            if (failed(saveProject(project, path)))
+                return 1;
+        }
         const double save = seconds(timer);
         SiteProject loaded;
         timer.restart();
         if (failed(loadProject(path, catalog, loaded)))
             return 1;
         const double load = seconds(timer);
-        timer.restart();
-        if (failed(generateSite(loaded)))
-            return 1;
-        const double generate = seconds(timer);
-        const double floor = writeFloor(loaded);
+        QList<double> generate;
+        QList<double> floor;
+        QList<std::pair<QString, QByteArray>> files;
+        for (int round = 0; round < kRounds; ++round) {
+            timer.restart();
+            if (failed(generateSite(loaded)))
+                return 1;
+            generate.append(seconds(timer));
+            if (files.isEmpty())
+                files = generatedPages(loaded);
+            floor.append(writeFloor(files));
+        }
         std::printf("%6d %8.1f %8.3f %8.3f %10.3f %8.3f %7.1fx\n", count, megabytes(path), save, load,
-            generate, floor, generate / floor);
+            median(generate), median(floor), median(generate) / median(floor));
     }
     return 0;
 }
@@ -114,7 +145,7 @@ int inProcess(const QString &folder, const QString &templateFolder, const Templa
 // the load and generation times and the peak memory.
 int childRun(const QString &projectPath, const QString &templatesRoot, bool generate)
 {
-    const TemplateCatalog catalog = fillCatalog(templatesRoot, CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(templatesRoot);
     SiteProject project;
     QElapsedTimer timer;
     timer.start();
@@ -278,6 +309,20 @@ int main(int argc, char *argv[])
     if (arguments.size() == 4 && arguments[1].startsWith(QLatin1String("--child-")))
         return childRun(arguments[2], arguments[3], arguments[1] == QLatin1String("--child-build"));
 
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--make-project")) {
+        const QString folder = QDir(arguments[3]).absolutePath();
+        const QString templateFolder = folder + QStringLiteral("/program/templates/bench");
+        bench::writeTemplate(templateFolder);
+        QFile::remove(folder + QStringLiteral("/program/Webloom"));
+        if (!QFile::copy(QStringLiteral(WEBLOOM_PROGRAM), folder + QStringLiteral("/program/Webloom")))
+            return 1;
+        return failed(saveProject(bench::makeProject(arguments[2].toInt(), 50 * 1024, templateFolder,
+                                      folder + QStringLiteral("/site")),
+                   folder + QStringLiteral("/site.qsp")))
+            ? 1
+            : 0;
+    }
+
     QTemporaryDir dir;
     // The program finds its templates beside itself: a copy of it sits in a
     // folder of its own with the bench template.
@@ -289,7 +334,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot copy %s\n", WEBLOOM_PROGRAM);
         return 1;
     }
-    const TemplateCatalog catalog = fillCatalog(templatesRoot, CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(templatesRoot);
     if (int failure = inProcess(dir.path(), templateFolder, catalog))
         return failure;
     if (int failure = wholeProgram(dir.path(), programFolder, templateFolder))

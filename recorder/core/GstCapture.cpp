@@ -29,22 +29,27 @@ constexpr int kBusPollMs = 100;
 // from JPEG frames only these are decoded.
 constexpr int kPreviewFramesPerSecond = 15;
 
+// The preview's share of the frames, dropped on the source's thread so the
+// preview's own thread (behind a leaky queue, so a slow preview holds up
+// neither the source nor a recording) wakes only for the frames it shows.
+QByteArray previewShare()
+{
+    return "videorate drop-only=true max-rate=" + QByteArray::number(kPreviewFramesPerSecond)
+        + " ! queue leaky=downstream max-size-buffers=2 ! ";
+}
+
 // The ends after the decoded pictures: "preview", scaled for the screen, and
-// "newest", the full frame kept for photos. Leaky queues keep a slow end
-// from holding up the others or the source. The ends don't wait for a first
-// frame to start (async=false): the one behind the closed gate would never
-// get one.
+// "newest", the full frame kept for photos (it only keeps a reference, on
+// the source's thread). The ends don't wait for a first frame to start
+// (async=false): the one behind the closed gate would never get one.
 QByteArray pictureEnds(QSize preview)
 {
-    return "tee name=split "
-           "split. ! queue leaky=downstream max-size-buffers=2 ! videorate drop-only=true max-rate="
-        + QByteArray::number(kPreviewFramesPerSecond)
-        + " ! videoscale add-borders=false ! videoconvert ! "
+    return "tee name=split split. ! " + previewShare()
+        + "videoscale add-borders=false ! videoconvert ! "
           "video/x-raw,format=BGRx,pixel-aspect-ratio=1/1,width="
         + QByteArray::number(preview.width()) + ",height=" + QByteArray::number(preview.height())
         + " ! appsink name=preview max-buffers=1 drop=true sync=false async=false "
-          "split. ! queue leaky=downstream max-size-buffers=2 "
-          "! appsink name=newest max-buffers=1 drop=true sync=false async=false ";
+          "split. ! appsink name=newest max-buffers=1 drop=true sync=false async=false ";
 }
 
 // The gate that opens only while recording, and the queue behind it that
@@ -63,11 +68,8 @@ QByteArray processing(QSize preview, GstCapture::Delivery delivery, const QByteA
         // the preview's share reaches the preview end, still as JPEG: it is
         // decoded there straight to the preview's scale, and the newest is
         // kept for photos (decoded whole only when one is taken).
-        return mode
-            + "tee name=frames "
-              "frames. ! queue leaky=downstream max-size-buffers=2 ! videorate drop-only=true max-rate="
-            + QByteArray::number(kPreviewFramesPerSecond)
-            + " ! appsink name=preview max-buffers=1 drop=true sync=false async=false frames. ! " + kGate
+        return mode + "tee name=frames frames. ! " + previewShare()
+            + "appsink name=preview max-buffers=1 drop=true sync=false async=false frames. ! " + kGate
             + "! appsink name=encoded sync=false async=false";
     case GstCapture::Delivery::Pictures:
     case GstCapture::Delivery::Unknown:
@@ -79,9 +81,13 @@ QByteArray processing(QSize preview, GstCapture::Delivery delivery, const QByteA
         + "! jpegenc ! appsink name=encoded sync=false async=false";
 }
 
-QByteArray rawCaps(QSize size, int framesPerSecond)
+// The test pattern's pictures: 4:2:0 like a camera's, in both test modes.
+// Left to itself the pattern would give the encoder full-resolution colour
+// (4:4:4): JPEG frames a quarter larger than a camera's, dearer to encode
+// and decode than those recorded from the plain pictures (already 4:2:0).
+QByteArray patternCaps(QSize size, int framesPerSecond)
 {
-    return "video/x-raw,width=" + QByteArray::number(size.width()) + ",height="
+    return "video/x-raw,format=I420,width=" + QByteArray::number(size.width()) + ",height="
         + QByteArray::number(size.height()) + ",framerate=" + QByteArray::number(framesPerSecond) + "/1";
 }
 
@@ -90,7 +96,7 @@ GstElement *testPattern(const CaptureSource &source, bool jpeg)
     // A pattern that moves, so a preview or a recording shows whether it runs.
     GError *error = nullptr;
     const QByteArray description = "videotestsrc is-live=true horizontal-speed=2 ! capsfilter caps=\""
-        + rawCaps(source.size, source.framesPerSecond) + "\"" + (jpeg ? " ! jpegenc" : "");
+        + patternCaps(source.size, source.framesPerSecond) + "\"" + (jpeg ? " ! jpegenc" : "");
     GstElement *bin = gst_parse_bin_from_description(description.constData(), TRUE, &error);
     if (error)
         g_error_free(error);
@@ -388,15 +394,33 @@ void GstCapture::takePreview(GstSample *sample)
         return;
     }
     GstVideoInfo info;
-    GstBuffer *buffer = gst_sample_get_buffer(sample);
-    GstMapInfo map;
-    if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample))
-        || !gst_buffer_map(buffer, &map, GST_MAP_READ))
+    if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample)))
         return;
-    QImage frame = QImage(map.data, GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info),
-        GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_RGB32)
-                       .copy();
-    gst_buffer_unmap(buffer, &map);
+    // The picture shows the converted frame where it lies, read-only: the
+    // buffer stays mapped until the last copy of the picture goes.
+    struct Mapped {
+        GstBuffer *buffer;
+        GstMapInfo map;
+    };
+    auto *mapped = new Mapped {gst_buffer_ref(gst_sample_get_buffer(sample)), {}};
+    if (!gst_buffer_map(mapped->buffer, &mapped->map, GST_MAP_READ)) {
+        gst_buffer_unref(mapped->buffer);
+        delete mapped;
+        return;
+    }
+    const auto release = [](void *info) {
+        auto *done = static_cast<Mapped *>(info);
+        gst_buffer_unmap(done->buffer, &done->map);
+        gst_buffer_unref(done->buffer);
+        delete done;
+    };
+    QImage frame(static_cast<const uchar *>(mapped->map.data), GST_VIDEO_INFO_WIDTH(&info),
+        GST_VIDEO_INFO_HEIGHT(&info), GST_VIDEO_INFO_PLANE_STRIDE(&info, 0), QImage::Format_RGB32, release,
+        mapped);
+    if (frame.isNull()) {
+        release(mapped); // a picture that could not be made doesn't release it
+        return;
+    }
     showPreview(std::move(frame));
 }
 

@@ -82,6 +82,24 @@ TEST_F(TestPatternCapture, RecordsMotionJpegAtThirtyFramesPerSecond)
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("CAPTURE.avi")});
 }
 
+// How a JPEG frame samples its first (brightness) component against the
+// colour ones, from its frame header: "2x2" for 4:2:0, "1x1" for 4:4:4.
+std::string lumaSampling(const QByteArray &jpeg)
+{
+    for (qsizetype at = 2; at + 12 <= jpeg.size();) {
+        const auto byte = [&](qsizetype i) { return quint8(jpeg.at(i)); };
+        if (byte(at) != 0xFF)
+            return "no frame header";
+        const int marker = byte(at + 1);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            const int factors = byte(at + 11); // the first component's
+            return std::to_string(factors >> 4) + "x" + std::to_string(factors & 15);
+        }
+        at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    }
+    return "no frame header";
+}
+
 struct SourceCase {
     const char *name;
     CaptureSource::Kind kind;
@@ -111,6 +129,9 @@ TEST_P(EachSource, RecordsWhatTheSourceDelivers)
     EXPECT_GE(facts.frameChunks, expected * 8 / 10);
     EXPECT_LE(facts.frameChunks, expected * 13 / 10);
     EXPECT_EQ(recorder_test::decodedFrames(video), facts.frameChunks);
+    // Colour at half resolution each way, as cameras deliver and as plain
+    // pictures are encoded: a test source's frames cost what a camera's do.
+    EXPECT_EQ(lumaSampling(facts.firstFrame), "2x2");
     ASSERT_TRUE(waitFor([&] { return !capture->previewFrame().isNull(); })) << "the preview runs";
 }
 

@@ -95,6 +95,30 @@ bool everyCoefficientRefined(j_decompress_ptr info)
     return true;
 }
 
+// Whether the library's row skipping (which spares the colour conversion
+// of the rows passed over) leaves every later row as reading would. Only
+// files of one scan whose colour is upsampled with the rows around it as
+// context (a component at half height, and half or full width, as most
+// cameras store it) are skipped in; in the other layouts the library's
+// skipping across groups of rows gives wrong rows, and rows are read.
+bool skipsExactly(j_decompress_ptr info)
+{
+    if (jpeg_has_multiple_scans(info) || !info->do_fancy_upsampling || info->max_v_samp_factor != 2)
+        return false;
+    for (int c = 0; c < info->num_components; ++c) {
+        const jpeg_component_info &component = info->comp_info[c];
+        if (component.v_samp_factor * 2 != info->max_v_samp_factor)
+            continue;
+        if (component.h_samp_factor == info->max_h_samp_factor)
+            return true;
+        // The library upsamples components two pixels wide or less
+        // without context.
+        if (component.h_samp_factor * 2 == info->max_h_samp_factor && component.downsampled_width > 2)
+            return true;
+    }
+    return false;
+}
+
 // A progressive file can name thousands of scans, each a pass over the whole
 // picture; no real encoder writes more than a few dozen.
 constexpr int kMaxScans = 500;
@@ -229,12 +253,82 @@ common::Outcome JpegReader::decode(
 
 namespace {
 
-// Reads a JPEG file row by row through the library's own file reader, a few
-// kilobytes at a time: neither the compressed data nor the picture is held
-// whole (a progressive file keeps its coefficients, which the library needs).
-class JpegRowSource : public RowSource {
-    static constexpr size_t kReadBuffer = 64 * 1024;
+// Hands the library a file's data in large pieces. The library's own
+// file reader reads 4 KB at a time, and its fast Huffman decoder only runs
+// while some kilobytes of data are waiting, so with 4 KB most of the data
+// went through the slow one. End of data and an empty file are reported as
+// the library's reader reports them.
+class FileSource {
+public:
+    void attach(j_decompress_ptr info, FILE *file)
+    {
+        m_file = file;
+        m_buffer = std::make_unique<JOCTET[]>(kBufferSize);
+        m_manager.owner = this;
+        jpeg_source_mgr &library = m_manager.base;
+        library.init_source = [](j_decompress_ptr) {};
+        library.fill_input_buffer = fill;
+        library.skip_input_data = skip;
+        library.resync_to_restart = jpeg_resync_to_restart;
+        library.term_source = [](j_decompress_ptr) {};
+        library.bytes_in_buffer = 0;
+        library.next_input_byte = nullptr;
+        info->src = &library;
+    }
 
+private:
+    static constexpr size_t kBufferSize = 256 * 1024;
+
+    // What the library holds, with the way back to us.
+    struct Manager {
+        jpeg_source_mgr base;
+        FileSource *owner;
+    };
+
+    static FileSource *of(j_decompress_ptr info) { return reinterpret_cast<Manager *>(info->src)->owner; }
+
+    static boolean fill(j_decompress_ptr info)
+    {
+        FileSource *source = of(info);
+        size_t count = std::fread(source->m_buffer.get(), 1, kBufferSize, source->m_file);
+        if (count == 0) {
+            if (source->m_startOfFile)
+                ERREXIT(info, JERR_INPUT_EMPTY);
+            WARNMS(info, JWRN_JPEG_EOF);
+            // A fake end-of-image marker, as the library's reader inserts.
+            source->m_buffer[0] = JOCTET(0xFF);
+            source->m_buffer[1] = JOCTET(JPEG_EOI);
+            count = 2;
+        }
+        source->m_manager.base.next_input_byte = source->m_buffer.get();
+        source->m_manager.base.bytes_in_buffer = count;
+        source->m_startOfFile = false;
+        return TRUE;
+    }
+
+    static void skip(j_decompress_ptr info, long count)
+    {
+        if (count <= 0)
+            return;
+        jpeg_source_mgr &manager = of(info)->m_manager.base;
+        while (count > long(manager.bytes_in_buffer)) {
+            count -= long(manager.bytes_in_buffer);
+            fill(info);
+        }
+        manager.next_input_byte += size_t(count);
+        manager.bytes_in_buffer -= size_t(count);
+    }
+
+    Manager m_manager {};
+    FILE *m_file = nullptr;
+    std::unique_ptr<JOCTET[]> m_buffer;
+    bool m_startOfFile = true;
+};
+
+// Reads a JPEG file row by row, a piece of the file at a time (FileSource):
+// neither the compressed data nor the picture is held whole (a progressive file keeps its coefficients, which
+// the library needs).
+class JpegRowSource : public RowSource {
 public:
     ~JpegRowSource() override
     {
@@ -255,11 +349,6 @@ public:
             return common::Outcome::failure(
                 QStringLiteral("无法打开文件(%1)").arg(common::reasonForErrno(error)));
         }
-        // The library asks for 4 KB at a time; a larger buffer spares most
-        // of the system calls (a 12-megapixel photo is some 1000 of them).
-        // The C library takes the size only with a buffer of our own.
-        m_readBuffer.resize(kReadBuffer);
-        std::setvbuf(m_file, m_readBuffer.data(), _IOFBF, m_readBuffer.size());
         std::fseek(m_file, file.pos(), SEEK_SET);
         Decompressor *d = m_decompressor.get();
         d->info.err = jpeg_std_error(&d->errors.base);
@@ -272,7 +361,7 @@ public:
         d->info.mem->max_memory_to_use = kMaxLibraryMemory;
         d->progress.progress_monitor = onProgress;
         d->info.progress = &d->progress;
-        jpeg_stdio_src(&d->info, m_file);
+        m_source.attach(&d->info, m_file);
         jpeg_save_markers(&d->info, JPEG_APP0 + 1, 0xFFFF);
         jpeg_read_header(&d->info, TRUE);
         for (jpeg_saved_marker_ptr m = d->info.marker_list; m && m_orientation == 1; m = m->next)
@@ -290,14 +379,23 @@ public:
         Decompressor *d = m_decompressor.get();
         if (setjmp(d->errors.jump))
             return failure();
-        if (!m_started) {
-            m_started = true;
-            jpeg_start_decompress(&d->info);
-            if (d->errors.endMarkerMissing && !everyCoefficientRefined(&d->info))
-                return common::Outcome::failure(QStringLiteral("JPEG 文件不完整(缺少后面的扫描)"));
-        }
+        if (!m_started && !start())
+            return common::Outcome::failure(QStringLiteral("JPEG 文件不完整(缺少后面的扫描)"));
         JSAMPROW rows[1] = {row};
         jpeg_read_scanlines(&d->info, rows, 1);
+        return common::Outcome::success();
+    }
+
+    common::Outcome skipRow() override
+    {
+        Decompressor *d = m_decompressor.get();
+        if (setjmp(d->errors.jump))
+            return failure();
+        if (!m_started && !start())
+            return common::Outcome::failure(QStringLiteral("JPEG 文件不完整(缺少后面的扫描)"));
+        if (!m_skipsExactly)
+            return RowSource::skipRow();
+        jpeg_skip_scanlines(&d->info, 1);
         return common::Outcome::success();
     }
 
@@ -324,11 +422,25 @@ public:
 private:
     common::Outcome failure() { return jpegFailure(m_decompressor->errors); }
 
+    // Starts decoding; false for a progressive file that lost its last
+    // scans. Called under the caller's setjmp.
+    bool start()
+    {
+        Decompressor *d = m_decompressor.get();
+        m_started = true;
+        jpeg_start_decompress(&d->info);
+        if (d->errors.endMarkerMissing && !everyCoefficientRefined(&d->info))
+            return false;
+        m_skipsExactly = skipsExactly(&d->info);
+        return true;
+    }
+
     std::unique_ptr<Decompressor> m_decompressor = std::make_unique<Decompressor>();
-    FILE *m_file = nullptr; // closed before the members go
-    std::vector<char> m_readBuffer;
+    FILE *m_file = nullptr;
+    FileSource m_source;
     std::vector<uchar> m_rest; // the rows below the last one wanted, read to check them
     bool m_started = false;
+    bool m_skipsExactly = false;
     bool m_cmyk = false;
 };
 

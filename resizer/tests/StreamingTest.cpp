@@ -14,9 +14,13 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
+
+#include <jpeglib.h>
 
 namespace resizer {
 namespace {
@@ -320,6 +324,92 @@ INSTANTIATE_TEST_SUITE_P(Sources, RowByRowConversionTest,
             }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A JPEG of `picture` with the luma sampled `lumaH` x `lumaV` times as
+// often as the colour, as cameras and editors store them.
+QByteArray jpegSampled(const QImage &picture, int lumaH, int lumaV, bool grey, bool progressive)
+{
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (grey)
+        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
+    info.comp_info[0].h_samp_factor = lumaH;
+    info.comp_info[0].v_samp_factor = lumaV;
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row[1] = {const_cast<uchar *>(rgb.constScanLine(int(info.next_scanline)))};
+        jpeg_write_scanlines(&info, row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+struct LayoutCase {
+    const char *name;
+    int lumaH;
+    int lumaV;
+    bool grey;
+    bool progressive;
+    int width;
+};
+
+class JpegLayoutTest : public OutputFiles, public ::testing::WithParamInterface<LayoutCase> { };
+
+// Rows the target does not take are passed over without being converted
+// where the library does that exactly, and read otherwise: in every layout
+// of colour sampling a reduction gives what decoding whole and scaling
+// whole give, at a scale that passes over single rows and at one that
+// passes over whole groups of rows.
+TEST_P(JpegLayoutTest, ReductionGivesTheWholeDecodesPixels)
+{
+    const LayoutCase &c = GetParam();
+    test::writeBytes(
+        path("s.jpg"), jpegSampled(test::patterned(c.width, 161), c.lumaH, c.lumaV, c.grey, c.progressive));
+    QImage whole;
+    ASSERT_TRUE(PictureDecoder::decode(path("s.jpg"), whole).ok());
+    for (const float scale : {0.5f, 0.3f, 0.13f, 0.07f}) {
+        QImage expected;
+        std::atomic<bool> cancel {false};
+        ASSERT_TRUE(scalePicture(whole, scale, expected, cancel));
+        BatchRunner runner({path("s.jpg")}, scale);
+        QString failure;
+        QObject::connect(
+            &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
+        runner.run();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const QString target = QStringLiteral("s_%1p.bmp").arg(qRound(scale * 100));
+        EXPECT_EQ(QImage(path(target)).convertToFormat(QImage::Format_BGR888), expected) << "at " << scale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, JpegLayoutTest,
+    ::testing::Values(LayoutCase {"Full", 1, 1, false, false, 67},
+        LayoutCase {"HalfWidth", 2, 1, false, false, 67},
+        LayoutCase {"HalfWidthAndHeight", 2, 2, false, false, 67},
+        LayoutCase {"HalfHeight", 1, 2, false, false, 67},
+        LayoutCase {"QuarterWidth", 4, 1, false, false, 67},
+        LayoutCase {"QuarterWidthHalfHeight", 4, 2, false, false, 67},
+        LayoutCase {"HalfWidthAndHeightFourPixelsWide", 2, 2, false, false, 4},
+        LayoutCase {"Grey", 1, 1, true, false, 67},
+        LayoutCase {"ProgressiveHalfWidthAndHeight", 2, 2, false, true, 67}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct CutCase {
     const char *name;
     qsizetype bytesKept; // per thousand
@@ -353,6 +443,7 @@ TEST_P(CutShortJpegTest, IsRefusedAndNothingIsWritten)
 INSTANTIATE_TEST_SUITE_P(Cuts, CutShortJpegTest,
     ::testing::Values(CutCase {"InTheMiddleReadHere", 500, 0.5f, 0},
         CutCase {"InTheMiddleReadAhead", 500, 0.5f, BatchRunner::kStreamAbove},
+        CutCase {"InRowsPassedOver", 500, 0.05f, BatchRunner::kStreamAbove},
         CutCase {"BelowTheLastRowTakenReadAhead", 990, 0.05f, BatchRunner::kStreamAbove}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -1,19 +1,20 @@
-#include <QApplication>
+// The program: builds sites from the command line itself, and opens the
+// wizard from the windows' library beside it (see WizardEntry.h).
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <iterator>
+#include <string>
 
 #include "common/AppPaths.h"
-#include "common/Application.h"
-#include "common/Desktop.h"
-#include "common/DisplayCheck.h"
 #include "common/InterruptCleanup.h"
+#include "sitebuilder/app/WizardEntry.h"
 #include "sitebuilder/core/BuildCommand.h"
-#include "sitebuilder/ui/PageEditor.h"
-#include "sitebuilder/ui/WizardWindow.h"
 
 namespace {
 
@@ -66,6 +67,36 @@ const char *firstUnknownArgument(int argc, char *argv[])
     return nullptr;
 }
 
+// The windows' library beside the real program file (not beside a link to
+// it, such as the command in /usr/bin).
+std::string wizardLibraryPath()
+{
+    char program[PATH_MAX];
+    if (!realpath("/proc/self/exe", program))
+        return kWizardLibrary;
+    std::string folder(program);
+    folder.erase(folder.rfind('/') + 1);
+    return folder + kWizardLibrary;
+}
+
+int runWizard(int argc, char *argv[])
+{
+    const std::string library = wizardLibraryPath();
+    // Local binding: the library's own copies of the shared code stay its own.
+    void *handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry
+        = handle ? reinterpret_cast<WizardEntryFunction *>(dlsym(handle, kWizardEntry)) : nullptr;
+    if (!entry) {
+        const char *reason = dlerror();
+        std::fprintf(stderr, "Webloom：无法载入向导窗口所需的库“%s”：%s。请重新安装 Webloom。\n",
+            library.c_str(), reason ? reason : "未知原因");
+        return 1;
+    }
+    // The library stays loaded to the end: the application's objects and
+    // the exit handlers it registered live in it.
+    return entry(&argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,18 +112,5 @@ int main(int argc, char *argv[])
         std::fputs(kUsage, stderr);
         return 2;
     }
-
-    if (!common::canReachDisplay())
-        return 1;
-    sitebuilder::PageEditor::shareOneRendererProcess();
-    QApplication app(argc, argv);
-    if (common::missedTheDisplay())
-        return 1;
-    common::setUpApplication(app, QStringLiteral("Webloom"), QStringLiteral("Webloom-网站创建向导2.0"));
-    // modApp: the page-name counter starts at 1 with the wizard that owns it.
-    sitebuilder::WizardWindow window(
-        sitebuilder::WizardSettings {common::programFolder(), common::desktopFolder(), common::loginName()});
-    window.show();
-    common::centreOnScreen(&window);
-    return app.exec();
+    return runWizard(argc, argv);
 }

@@ -14,7 +14,7 @@ namespace {
 common::Outcome buildSite(const QString &projectPath, const QString &programFolder, QStringList &warnings)
 {
     const QString root = catalogRoot(programFolder);
-    const TemplateCatalog catalog = fillCatalog(root, CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(root);
     SiteProject project;
     // The documents stay in the file until their page is written.
     ProjectPages documents;

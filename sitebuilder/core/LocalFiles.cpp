@@ -1,7 +1,6 @@
 #include "sitebuilder/core/LocalFiles.h"
 
 #include <QList>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include "common/AppPaths.h"
@@ -59,6 +58,28 @@ QString localFileOfAddress(const QString &address)
     return {};
 }
 
+bool mayHoldLocalAddress(QStringView text)
+{
+    for (qsizetype colon = text.indexOf(u':', 4); colon >= 0; colon = text.indexOf(u':', colon + 1)) {
+        if (text.sliced(colon - 4, 4).compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (qsizetype equals = text.indexOf(u'='); equals >= 0; equals = text.indexOf(u'=', equals + 1)) {
+        qsizetype at = equals + 1;
+        const auto skipBlanks = [&] {
+            while (at < text.size() && text[at].isSpace())
+                ++at;
+        };
+        skipBlanks();
+        if (at < text.size() && (text[at] == u'"' || text[at] == u'\''))
+            ++at;
+        skipBlanks();
+        if (at < text.size() && text[at] == u'/' && (at + 1 == text.size() || text[at + 1] != u'/'))
+            return true;
+    }
+    return false;
+}
+
 LocalFiles::LocalFiles(QString destination)
     : m_destination(std::move(destination))
 {
@@ -114,11 +135,7 @@ common::Outcome LocalFiles::addressFor(const QString &source, QString &address)
 
 common::Outcome LocalFiles::placeInSite(QString &content)
 {
-    // Most pages point at nothing on the disk: a look for the two forms of
-    // such an address spares them the walk through their tags.
-    static const QRegularExpression localAddress(
-        QStringLiteral("file:|=\\s*[\"']?\\s*/(?!/)"), QRegularExpression::CaseInsensitiveOption);
-    if (!localAddress.match(content).hasMatch())
+    if (!mayHoldLocalAddress(content))
         return common::Outcome::success();
     QList<Replacement> replacements;
     common::Outcome failed = common::Outcome::success();

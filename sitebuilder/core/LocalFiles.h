@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringView>
 
 #include "common/Outcome.h"
 
@@ -44,6 +45,12 @@ private:
     QHash<QString, QString> m_addressOf; // canonical source -> address in the site
     QSet<QString> m_copied; // "media/photo.png", ...
 };
+
+// Whether placeInSite could change the markup: true when it holds "file:"
+// in any case, or an "=" followed by blanks, a quote, blanks and then a
+// single "/". Most pages have neither, which spares them the walk through
+// their tags.
+bool mayHoldLocalAddress(QStringView markup);
 
 // A page read from a file may show pictures by addresses relative to that
 // file's folder ("images/a.jpg"), which would point nowhere in the site.

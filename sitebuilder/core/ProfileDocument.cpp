@@ -4,8 +4,10 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/GbkText.h"
+#include "sitebuilder/core/PageText.h"
 
 namespace sitebuilder {
 
@@ -34,12 +36,11 @@ QByteArrayView trimmed(QByteArrayView bytes)
     return bytes;
 }
 
-// Names and most short values are ASCII: they skip the code page converter,
-// whose set-up costs more than the text.
+// Names and most short values are ASCII: they skip the code page tables.
 QString decode(QByteArrayView bytes)
 {
     const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-    return ascii ? QString::fromLatin1(bytes) : common::decodeGbk(bytes.toByteArray());
+    return ascii ? QString::fromLatin1(bytes) : decodeGbkText(bytes);
 }
 
 QByteArray encode(const QString &text)
@@ -149,10 +150,19 @@ ProfileDocument ProfileDocument::fromBytes(const QByteArray &bytes)
     const char *text = doc.m_original.constData();
     const qsizetype size = doc.m_original.size();
     qsizetype start = 0;
+    // Where the next CR and the next LF are, each found by memchr (lines can
+    // be tens of kilobytes long).
+    qsizetype nextCr = -1;
+    qsizetype nextLf = -1;
+    const auto next = [&](qsizetype &found, char c) {
+        if (found < start) {
+            const void *at = std::memchr(text + start, c, size - start);
+            found = at ? static_cast<const char *>(at) - text : size;
+        }
+        return found;
+    };
     while (start < size) {
-        qsizetype end = start;
-        while (end < size && text[end] != '\n' && text[end] != '\r')
-            ++end;
+        const qsizetype end = std::min(next(nextCr, '\r'), next(nextLf, '\n'));
         Line line = doc.parseLine(start, end);
         if (line.kind == Line::Kind::Section) {
             const QString folded = line.name.toCaseFolded();
@@ -247,6 +257,11 @@ bool ProfileDocument::contains(const QString &section, const QString &key) const
 
 QString ProfileDocument::value(const QString &section, const QString &key) const
 {
+    return decode(valueBytes(section, key));
+}
+
+QByteArrayView ProfileDocument::valueBytes(const QString &section, const QString &key) const
+{
     const Line *line = findKey(section, key);
     if (!line || line->valueStart < 0)
         return {};
@@ -255,7 +270,7 @@ QString ProfileDocument::value(const QString &section, const QString &key) const
         value = value.first(nul);
     if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\''))
         value = value.sliced(1, value.size() - 2);
-    return decode(value);
+    return value;
 }
 
 void ProfileDocument::setValue(const QString &section, const QString &key, const QString &text)

@@ -48,6 +48,9 @@ public:
     // a NUL character, and one matching pair of quotes removed. Empty when
     // the section or key is missing.
     QString value(const QString &section, const QString &key) const;
+    // The same value undecoded, as GB18030 bytes (see m_original); valid
+    // while the document is unchanged.
+    QByteArrayView valueBytes(const QString &section, const QString &key) const;
     bool contains(const QString &section, const QString &key) const;
     bool containsSection(const QString &section) const;
     // The names of the file's sections, in file order.

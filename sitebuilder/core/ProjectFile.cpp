@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "sitebuilder/core/PageText.h"
 #include "sitebuilder/core/ProfileDocument.h"
 #include "sitebuilder/core/ProfileService.h"
 #include "sitebuilder/core/TemplateCatalog.h"
@@ -72,6 +73,15 @@ QString missingPages(const QList<qint64> &present, qint64 statedCount)
     return runs.join(QLatin1String(", "));
 }
 
+// A page's document from its section, kept for the whole run: without the
+// room the decoder left spare, a large project needs much less memory.
+QString pageDocument(const ProfileDocument &document, const QString &section)
+{
+    QString text = decodeGbkText(document.valueBytes(section, kContent), char(kLineBreakMark));
+    text.squeeze();
+    return text;
+}
+
 } // namespace
 
 QString encodeContent(const QString &document)
@@ -92,16 +102,6 @@ QString encodeContent(const QString &document)
         copied = i + 1;
     }
     out.append(QStringView(document).sliced(copied));
-    return out;
-}
-
-QString decodeContent(const QString &value)
-{
-    QString out = value;
-    out.replace(QChar(kLineBreakMark), QLatin1String("\r\n"));
-    // Kept for the whole run, one per page: without the room the decoder
-    // and the replacement left spare, a large project needs much less memory.
-    out.squeeze();
     return out;
 }
 
@@ -139,7 +139,7 @@ qsizetype ProjectPages::size() const
 
 QString ProjectPages::document(qsizetype position) const
 {
-    return decodeContent(m_file.value(m_sections.at(position), kContent));
+    return decodeGbkText(m_file.valueBytes(m_sections.at(position), kContent), char(kLineBreakMark));
 }
 
 common::Outcome loadProject(
@@ -177,7 +177,7 @@ common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog,
     project.pages.resize(1);
     QStringList sections {kHome};
     if (!deferred)
-        project.pages[0].document = decodeContent(document.value(kHome, kContent));
+        project.pages[0].document = pageDocument(document, kHome);
 
     // A file this program wrote holds Page1 .. PageN. A section missing among
     // them (a hand-edited or damaged file) would make an empty page without
@@ -186,8 +186,8 @@ common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog,
     const QList<qint64> present = pageNumbersPresent(document, stated);
     for (const qint64 k : present) {
         const QString section = pageSection(k);
-        project.pages.append(SitePage {shortValue(document, section, kName),
-            deferred ? QString() : decodeContent(document.value(section, kContent))});
+        project.pages.append(SitePage {
+            shortValue(document, section, kName), deferred ? QString() : pageDocument(document, section)});
         sections.append(section);
     }
     if (present.size() < stated)

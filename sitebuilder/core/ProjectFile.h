@@ -12,9 +12,8 @@ namespace sitebuilder {
 class TemplateCatalog;
 
 // A profile value holds one line, so a document's line breaks (CR LF, lone LF
-// or lone CR) are stored as U+0001 each and read back as CR LF.
+// or lone CR) are stored as U+0001 each; loading reads each back as CR LF.
 QString encodeContent(const QString &document);
-QString decodeContent(const QString &value);
 
 // SaveProject: writes the project to its file: section Data (Template, Title, Author,
 // Destination, Pages), section Home (Content), then Page1..PageN (Name,

@@ -11,6 +11,7 @@
 #include "sitebuilder/core/FileSystem.h"
 #include "sitebuilder/core/LocalFiles.h"
 #include "sitebuilder/core/PageNames.h"
+#include "sitebuilder/core/PagePreparer.h"
 #include "sitebuilder/core/PageText.h"
 #include "sitebuilder/core/SiteReport.h"
 #include "sitebuilder/core/TemplateFiles.h"
@@ -266,40 +267,53 @@ common::Outcome generateSite(
 
     const PageAssembler pages(frame, menu);
     LocalFiles localFiles(destination);
-    QStringList written;
-    written.reserve(project.pages.size());
-    // One page at a time: memory stays at one page beside the project,
-    // however many pages there are.
+    QStringList files;
+    files.reserve(project.pages.size());
+    for (const SitePage &page : project.pages)
+        files.append(pageFileName(page.name));
+    // The pages before the first that was not written, and the rest.
+    const auto stopped = [&files](const common::Outcome &failure, qsizetype written) {
+        return stoppedAt(failure, files.first(written), files.sliced(written));
+    };
+    // Pages are made on a second thread while this one writes them (see
+    // PagePreparer). A page whose content may point at files on the disk is
+    // finished here, where files are copied. Memory stays at a few pages
+    // beside the project, however many pages there are.
+    PagePreparer preparer(project.pages.size(), [&](qsizetype i) {
+        PagePreparer::Page made;
+        made.content = bodyInnerHtml(documentOf ? documentOf(i) : project.pages[i].document);
+        made.ready = !mayHoldLocalAddress(made.content);
+        if (made.ready) {
+            made.bytes = pages.page(project.pages[i], made.content);
+            made.mayHoldAddresses = SiteReport::mayHoldAddresses(made.content);
+        }
+        return made;
+    });
     for (qsizetype i = 0; i < project.pages.size(); ++i) {
         const SitePage &page = project.pages[i];
-        const QString file = pageFileName(page.name);
-        const auto notYet = [&] {
-            QStringList rest;
-            for (qsizetype j = i; j < project.pages.size(); ++j)
-                rest.append(pageFileName(project.pages[j].name));
-            return rest;
-        };
-        QString content = bodyInnerHtml(documentOf ? documentOf(i) : page.document);
-        if (common::Outcome placed = localFiles.placeInSite(content); !placed)
-            return stoppedAt(placed, written, notYet());
-        checks.noteAddresses(content, file);
-        const QString path = pagePath(destination, page.name);
+        PagePreparer::Page made = preparer.next();
+        if (!made.ready) {
+            if (common::Outcome placed = localFiles.placeInSite(made.content); !placed)
+                return stopped(placed, i);
+            made.bytes = pages.page(page, made.content);
+        }
+        if (made.mayHoldAddresses)
+            checks.noteAddresses(made.content, files[i]);
         // Generated files can be made again at any time, so they skip the
         // flush to disk that would make a site of hundreds of pages take
         // seconds.
-        if (common::Outcome saved = common::writeFileAtomically(
-                path, pages.page(page, content), common::ReplacingFile::Durability::LeaveToSystem);
+        if (common::Outcome saved = common::writeFileAtomically(pagePath(destination, page.name), made.bytes,
+                common::ReplacingFile::Durability::LeaveToSystem);
             !saved)
-            return stoppedAt(saved, written, notYet());
-        written.append(file);
+            return stopped(saved, i);
     }
     if (common::Outcome copied = copySupportFiles(supportFiles, support); !copied)
         return common::Outcome::failure(
             QStringLiteral("%1 所有 %2 个页面都已写入，但模板的网站文件没有全部复制到“%3”。")
                 .arg(copied.message())
-                .arg(written.size())
+                .arg(files.size())
                 .arg(support));
-    report = checks.problems(written);
+    report = checks.problems(files);
     return common::Outcome::success();
 }
 

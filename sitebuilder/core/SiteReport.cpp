@@ -1,7 +1,6 @@
 #include "sitebuilder/core/SiteReport.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 
@@ -62,6 +61,20 @@ QString schemeOf(const QString &address)
 
 } // namespace
 
+bool SiteReport::mayHoldAddresses(QStringView text)
+{
+    for (qsizetype equals = text.indexOf(u'='); equals >= 0; equals = text.indexOf(u'=', equals + 1)) {
+        QStringView before = text.first(equals);
+        while (!before.isEmpty() && before.back().isSpace())
+            before.chop(1);
+        for (const char *name : {"src", "href", "background", "poster"}) {
+            if (before.endsWith(QLatin1String(name), Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
+}
+
 SiteReport::SiteReport(QString destination)
     : m_destination(std::move(destination))
 {
@@ -69,10 +82,7 @@ SiteReport::SiteReport(QString destination)
 
 void SiteReport::noteAddresses(QStringView markup, const QString &pageFile)
 {
-    // Text without a single address attribute needs no walk through its tags.
-    static const QRegularExpression addressAttribute(
-        QStringLiteral("(src|href|background|poster)\\s*="), QRegularExpression::CaseInsensitiveOption);
-    if (!addressAttribute.match(markup).hasMatch())
+    if (!mayHoldAddresses(markup))
         return;
     html::forEachTag(
         markup, [](const html::Tag &) { return true; },

@@ -1,51 +1,16 @@
 #include "sitebuilder/core/TemplateCatalog.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include "common/AppPaths.h"
 #include "common/FileNames.h"
 #include "sitebuilder/core/FileNames.h"
 #include "sitebuilder/core/FileSystem.h"
-#include "sitebuilder/core/NoPreviewPicture.h"
 #include "sitebuilder/core/ProfileDocument.h"
 #include "sitebuilder/core/ProfileService.h"
 #include "sitebuilder/core/TemplateFiles.h"
 
 namespace sitebuilder {
-
-namespace {
-
-QImage loadPicture(const QString &path)
-{
-    // A pipe or device under a picture's name would never finish reading.
-    if (fs::kindOf(path) != fs::Kind::File)
-        return {};
-    QFile file;
-    if (!common::openForReading(file, path))
-        return {};
-    QImageReader reader(&file);
-    return reader.read(); // null when undecodable
-}
-
-// The image list draws its mask colour as see-through.
-QImage maskSilver(const QImage &thumbnail)
-{
-    QImage image = thumbnail.convertToFormat(QImage::Format_ARGB32);
-    bool masked = false;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == kThumbnailMaskColour) {
-                line[x] = qRgba(0, 0, 0, 0);
-                masked = true;
-            }
-        }
-    }
-    return masked ? image : thumbnail;
-}
-
-} // namespace
 
 TemplateCatalog::TemplateCatalog(QList<TemplateEntry> entries)
     : m_entries(std::move(entries))
@@ -75,7 +40,7 @@ QString catalogRoot(const QString &programFolder)
     return common::joinPath(programFolder, QStringLiteral("templates"));
 }
 
-TemplateCatalog fillCatalog(const QString &root, CatalogPictures pictures)
+TemplateCatalog fillCatalog(const QString &root)
 {
     QList<TemplateEntry> entries;
     // Folder names are taken byte for byte: a template unpacked from a
@@ -94,13 +59,6 @@ TemplateCatalog fillCatalog(const QString &root, CatalogPictures pictures)
         entry.key = key;
         entry.text = readProfileString(QStringLiteral("Data"), QStringLiteral("Name"), dataFile);
         entry.icon = static_cast<int>(entries.size()) + 1;
-        if (pictures == CatalogPictures::Load) {
-            QImage thumb = loadPicture(templateFilePath(key, QStringLiteral("screen_thumb.jpg")));
-            if (thumb.isNull())
-                thumb = noPreviewPicture(kThumbnailSize);
-            entry.thumbnail = maskSilver(thumb.scaled(
-                kThumbnailSize, kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
         entries.append(std::move(entry));
     }
     return TemplateCatalog(std::move(entries));
@@ -117,12 +75,6 @@ TemplateDetails templateDetails(const TemplateEntry &entry)
         details.description
             = cutToGbkBytes(data.value(section, QStringLiteral("Description")), kShortValueBuffer - 1);
     }
-    // The thumbnail decides whether there is a preview at all; a missing or
-    // broken large picture falls back to the built-in one as well.
-    if (fileExists(templateFilePath(entry.key, QStringLiteral("screen_thumb.jpg"))))
-        details.preview = loadPicture(templateFilePath(entry.key, QStringLiteral("screen_full.jpg")));
-    if (details.preview.isNull())
-        details.preview = noPreviewPicture(kLargeNoPreviewSize);
     return details;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -11,9 +10,6 @@ struct TemplateEntry {
     QString key; // the template folder's full path
     QString text; // display name (data.ini: Data/Name)
     int icon = 0; // 1-based position of its thumbnail in the catalog's image list
-    // 80 x 80: the template's thumbnail or the no-preview picture; pixels of
-    // the mask colour are transparent.
-    QImage thumbnail;
 };
 
 // What the template page shows for the entry the user clicks.
@@ -21,13 +17,7 @@ struct TemplateDetails {
     QString author;
     QString url;
     QString description;
-    QImage preview; // the large preview or the large no-preview picture
 };
-
-inline constexpr int kThumbnailSize = 80;
-inline constexpr QRgb kThumbnailMaskColour = 0xFFC0C0C0; // silver
-
-enum class CatalogPictures { Load, Skip };
 
 // The templates found under one root folder, in the order of their folders'
 // names. Only folders holding a "data.ini" count.
@@ -52,12 +42,13 @@ private:
 // The catalog root beside the program.
 QString catalogRoot(const QString &programFolder);
 
-// FillCatalog: scans the root's subfolders. Skip leaves the thumbnails out (the command
-// line needs no pictures). An empty catalog is a valid result: the wizard
-// refuses to go on from the template page with a message.
-TemplateCatalog fillCatalog(const QString &root, CatalogPictures pictures = CatalogPictures::Load);
+// FillCatalog: scans the root's subfolders. The pictures are the windows'
+// own (see TemplatePictures.h): the command line needs none. An empty
+// catalog is a valid result: the wizard refuses to go on from the template
+// page with a message.
+TemplateCatalog fillCatalog(const QString &root);
 
-// Author, address, description and large preview of an entry.
+// Author, address and description of an entry.
 TemplateDetails templateDetails(const TemplateEntry &entry);
 
 } // namespace sitebuilder

@@ -110,8 +110,7 @@ TEST_F(BuildCommandTest, ProgramBuildsTheSampleSiteWithoutADisplay)
 {
     const QString dist = QStringLiteral(SUITE_DIST_DIR);
     const QString program = dist + QStringLiteral("/Webloom/Webloom");
-    const TemplateCatalog catalog
-        = fillCatalog(dist + QStringLiteral("/Webloom/templates"), CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(dist + QStringLiteral("/Webloom/templates"));
     ASSERT_FALSE(catalog.isEmpty());
     m_project.templateName = catalog.entries().front().text;
     ASSERT_TRUE(saveProject(m_project, projectPath()));
@@ -174,6 +173,36 @@ TEST(ProgramOptions, HelpAndUnknownOptionsPrintTheUsage)
     }
 }
 
+// The wizard's windows are a library beside the program. A copy of the
+// program without it still prints its usage and builds sites (it never
+// loads the library for those), and asked for the wizard it says in Chinese
+// which library it could not load instead of crashing.
+TEST_F(BuildCommandTest, WithoutItsWindowsLibraryTheProgramStillBuildsAndSaysWhatIsMissing)
+{
+    const QString programCopy = programFolder() + QStringLiteral("/Webloom");
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(SUITE_DIST_DIR) + QStringLiteral("/Webloom/Webloom"), programCopy));
+    ASSERT_TRUE(saveProject(m_project, projectPath()));
+    const auto run = [&](const QStringList &arguments, QByteArray *output) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(programCopy, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        *output = process.readAll();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+    QByteArray output;
+    EXPECT_EQ(run({QStringLiteral("--help")}, &output), 0);
+    EXPECT_TRUE(output.contains("Webloom --build")) << output.constData();
+    EXPECT_EQ(run({QStringLiteral("--build"), projectPath()}, &output), 0) << output.constData();
+    EXPECT_TRUE(QFileInfo(m_project.destination + QStringLiteral("/news.htm")).isFile());
+    EXPECT_EQ(run({}, &output), 1);
+    const QString message = QString::fromUtf8(output);
+    EXPECT_TRUE(message.contains(QStringLiteral("无法载入"))
+        && message.contains(QStringLiteral("libwebloom-windows.so")))
+        << output.constData();
+}
+
 // Stopped part-way, a build leaves no hidden temporary file in the site.
 TEST_F(BuildCommandTest, ATerminatedBuildLeavesNoTemporaryFile)
 {
@@ -194,7 +223,9 @@ TEST_F(BuildCommandTest, ATerminatedBuildLeavesNoTemporaryFile)
     };
     // Wait until a page is being written, then stop the build there.
     bool caught = false;
-    while (process.state() == QProcess::Running && !caught) {
+    // waitForFinished(0) notices the end of the build; the state alone is
+    // not updated without an event loop.
+    while (!caught && !process.waitForFinished(0)) {
         caught = !temporaries().isEmpty();
         if (!caught)
             QThread::usleep(200);

@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "sitebuilder/core/NoPreviewPicture.h"
 #include "sitebuilder/core/TemplateCatalog.h"
+#include "sitebuilder/core/TemplatePictures.h"
 
 using namespace sitebuilder;
 using namespace sitebuilder::testfiles;
@@ -79,21 +80,21 @@ TEST_F(CatalogTest, PicturesAndTheirFallbacks)
     const QImage smallNoPreview = noPreviewPicture(kThumbnailSize);
     const QImage largeNoPreview = noPreviewPicture(kLargeNoPreviewSize);
     for (const TemplateEntry &entry : catalog.entries())
-        EXPECT_EQ(entry.thumbnail.size(), QSize(kThumbnailSize, kThumbnailSize));
+        EXPECT_EQ(templateThumbnail(entry).size(), QSize(kThumbnailSize, kThumbnailSize));
 
     const TemplateEntry &withBoth = catalog.entries()[0];
-    EXPECT_NE(withBoth.thumbnail.convertToFormat(QImage::Format_RGB32), smallNoPreview);
-    EXPECT_GT(qRed(withBoth.thumbnail.pixel(40, 40)), 200);
-    const QImage preview = templateDetails(withBoth).preview;
+    EXPECT_NE(templateThumbnail(withBoth).convertToFormat(QImage::Format_RGB32), smallNoPreview);
+    EXPECT_GT(qRed(templateThumbnail(withBoth).pixel(40, 40)), 200);
+    const QImage preview = templatePreview(withBoth);
     EXPECT_EQ(preview.size(), QSize(192, 150));
     EXPECT_GT(qBlue(preview.pixel(10, 10)), 200);
 
     // Without a thumbnail there is no preview, even with screen_full.jpg.
-    EXPECT_EQ(catalog.entries()[1].thumbnail.convertToFormat(QImage::Format_RGB32), smallNoPreview);
-    EXPECT_EQ(templateDetails(catalog.entries()[1]).preview, largeNoPreview);
-    EXPECT_EQ(templateDetails(catalog.entries()[2]).preview, largeNoPreview);
-    EXPECT_EQ(catalog.entries()[3].thumbnail.convertToFormat(QImage::Format_RGB32), smallNoPreview);
-    EXPECT_EQ(templateDetails(catalog.entries()[3]).preview, largeNoPreview);
+    EXPECT_EQ(templateThumbnail(catalog.entries()[1]).convertToFormat(QImage::Format_RGB32), smallNoPreview);
+    EXPECT_EQ(templatePreview(catalog.entries()[1]), largeNoPreview);
+    EXPECT_EQ(templatePreview(catalog.entries()[2]), largeNoPreview);
+    EXPECT_EQ(templateThumbnail(catalog.entries()[3]).convertToFormat(QImage::Format_RGB32), smallNoPreview);
+    EXPECT_EQ(templatePreview(catalog.entries()[3]), largeNoPreview);
 }
 
 TEST_F(CatalogTest, SilverInAThumbnailIsSeeThrough)
@@ -104,7 +105,7 @@ TEST_F(CatalogTest, SilverInAThumbnailIsSeeThrough)
     image.setPixel(0, 0, qRgb(10, 20, 30));
     ASSERT_TRUE(image.save(folder + QStringLiteral("/screen_thumb.jpg"), "PNG"));
 
-    const QImage thumbnail = fillCatalog(root()).entries().front().thumbnail;
+    const QImage thumbnail = templateThumbnail(fillCatalog(root()).entries().front());
     EXPECT_EQ(qAlpha(thumbnail.pixel(40, 40)), 0);
     EXPECT_EQ(thumbnail.pixel(0, 0), qRgb(10, 20, 30));
 }
@@ -126,12 +127,11 @@ TEST_F(CatalogTest, SameNamesBothListedAndTheLaterIsFound)
     addTemplate(QStringLiteral("a"), QStringLiteral("Same"));
     addTemplate(QStringLiteral("b"), QStringLiteral("Other"));
     const QString c = addTemplate(QStringLiteral("c"), QStringLiteral("Same"));
-    const TemplateCatalog catalog = fillCatalog(root(), CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(root());
     ASSERT_EQ(catalog.entries().size(), 3);
     EXPECT_EQ(catalog.lastIndexNamed(QStringLiteral("Same")), 2);
     EXPECT_EQ(catalog.lastIndexNamed(QStringLiteral("same")), -1);
     EXPECT_EQ(catalog.indexOfKey(c), 2);
-    EXPECT_TRUE(catalog.entries()[0].thumbnail.isNull());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "sitebuilder/core/NoPreviewPicture.h"
 #include "sitebuilder/core/TemplateCatalog.h"
+#include "sitebuilder/core/TemplatePictures.h"
 
 using namespace sitebuilder;
 using namespace sitebuilder::testfiles;
@@ -55,10 +56,11 @@ TEST(DeliveredData, SampleTemplateUsesEveryPlaceholderAndHasPreviews)
     const QByteArray item = readBytes(sample.key + QStringLiteral("/menuitem.txt"));
     EXPECT_TRUE(item.contains("<!--ItemName-->"));
     EXPECT_TRUE(item.contains("<!--ItemPath-->"));
-    EXPECT_NE(sample.thumbnail.convertToFormat(QImage::Format_RGB32), noPreviewPicture(kThumbnailSize));
-    EXPECT_NE(templateDetails(sample).preview, noPreviewPicture(kLargeNoPreviewSize));
+    EXPECT_NE(
+        templateThumbnail(sample).convertToFormat(QImage::Format_RGB32), noPreviewPicture(kThumbnailSize));
+    EXPECT_NE(templatePreview(sample), noPreviewPicture(kLargeNoPreviewSize));
     // The second template comes without previews.
-    EXPECT_EQ(templateDetails(catalog.entries()[1]).preview, noPreviewPicture(kLargeNoPreviewSize));
+    EXPECT_EQ(templatePreview(catalog.entries()[1]), noPreviewPicture(kLargeNoPreviewSize));
 }
 
 } // namespace

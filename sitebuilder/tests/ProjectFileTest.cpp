@@ -36,7 +36,7 @@ protected:
         QList<TemplateEntry> list;
         for (const auto &[name, key] : entries)
             list.append(
-                TemplateEntry {QString::fromUtf8(key), QString::fromUtf8(name), int(list.size()) + 1, {}});
+                TemplateEntry {QString::fromUtf8(key), QString::fromUtf8(name), int(list.size()) + 1});
         return TemplateCatalog(list);
     }
 

@@ -151,6 +151,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, NamesInMarkup,
         // A placeholder typed into the title stays text.
         EscapeCase {"<!--Author-->", "q", "<title>&lt;!--Author--&gt;</title>", "<a href=\"q.htm\">q</a>"}));
 
+// Addresses are found however the markup is written: any case, blanks
+// around "=", quoted or not, a path or a file: address.
+struct AddressForm {
+    const char *markup; // %1: the address
+    const char *prefix; // before the absolute path of a local file
+};
+
+class AddressForms : public PublishingTest, public ::testing::WithParamInterface<AddressForm> { };
+
+TEST_P(AddressForms, AreCopiedIntoTheSiteOrReported)
+{
+    const AddressForm &form = GetParam();
+    writeBytes(home() + QStringLiteral("/photo.png"), "photo");
+    const QString markup = QString::fromUtf8(form.markup);
+    setContent(markup.arg(QString::fromUtf8(form.prefix) + home() + QStringLiteral("/photo.png"))
+        + markup.arg(QStringLiteral("pics/missing.png")));
+    QStringList report;
+    ASSERT_TRUE(generateSite(m_project, report));
+    EXPECT_EQ(readBytes(site(QStringLiteral("media/photo.png"))), "photo");
+    EXPECT_TRUE(page(QStringLiteral("index.htm")).contains(QStringLiteral("media/photo.png")));
+    EXPECT_TRUE(report.join(u'\n').contains(QStringLiteral("pics/missing.png")))
+        << report.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Markup, AddressForms,
+    ::testing::Values(AddressForm {"<img src=\"%1\">", ""}, AddressForm {"<IMG SRC = '%1'>", ""},
+        AddressForm {"<img src=\r\n%1>", "file://"}, AddressForm {"<img\tBackground\t=\t\" %1\">", "FILE://"},
+        AddressForm {"<video poster=%1></video>", "file:"}));
+
 TEST_F(PublishingTest, TheReportNamesWhatWouldBeBrokenOnline)
 {
     writeBytes(site(QStringLiteral("old.htm")), "from an earlier build");
@@ -206,6 +235,26 @@ TEST_F(PublishingTest, AFailedWriteSaysWhichPagesWereWritten)
     EXPECT_TRUE(message.contains(QStringLiteral("已写入的页面：index.htm、a.htm。")));
     EXPECT_TRUE(message.contains(QStringLiteral("未写入的页面：b.htm、c.htm。")));
     EXPECT_FALSE(QFileInfo::exists(site(QStringLiteral("c.htm"))));
+}
+
+TEST_F(PublishingTest, AFailedPictureCopySaysWhichPagesWereWritten)
+{
+    writeBytes(home() + QStringLiteral("/photo.png"), "photo");
+    m_project.pages.append(SitePage {QStringLiteral("a"), QString()});
+    m_project.pages.append(SitePage {
+        QStringLiteral("b"), QStringLiteral("<body><img src=\"%1/photo.png\"></body>").arg(home())});
+    m_project.pages.append(SitePage {QStringLiteral("c"), QString()});
+    // A file where the pictures' folder goes: page b's picture cannot be
+    // copied, after the pages before it were made.
+    writeBytes(site(QStringLiteral("media")), "not a folder");
+    const common::Outcome outcome = generateSite(m_project);
+    ASSERT_FALSE(outcome);
+    const QString message = outcome.message();
+    EXPECT_TRUE(message.contains(QStringLiteral("已写入的页面：index.htm、a.htm。")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("未写入的页面：b.htm、c.htm。")));
+    EXPECT_TRUE(QFileInfo::exists(site(QStringLiteral("a.htm"))));
+    EXPECT_FALSE(QFileInfo::exists(site(QStringLiteral("b.htm"))));
 }
 
 } // namespace

@@ -138,8 +138,7 @@ TEST(TemplateNames, FixedFilesMatchWithoutRegardToCase)
     writeBytes(folder + QStringLiteral("/MenuItem.TXT"), "x");
     writeBytes(folder + QStringLiteral("/Files/Style.css"), "body{}");
 
-    const TemplateCatalog catalog
-        = fillCatalog(dir.filePath(QStringLiteral("templates")), CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(dir.filePath(QStringLiteral("templates")));
     ASSERT_EQ(catalog.entries().size(), 1);
     EXPECT_EQ(catalog.entries()[0].text, QStringLiteral("Win"));
     EXPECT_EQ(templateDetails(catalog.entries()[0]).author, QStringLiteral("A"));

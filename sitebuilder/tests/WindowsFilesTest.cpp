@@ -73,7 +73,7 @@ TEST(WindowsFiles, GbkNamedTemplateIsListedFoundAndCopiedByteForByte)
     makeFolder(folder + "/files/" + gbk(QStringLiteral("图片")));
     makeFile(folder + "/files/" + gbk(QStringLiteral("图片")) + '/' + gbk(QStringLiteral("侣.jpg")), "jpeg");
 
-    const TemplateCatalog catalog = fillCatalog(QFile::decodeName(root), CatalogPictures::Skip);
+    const TemplateCatalog catalog = fillCatalog(QFile::decodeName(root));
     ASSERT_EQ(catalog.entries().size(), 1);
     EXPECT_EQ(catalog.entries()[0].text, QStringLiteral("蓝色"));
 

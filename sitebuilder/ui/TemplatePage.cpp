@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "common/Units.h"
+#include "sitebuilder/core/TemplatePictures.h"
 #include "sitebuilder/ui/LinkLabel.h"
 
 namespace sitebuilder {
@@ -80,7 +81,8 @@ void TemplatePage::showCatalog(const TemplateCatalog &catalog)
     m_catalog = catalog;
     m_templates->clear();
     for (const TemplateEntry &entry : catalog.entries()) {
-        auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(entry.thumbnail)), entry.text, m_templates);
+        auto *item = new QListWidgetItem(
+            QIcon(QPixmap::fromImage(templateThumbnail(entry))), entry.text, m_templates);
         item->setData(Qt::UserRole, entry.key);
         item->setToolTip(entry.key);
     }
@@ -113,7 +115,7 @@ void TemplatePage::showDetails(qsizetype index)
     }
     const TemplateDetails details = templateDetails(m_catalog.entries()[index]);
     // The preview shows from its top-left corner, unscaled.
-    m_preview->setPixmap(QPixmap::fromImage(details.preview));
+    m_preview->setPixmap(QPixmap::fromImage(templatePreview(m_catalog.entries()[index])));
     m_author->setText(details.author);
     // A long address would run past the window's edge: it is cut in the
     // middle to the label's width, shown whole on pointing at it, and
