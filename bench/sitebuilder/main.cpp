@@ -1,8 +1,8 @@
 // Times the website builder at growing sizes and prints the figures:
 //  1. saving, loading and generating 50, 200 and 2,000 pages of about 50 KB
 //     in this process, beside the floor for generating: the same bytes
-//     written to the same files through temporary files and renames
-//     (goal: generation within 2x of the floor);
+//     written to the same files through temporary files and renames, best
+//     of five turns each (goal: generation within 2x of the floor);
 //  2. the whole program, "Webloom --build", at 200 and 2,000 pages, beside
 //     Hugo building the same pages from the same skeleton and a cached menu
 //     when it is installed, each with its own peak memory measured in the
@@ -91,19 +91,19 @@ double writeFloor(const QList<std::pair<QString, QByteArray>> &files)
     return seconds(timer);
 }
 
-double median(QList<double> values)
+double best(const QList<double> &values)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return *std::min_element(values.begin(), values.end());
 }
 
 int inProcess(const QString &folder, const QString &templateFolder, const TemplateCatalog &catalog)
 {
-    // Generation and the floor take turns, three rounds each (the first
+    // Generation and the floor take turns, five rounds each (the first
     // generation makes the files, the later ones replace them as the floor
-    // does); the medians are shown.
-    constexpr int kRounds = 3;
-    std::printf("In process, pages of about 50 KB; generation and floor: medians of %d turns\n"
+    // does); the best time of each is shown, which a busy machine disturbs
+    // least.
+    constexpr int kRounds = 5;
+    std::printf("In process, pages of about 50 KB; generation and floor: best of %d turns\n"
                 "%6s %8s %8s %8s %10s %8s %8s\n",
         kRounds, "pages", "file MB", "save s", "load s", "generate s", "floor s", "ratio");
     for (const int count : {50, 200, 2000}) {
@@ -135,7 +135,7 @@ int inProcess(const QString &folder, const QString &templateFolder, const Templa
             floor.append(writeFloor(files));
         }
         std::printf("%6d %8.1f %8.3f %8.3f %10.3f %8.3f %7.1fx\n", count, megabytes(path), save, load,
-            median(generate), median(floor), median(generate) / median(floor));
+            best(generate), best(floor), best(generate) / best(floor));
     }
     return 0;
 }

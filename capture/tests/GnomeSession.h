@@ -80,12 +80,38 @@ protected:
         return lines;
     }
 
-    // The shell's own picture of the screen.
-    QImage shellPicture()
+    // The shell's own picture of the screen, with the pointer drawn in when
+    // asked.
+    QImage shellPicture(bool withPointer = false)
     {
         const QString file = out(QStringLiteral("shell-%1.png").arg(++m_pictures));
-        EXPECT_TRUE(point(QStringLiteral("grab ") + file)) << pointer.readAllStandardError().toStdString();
+        EXPECT_TRUE(point((withPointer ? QStringLiteral("grabpointer ") : QStringLiteral("grab ")) + file))
+            << pointer.readAllStandardError().toStdString();
         return wayland_session::rgb(QImage(file));
+    }
+
+    // A window that has the keyboard may not be on the screen yet: a press
+    // then goes to what lay there before. Once the shell draws the tool's
+    // pointer instead of its own, the tool's window has the pointer.
+    void notePointerBeforeTheTool(const QPoint &at) override
+    {
+        m_pointerBefore = shellPicture(true).copy(pointerArea(at));
+        ASSERT_NE(m_pointerBefore, shellPicture().copy(pointerArea(at))) << "the shell draws no pointer";
+    }
+
+    bool waitForTheToolsPointer(const QPoint &at) override
+    {
+        int looks = 0;
+        return testing_support::waitFor(
+            [&] {
+                // Should the shell not hand the resting pointer to the new
+                // window by itself, a motion to the same place makes it look
+                // again.
+                if (++looks % 10 == 0 && !point(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y())))
+                    return false;
+                return shellPicture(true).copy(pointerArea(at)) != m_pointerBefore;
+            },
+            15000);
     }
 
     // The virtual monitor's size in pixels.
@@ -93,7 +119,15 @@ protected:
     bool screenshotsAllowed = true;
 
 private:
+    // Where the shell draws a pointer resting at this point, at any scale.
+    QRect pointerArea(const QPoint &at) const
+    {
+        const int reach = 48 * outputScale;
+        return QRect(at - QPoint(reach, reach), QSize(2 * reach, 2 * reach));
+    }
+
     int m_pictures = 0;
+    QImage m_pointerBefore;
 };
 
 } // namespace gnome_session

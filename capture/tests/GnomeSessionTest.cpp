@@ -50,11 +50,13 @@ TEST_P(ScaledGnomeSessionTest, FullAndRegionGrabsAreTheShellsOwnPicture)
     EXPECT_EQ(rgb(QImage(out(QStringLiteral("r.png")))), before.copy(area));
 }
 
+// The shell's pictures leave the pointer out, so it may rest where the drag
+// starts while the tool opens, as a user's may after the hotkey.
 TEST_P(ScaledGnomeSessionTest, TheToolSelectsExactlyAndTheCopyOutlivesIt)
 {
     const QImage screen = shellPicture();
     ASSERT_EQ(screen.size(), kScreen);
-    ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({}));
+    ASSERT_NO_FATAL_FAILURE(selectAndDoubleClick({}, true));
     ASSERT_TRUE(hasEnded(snipsy)) << "the tool did not close: " << snipsyErrors().toStdString();
     EXPECT_EQ(snipsy.exitCode(), 0) << snipsyErrors().toStdString();
     EXPECT_EQ(pasted(), screen.copy(kCopied));

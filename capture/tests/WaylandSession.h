@@ -259,31 +259,47 @@ protected:
     }
 
     // Drags out the selection kCopied in a freshly started tool and
-    // double-clicks it.
-    void selectAndDoubleClick(const QStringList &extraEnv)
+    // double-clicks it. With pointerWaits the pointer already rests where the
+    // drag starts when the tool opens, as a user's may after the hotkey: the
+    // tool learns where it is from the window's appearing under it alone.
+    void selectAndDoubleClick(const QStringList &extraEnv, bool pointerWaits = false)
     {
         // The pointer first: the tool learns of the seat's pointer when it starts.
         ASSERT_NO_FATAL_FAILURE(startPointer());
-        // The portal's picture shows the pointer: park it off the area copied.
-        ASSERT_TRUE(
-            point(QStringLiteral("move %1 %2").arg(outputSize().width() - 1).arg(outputSize().height() - 1)));
+        const QPoint from = kCopied.topLeft();
+        // Where the portal's picture shows the pointer, it rests off the area
+        // copied.
+        const QPoint rest = pointerWaits ? from : QPoint(outputSize().width() - 1, outputSize().height() - 1);
+        ASSERT_TRUE(point(QStringLiteral("move %1 %2").arg(rest.x()).arg(rest.y())));
+        if (pointerWaits)
+            ASSERT_NO_FATAL_FAILURE(notePointerBeforeTheTool(rest));
 
         start(snipsy, snipsyPath(), {}, extraEnv);
         ASSERT_TRUE(snipsy.waitForStarted());
         ASSERT_TRUE(waitForWindow(QStringLiteral("Snipsy2.0"))) << snipsyErrors().toStdString();
+        if (pointerWaits)
+            ASSERT_TRUE(waitForTheToolsPointer(rest)) << "the tool never took the resting pointer";
 
-        const QPoint from = kCopied.topLeft();
         const QPoint to = kCopied.topLeft() + QPoint(kCopied.width(), kCopied.height());
         const QPoint mid = (from + to) / 2;
         const QPoint inside = from + QPoint(50, 50);
-        const QStringList steps = {QStringLiteral("move %1 %2").arg(from.x()).arg(from.y()),
-            QStringLiteral("press"), QStringLiteral("move %1 %2").arg(mid.x()).arg(mid.y()),
-            QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()), QStringLiteral("release"),
-            QStringLiteral("move %1 %2").arg(inside.x()).arg(inside.y())};
+        QStringList steps;
+        if (!pointerWaits)
+            steps << QStringLiteral("move %1 %2").arg(from.x()).arg(from.y());
+        steps << QStringLiteral("press") << QStringLiteral("move %1 %2").arg(mid.x()).arg(mid.y())
+              << QStringLiteral("move %1 %2").arg(to.x()).arg(to.y()) << QStringLiteral("release")
+              << QStringLiteral("move %1 %2").arg(inside.x()).arg(inside.y());
         for (const QString &step : steps)
             ASSERT_TRUE(point(step)) << step.toStdString();
         ASSERT_TRUE(doubleClick());
     }
+
+    // How the desktop shows the resting pointer before the tool opens, and
+    // whether it comes to show the tool's own pointer there (the tool's
+    // window then has the pointer). Where that cannot be seen, it is taken
+    // as given.
+    virtual void notePointerBeforeTheTool(const QPoint &) { }
+    virtual bool waitForTheToolsPointer(const QPoint &) { return true; }
 
     virtual bool doubleClick()
     {

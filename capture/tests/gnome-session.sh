@@ -127,12 +127,24 @@ start_desktop() {
   wait_for_owner org.freedesktop.portal.Desktop 150
 }
 
+# The portal back ends the bus started for this session: one stuck while it
+# starts would keep every later try waiting for it.
+portal_back_ends() {
+  local pid
+  for pid in $(session_pids "$XDG_RUNTIME_DIR"); do
+    case "$(tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null)" in
+    /usr/libexec/xdg-desktop-portal-*) echo "$pid" ;;
+    esac
+  done
+}
+
 # Now and then the shell hangs while it starts (a child it forks never
-# gets to run its program); a second start then succeeds.
+# gets to run its program), or on a very busy machine the portal's back end
+# does not come up; a second start then succeeds.
 for attempt in 1 2 3; do
   start_desktop && break
   echo "the desktop did not start (attempt $attempt)" >&2
-  end_processes "${children[@]}"
+  end_processes "${children[@]}" $(portal_back_ends)
   children=()
   [ "$attempt" = 3 ] && stop
 done

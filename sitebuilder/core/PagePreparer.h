@@ -24,6 +24,7 @@ public:
         QString content; // the page's own markup
         QByteArray bytes; // the whole page, unless ready is false
         bool ready = false; // false: the caller places local files first
+        bool mayHoldAddresses = true; // see SiteReport::mayHoldAddresses
     };
     using Make = std::function<Page(qsizetype position)>;
 

@@ -103,10 +103,6 @@ const std::array<char16_t, kLeads * kTrails> &gbkPairs()
     return table;
 }
 
-} // namespace
-
-namespace {
-
 // Each mark (none when mark is 0) becomes CR LF. Nothing when the text
 // holds bytes the table does not read.
 std::optional<QString> decodeByTable(QByteArrayView bytes, char mark)

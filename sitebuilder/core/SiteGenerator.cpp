@@ -283,8 +283,10 @@ common::Outcome generateSite(
         PagePreparer::Page made;
         made.content = bodyInnerHtml(documentOf ? documentOf(i) : project.pages[i].document);
         made.ready = !mayHoldLocalAddress(made.content);
-        if (made.ready)
+        if (made.ready) {
             made.bytes = pages.page(project.pages[i], made.content);
+            made.mayHoldAddresses = SiteReport::mayHoldAddresses(made.content);
+        }
         return made;
     });
     for (qsizetype i = 0; i < project.pages.size(); ++i) {
@@ -295,7 +297,8 @@ common::Outcome generateSite(
                 return stopped(placed, i);
             made.bytes = pages.page(page, made.content);
         }
-        checks.noteAddresses(made.content, files[i]);
+        if (made.mayHoldAddresses)
+            checks.noteAddresses(made.content, files[i]);
         // Generated files can be made again at any time, so they skip the
         // flush to disk that would make a site of hundreds of pages take
         // seconds.

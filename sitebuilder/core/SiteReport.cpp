@@ -25,23 +25,6 @@ bool named(QStringView name, const char *expected)
 // no address of a file.
 using Kind = SiteReport::Kind;
 
-// Whether the text may hold an address attribute: src, href, background or
-// poster, in any case, before blanks and an "=". Text without one needs no
-// walk through its tags.
-bool mayHoldAddressAttribute(QStringView text)
-{
-    for (qsizetype equals = text.indexOf(u'='); equals >= 0; equals = text.indexOf(u'=', equals + 1)) {
-        QStringView before = text.first(equals);
-        while (!before.isEmpty() && before.back().isSpace())
-            before.chop(1);
-        for (const char *name : {"src", "href", "background", "poster"}) {
-            if (before.endsWith(QLatin1String(name), Qt::CaseInsensitive))
-                return true;
-        }
-    }
-    return false;
-}
-
 std::optional<Kind> kindOfUse(QStringView tag, QStringView attribute)
 {
     if (named(attribute, "href")) {
@@ -78,6 +61,20 @@ QString schemeOf(const QString &address)
 
 } // namespace
 
+bool SiteReport::mayHoldAddresses(QStringView text)
+{
+    for (qsizetype equals = text.indexOf(u'='); equals >= 0; equals = text.indexOf(u'=', equals + 1)) {
+        QStringView before = text.first(equals);
+        while (!before.isEmpty() && before.back().isSpace())
+            before.chop(1);
+        for (const char *name : {"src", "href", "background", "poster"}) {
+            if (before.endsWith(QLatin1String(name), Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    return false;
+}
+
 SiteReport::SiteReport(QString destination)
     : m_destination(std::move(destination))
 {
@@ -85,7 +82,7 @@ SiteReport::SiteReport(QString destination)
 
 void SiteReport::noteAddresses(QStringView markup, const QString &pageFile)
 {
-    if (!mayHoldAddressAttribute(markup))
+    if (!mayHoldAddresses(markup))
         return;
     html::forEachTag(
         markup, [](const html::Tag &) { return true; },

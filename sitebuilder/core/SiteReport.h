@@ -25,6 +25,11 @@ public:
     // on every page (an empty pageFile).
     void noteAddresses(QStringView markup, const QString &pageFile);
 
+    // Whether noteAddresses would find anything: the markup holds src,
+    // href, background or poster, in any case, before blanks and an "=".
+    // Markup without one needs no walk through its tags.
+    static bool mayHoldAddresses(QStringView markup);
+
     // One line per problem, in Chinese; pageFiles are the pages the build
     // wrote. Empty when nothing is wrong.
     QStringList problems(const QStringList &pageFiles) const;

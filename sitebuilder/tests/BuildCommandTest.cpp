@@ -209,29 +209,34 @@ TEST_F(BuildCommandTest, ATerminatedBuildLeavesNoTemporaryFile)
     const QString program = QStringLiteral(SUITE_DIST_DIR) + QStringLiteral("/Webloom/Webloom");
     const QString programCopy = programFolder() + QStringLiteral("/Webloom");
     ASSERT_TRUE(QFile::copy(program, programCopy));
-    const QString body = QStringLiteral("<body>") + QString(100 * 1024, u'x') + QStringLiteral("</body>");
-    for (int i = 0; i < 200; ++i)
+    // Few large pages: each page's temporary file lives long enough to be
+    // seen, and the folder stays quick to list.
+    const QString body = QStringLiteral("<body>") + QString(1024 * 1024, u'x') + QStringLiteral("</body>");
+    for (int i = 0; i < 30; ++i)
         m_project.pages.append(SitePage {QStringLiteral("p%1").arg(i), body});
     ASSERT_TRUE(saveProject(m_project, projectPath()));
 
-    QProcess process;
-    process.start(programCopy, {QStringLiteral("--build"), projectPath()});
-    ASSERT_TRUE(process.waitForStarted());
     const auto temporaries = [&] {
         return QDir(m_project.destination)
             .entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     };
-    // Wait until a page is being written, then stop the build there.
+    // Wait until a page is being written, then stop the build there. On a
+    // busy machine a build may end unseen: a few tries.
+    QProcess process;
     bool caught = false;
-    // waitForFinished(0) notices the end of the build; the state alone is
-    // not updated without an event loop.
-    while (!caught && !process.waitForFinished(0)) {
-        caught = !temporaries().isEmpty();
-        if (!caught)
-            QThread::usleep(200);
+    for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+        process.start(programCopy, {QStringLiteral("--build"), projectPath()});
+        ASSERT_TRUE(process.waitForStarted());
+        // waitForFinished(0) notices the end of the build; the state alone
+        // is not updated without an event loop.
+        while (!caught && !process.waitForFinished(0)) {
+            caught = !temporaries().isEmpty();
+            if (!caught)
+                QThread::usleep(200);
+        }
     }
     if (!caught)
-        GTEST_SKIP() << "the build ended before a page was caught being written";
+        GTEST_SKIP() << "every build ended before a page was caught being written";
     ::kill(pid_t(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
