@@ -7,8 +7,9 @@ namespace sitebuilder {
 
 namespace {
 
-// Enough to keep the writing busy; a page is made ahead alone whatever its
-// size.
+// How far making may run ahead of writing: pages, and bytes of made pages
+// (a page is made ahead alone whatever its size).
+constexpr qsizetype kPagesAhead = 16;
 constexpr qsizetype kBytesAhead = qsizetype(4) << 20;
 
 qsizetype sizeOf(const PagePreparer::Page &page)
@@ -21,6 +22,7 @@ qsizetype sizeOf(const PagePreparer::Page &page)
 PagePreparer::PagePreparer(qsizetype count, Make make)
     : m_count(count)
     , m_make(std::move(make))
+    , m_made(size_t(count))
     , m_thread([this] { run(); })
 {
 }
@@ -35,13 +37,39 @@ PagePreparer::~PagePreparer()
     m_thread.join();
 }
 
+bool PagePreparer::mayMakeMore() const
+{
+    return m_nextToMake < m_count && m_nextToMake < m_taken + kPagesAhead
+        && (m_bytesAhead < kBytesAhead || m_nextToMake == m_taken);
+}
+
+void PagePreparer::makeOne(std::unique_lock<std::mutex> &lock)
+{
+    const qsizetype position = m_nextToMake++;
+    lock.unlock();
+    Page page = m_make(position);
+    lock.lock();
+    m_bytesAhead += sizeOf(page);
+    m_made[size_t(position)] = std::move(page);
+    m_changed.notify_all();
+}
+
 PagePreparer::Page PagePreparer::next()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_made.empty(); });
-    Page page = std::move(m_made.front());
-    m_made.pop_front();
-    m_madeBytes -= sizeOf(page);
+    const qsizetype position = m_taken;
+    // Rather than wait while the other thread makes this page, make the
+    // next ones.
+    while (!m_made[size_t(position)]) {
+        if (mayMakeMore())
+            makeOne(lock);
+        else
+            m_changed.wait(lock, [&] { return m_made[size_t(position)] || mayMakeMore(); });
+    }
+    Page page = *std::move(m_made[size_t(position)]);
+    m_made[size_t(position)].reset();
+    m_bytesAhead -= sizeOf(page);
+    ++m_taken;
     m_changed.notify_all();
     return page;
 }
@@ -54,19 +82,12 @@ void PagePreparer::run()
         sigaddset(&interrupts, signalNumber);
     pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
 
-    for (qsizetype position = 0; position < m_count; ++position) {
-        {
-            std::unique_lock lock(m_mutex);
-            m_changed.wait(
-                lock, [this] { return m_stopping || m_made.empty() || m_madeBytes < kBytesAhead; });
-            if (m_stopping)
-                return;
-        }
-        Page page = m_make(position);
-        const std::lock_guard lock(m_mutex);
-        m_madeBytes += sizeOf(page);
-        m_made.push_back(std::move(page));
-        m_changed.notify_all();
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stopping || m_nextToMake >= m_count || mayMakeMore(); });
+        if (m_stopping || m_nextToMake >= m_count)
+            return;
+        makeOne(lock);
     }
 }
 

@@ -275,10 +275,11 @@ common::Outcome generateSite(
     const auto stopped = [&files](const common::Outcome &failure, qsizetype written) {
         return stoppedAt(failure, files.first(written), files.sliced(written));
     };
-    // Pages are made on a second thread while this one writes them (see
-    // PagePreparer). A page whose content may point at files on the disk is
-    // finished here, where files are copied. Memory stays at a few pages
-    // beside the project, however many pages there are.
+    // Pages are made on a second thread (and on this one when it would wait)
+    // while this one writes them (see PagePreparer). A page whose content
+    // may point at files on the disk is finished here, where files are
+    // copied. Memory stays at a few pages beside the project, however many
+    // pages there are.
     PagePreparer preparer(project.pages.size(), [&](qsizetype i) {
         PagePreparer::Page made;
         made.content = bodyInnerHtml(documentOf ? documentOf(i) : project.pages[i].document);
