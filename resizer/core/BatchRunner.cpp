@@ -1,8 +1,10 @@
 #include "resizer/core/BatchRunner.h"
 
+#include "resizer/core/Orientation.h"
 #include "resizer/core/PictureDecoder.h"
 #include "resizer/core/PictureMemory.h"
 #include "resizer/core/ScaleByRows.h"
+#include "resizer/core/ScalePicture.h"
 #include "resizer/core/TargetName.h"
 
 #include "common/FileNames.h"
@@ -191,16 +193,27 @@ BatchRunner::Decoded BatchRunner::decode(const QString &path) const
         return decoded;
     const bool reducing = m_scaleFactor > 0.0f && m_scaleFactor <= 1.0f;
     if (decoded.rows) {
-        if (pixelsOf(decoded.rows->storedSize()) > m_streamAbove)
-            return decoded;
+        const RowSource &source = *decoded.rows;
+        const bool large = pixelsOf(source.storedSize()) > m_streamAbove;
         // A reduction is scaled here straight from the file: the picture is
         // never held whole, and its rows pass through one small buffer
-        // instead of a fresh picture-sized one.
-        if (reducing) {
+        // instead of a fresh picture-sized one. A larger picture is too when
+        // reading it holds a few rows only and its target (with, for a
+        // turned picture, the pixels kept for it) takes no more memory than
+        // a picture read whole here.
+        const bool scaleHere = reducing
+            && (!large
+                || (!source.holdsWholePicture()
+                    && pixelsOf(targetSizeFor(
+                           orientation::turnedSize(source.storedSize(), source.orientation()), m_scaleFactor))
+                        <= m_streamAbove));
+        if (scaleHere) {
             const std::unique_ptr<RowSource> rows = std::move(decoded.rows);
             scaleWhileDecoding(*rows, path, decoded);
             return decoded;
         }
+        if (large)
+            return decoded;
         decoded.rows.reset();
     }
     decoded.outcome = PictureDecoder::decode(path, decoded.picture);

@@ -29,7 +29,9 @@ struct OutputOptions {
 // kStreamAbove pixels are converted row by row (see ScaleByRows), so a
 // picture of any size converts in bounded memory. Smaller ones are decoded
 // a little ahead on other threads; when they are reduced, those threads
-// also scale them, so only the (smaller) target waits in memory. The window runs it on a worker
+// also scale them, so only the (smaller) target waits in memory. Larger
+// pictures reduced to at most kStreamAbove pixels are scaled ahead too,
+// unless reading them holds the whole picture (progressive JPEG files). The window runs it on a worker
 // thread and hears about each step through the signals (queued to the
 // window's thread); the command line runs it directly.
 //

@@ -368,6 +368,7 @@ public:
             m_orientation = orientation::fromExif(m->data, m->data_length);
         m_storedSize = QSize(int(d->info.image_width), int(d->info.image_height));
         m_cmyk = d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK;
+        m_holdsWholePicture = jpeg_has_multiple_scans(&d->info);
         d->info.out_color_space = JCS_EXT_BGR;
         return common::Outcome::success();
     }

@@ -29,6 +29,9 @@ public:
     // to 8, as a JPEG's Exif block numbers it; 1 for bitmaps).
     QSize storedSize() const { return m_storedSize; }
     int orientation() const { return m_orientation; }
+    // Whether reading it keeps data for the whole picture in memory (a JPEG
+    // of several scans keeps all its coefficients), not just a few rows.
+    bool holdsWholePicture() const { return m_holdsWholePicture; }
 
     // The next row: storedSize().width() pixels, blue, green, red.
     virtual common::Outcome readRow(uchar *row) = 0;
@@ -48,6 +51,7 @@ protected:
     QSize m_storedSize;
     int m_orientation = 1;
     bool m_checkWholeFile = false;
+    bool m_holdsWholePicture = false;
 
 private:
     std::vector<uchar> m_scratch;

@@ -282,7 +282,8 @@ TEST_P(RowByRowConversionTest, WritesTheSameFileAsTheWholeDecode)
         ASSERT_TRUE(scalePicture(whole, scale, scaled, cancel));
         ASSERT_TRUE(writePicture(scaled, path("expected.bmp"), OutputFormat::Bmp, 0).ok());
         const QByteArray expected = test::readBytes(path("expected.bmp"));
-        for (const qint64 streamAbove : {BatchRunner::kStreamAbove, qint64(0)}) {
+        // 500 pixels: the sources are larger, their 30 % targets not.
+        for (const qint64 streamAbove : {BatchRunner::kStreamAbove, qint64(500), qint64(0)}) {
             BatchRunner runner({source}, scale);
             runner.setStreamAbove(streamAbove);
             QString failure;
