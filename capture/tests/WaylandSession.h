@@ -271,14 +271,16 @@ protected:
         // copied.
         const QPoint rest = pointerWaits ? from : QPoint(outputSize().width() - 1, outputSize().height() - 1);
         ASSERT_TRUE(point(QStringLiteral("move %1 %2").arg(rest.x()).arg(rest.y())));
-        if (pointerWaits)
+        if (pointerWaits) {
             ASSERT_NO_FATAL_FAILURE(notePointerBeforeTheTool(rest));
+        }
 
         start(snipsy, snipsyPath(), {}, extraEnv);
         ASSERT_TRUE(snipsy.waitForStarted());
         ASSERT_TRUE(waitForWindow(QStringLiteral("Snipsy2.0"))) << snipsyErrors().toStdString();
-        if (pointerWaits)
+        if (pointerWaits) {
             ASSERT_TRUE(waitForTheToolsPointer(rest)) << "the tool never took the resting pointer";
+        }
 
         const QPoint to = kCopied.topLeft() + QPoint(kCopied.width(), kCopied.height());
         const QPoint mid = (from + to) / 2;
