@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace skin {
 namespace {
@@ -54,6 +54,16 @@ QImage toDevicePixels(const QImage &image, qreal ratio)
     stretchCopy(scaled, 0, 0, scaled.width(), scaled.height(), image, 0, 0, image.width(), image.height());
     scaled.setDevicePixelRatio(ratio);
     return scaled;
+}
+
+const QImage &ScreenImage::of(const QImage &source, qreal ratio)
+{
+    if (source.cacheKey() != m_sourceKey || ratio != m_ratio) {
+        m_image = glyphForScreen(source, ratio);
+        m_sourceKey = source.cacheKey();
+        m_ratio = ratio;
+    }
+    return m_image;
 }
 
 QImage glyphForScreen(const QImage &glyph, qreal ratio)

@@ -21,9 +21,21 @@ QImage makeSurface(int width, int height);
 QImage toDevicePixels(const QImage &image, qreal ratio);
 // A glyph (check box, option circle, combo box) for a screen with `ratio`
 // device pixels per pixel: at whole-number ratios each pixel becomes a crisp
-// block, as ToDevicePixels does; at fractional ones, where blocks would come
+// block, as toDevicePixels does; at fractional ones, where blocks would come
 // out uneven, it is scaled smoothly. Transparency is kept.
 QImage glyphForScreen(const QImage &glyph, qreal ratio);
+
+// A picture made ready for the screen by glyphForScreen, kept while its source
+// and the ratio stay the same, so each paint does not scale it again.
+class ScreenImage {
+public:
+    const QImage &of(const QImage &source, qreal ratio);
+
+private:
+    QImage m_image;
+    qint64 m_sourceKey = 0;
+    qreal m_ratio = 0;
+};
 
 // A rectangle in pixels as device pixels at that ratio.
 QRect devicePixels(const QRect &rect, qreal ratio);

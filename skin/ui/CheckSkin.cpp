@@ -37,16 +37,6 @@ void CheckSkin::showState(VisualState state, bool force)
         widget()->update();
 }
 
-const QImage &CheckSkin::onScreen(const QImage &glyph, qreal ratio)
-{
-    if (glyph.cacheKey() != m_screenGlyphSource || ratio != m_screenGlyphRatio) {
-        m_screenGlyph = glyphForScreen(glyph, ratio);
-        m_screenGlyphSource = glyph.cacheKey();
-        m_screenGlyphRatio = ratio;
-    }
-    return m_screenGlyph;
-}
-
 void CheckSkin::paintOver()
 {
     QAbstractButton *control = button();
@@ -86,7 +76,8 @@ void CheckSkin::paintOver()
             box ? QStyle::SE_CheckBoxFocusRect : QStyle::SE_RadioButtonFocusRect, &option, control);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
-    painter.drawImage(0, checkGlyphTop(control->height()), onScreen(glyph, control->devicePixelRatio()));
+    painter.drawImage(
+        0, checkGlyphTop(control->height()), m_screenGlyph.of(glyph, control->devicePixelRatio()));
 }
 
 bool CheckSkin::handle(QEvent *event)

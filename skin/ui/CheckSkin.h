@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/core/CheckPainter.h"
+#include "skin/core/Drawing.h"
 #include "skin/ui/ControlSkin.h"
 
 class QAbstractButton;
@@ -28,13 +29,10 @@ public:
 private:
     void paintOver();
     QAbstractButton *button() const;
-    // The glyph in the screen's device pixels, kept while it stays the same.
-    const QImage &onScreen(const QImage &glyph, qreal ratio);
 
     CheckGlyphs m_glyphs;
-    QImage m_screenGlyph;
-    qint64 m_screenGlyphSource = 0;
-    qreal m_screenGlyphRatio = 0;
+    // The glyph in the screen's device pixels.
+    ScreenImage m_screenGlyph;
     Shape m_shape;
     // The look last asked for. // OLDSTATE
     VisualState m_shownState = VisualState::Normal;

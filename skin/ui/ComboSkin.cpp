@@ -100,14 +100,8 @@ void ComboSkin::paint(QEvent *)
         m_shownState = VisualState::Pressed;
     const ComboLook current = look();
     const QImage &picture = m_picture.picture(m_bitmaps, current);
-    const qreal ratio = combo()->devicePixelRatio();
-    if (picture.cacheKey() != m_screenPictureSource || ratio != m_screenPictureRatio) {
-        m_screenPicture = glyphForScreen(picture, ratio);
-        m_screenPictureSource = picture.cacheKey();
-        m_screenPictureRatio = ratio;
-    }
     QPainter painter(combo());
-    painter.drawImage(0, 0, m_screenPicture);
+    painter.drawImage(0, 0, m_screenPicture.of(picture, combo()->devicePixelRatio()));
     if (current.kind != ComboKind::Editable)
         paintCurrentItem(painter);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/core/ComboPainter.h"
+#include "skin/core/Drawing.h"
 #include "skin/ui/ControlSkin.h"
 
 class QComboBox;
@@ -37,11 +38,8 @@ private:
 
     SkinBitmaps m_bitmaps;
     ComboPicture m_picture;
-    // The picture in the screen's device pixels (see GlyphForScreen), kept
-    // while it stays the same.
-    QImage m_screenPicture;
-    qint64 m_screenPictureSource = 0;
-    qreal m_screenPictureRatio = 0;
+    // The picture in the screen's device pixels.
+    ScreenImage m_screenPicture;
     // The drop-down button's look last asked for. // OLDSTATE
     VisualState m_shownState = VisualState::Normal;
     // The pointer is inside the control. // MOUSEFLAG

@@ -46,8 +46,8 @@ private:
     void prepare(QWidget *widget, SkinRecord &record);
     void skinSubtree(QWidget *widget);
     // Drops a destroyed widget from the registry; when it was the last one,
-    // the bitmaps go and the next attach starts over. 1 when the widget was
-    // skinned. // UnskinWindow
+    // the bitmaps go and the next attach starts over. True when the widget
+    // was skinned. // UnskinWindow
     bool unskinWindow(QObject *widget);
     void releaseSkinBitmaps(); // ReleaseSkinBitmaps
     void activationChanged(QWindow *now);
