@@ -10,11 +10,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace common {
 
@@ -69,8 +69,7 @@ ReplacingFile::~ReplacingFile()
                     .toLocal8Bit()
                     .constData());
         } else {
-            m_file.close();
-            m_file.remove();
+            discard();
         }
     }
     interruptCleanup::unlist(m_interruptTicket);
@@ -217,18 +216,15 @@ QStringList ReplacingFile::leftOverTemporaries(const QString &path)
     const QFileInfo target(finalTarget(path));
     const QString prefix = temporaryPrefix(target);
     static const QRegularExpression tail(QStringLiteral("^[0-9a-f]{8}\\.tmp$"));
-    QFileInfoList found;
+    QStringList paths;
     const QFileInfoList entries
         = QDir(target.absolutePath())
               .entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time | QDir::Reversed);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (name.startsWith(prefix) && tail.match(name.mid(prefix.size())).hasMatch() && !entry.isSymLink())
-            found.append(entry);
+            paths.append(entry.absoluteFilePath());
     }
-    QStringList paths;
-    for (const QFileInfo &entry : found)
-        paths.append(entry.absoluteFilePath());
     return paths;
 }
 

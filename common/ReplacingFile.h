@@ -54,9 +54,6 @@ public:
     Outcome seek(qint64 position);
     Outcome commit();
 
-    // The open temporary file, for writers that seek back (to complete a
-    // header); only valid between open() and commit().
-    QFile &device() { return m_file; }
     // Where the content is being written before the commit.
     QString temporaryPath() const { return m_file.fileName(); }
 
