@@ -39,15 +39,19 @@ QStringList &heldMessages()
     return messages;
 }
 
+void printHeldMessages()
+{
+    for (const QString &line : heldMessages())
+        printError(line);
+    heldMessages().clear();
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     heldMessages() << qFormatLogMessage(type, context, message);
     // Qt ends the program after a fatal message: everything is said first.
-    if (type == QtFatalMsg) {
-        for (const QString &line : heldMessages())
-            printError(line);
-        heldMessages().clear();
-    }
+    if (type == QtFatalMsg)
+        printHeldMessages();
 }
 
 common::Outcome writeToStandardOutput(const QImage &picture)
@@ -256,9 +260,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(passOn);
     if (common::missedTheDisplay())
         return 1;
-    for (const QString &line : heldMessages())
-        printError(line);
-    heldMessages().clear();
+    printHeldMessages();
     common::setUpApplication(app, QStringLiteral("Snipsy"), QStringLiteral("Snipsy2.0"));
     if (request.mode != capture::GrabMode::Interactive)
         return grabWithoutWindow(request, std::move(earlyGrab));
