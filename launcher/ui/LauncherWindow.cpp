@@ -137,7 +137,6 @@ void LauncherWindow::load()
     // An empty region would mean "no mask" to the window system; an
     // all-transparent surface hides the whole window instead.
     setMask(m_outline.isEmpty() ? QRegion(-1, -1, 1, 1) : m_outline);
-    m_outlineMade = true;
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->geometry();
         move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
@@ -465,8 +464,9 @@ void LauncherWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Outside the outline the window stays see-through: where the desktop
     // ignores the window's shape (XWayland, Wayland), the corners show what
-    // lies behind instead of black.
-    if (m_outlineMade)
+    // lies behind instead of black. Before load() there is no mask and no
+    // outline yet.
+    if (!mask().isEmpty())
         painter.setClipRegion(m_outline);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(0, 0, m_skin.background);

@@ -119,7 +119,6 @@ private:
     PanelState m_state;
     SkinImages m_skin;
     QRegion m_outline;
-    bool m_outlineMade = false;
     ProgramStarter m_starter;
     int m_skinInUse = -1;
     bool m_parkingRefusalShown = false;
