@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace common::interruptCleanup {
@@ -19,6 +20,9 @@ struct Slot {
 };
 
 Slot g_slots[32];
+
+// Ctrl-C, SIGTERM and a closed terminal.
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void onInterrupt(int signalNumber)
 {
@@ -57,12 +61,21 @@ void unlist(int ticket)
 
 void removeListedFilesOnInterrupt()
 {
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signalNumber : kInterrupts) {
         struct sigaction action { };
         action.sa_handler = onInterrupt;
         sigemptyset(&action.sa_mask);
         sigaction(signalNumber, &action, nullptr);
     }
+}
+
+void keepInterruptsOffThisThread()
+{
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    for (const int signalNumber : kInterrupts)
+        sigaddset(&interrupts, signalNumber);
+    pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
 }
 
 } // namespace common::interruptCleanup

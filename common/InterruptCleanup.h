@@ -20,5 +20,9 @@ void unlist(int ticket);
 // Installs the signal handlers; call once, early in main().
 void removeListedFilesOnInterrupt();
 
+// Blocks the signals above on the calling thread, so that they are handled
+// on another thread of the program; for worker threads.
+void keepInterruptsOffThisThread();
+
 } // namespace interruptCleanup
 } // namespace common

@@ -132,7 +132,6 @@ CameraMode nearestMode(const GstCaps *offered, QSize size, int framesPerSecond)
             if (distance < bestDistance) {
                 bestDistance = distance;
                 best.jpeg = jpeg;
-                best.size = QSize(width, height);
                 best.framesPerSecond = qMax(1, int(std::lround(double(numerator) / denominator)));
                 best.caps = QByteArray(jpeg ? "image/jpeg" : "video/x-raw")
                     + ",width=" + QByteArray::number(width) + ",height=" + QByteArray::number(height)
@@ -142,6 +141,25 @@ CameraMode nearestMode(const GstCaps *offered, QSize size, int framesPerSecond)
         gst_structure_free(mode);
     }
     return best;
+}
+
+// The mode nearest to `size` and `framesPerSecond` among the caps offered,
+// which it frees (null: nothing offered).
+CameraMode modeOffered(GstCaps *adopted, QSize size, int framesPerSecond)
+{
+    const CameraMode mode = nearestMode(adopted, size, framesPerSecond);
+    if (adopted)
+        gst_caps_unref(adopted);
+    return mode;
+}
+
+// What a camera delivers in a mode; a camera without a readable mode gives
+// whatever it gives.
+GstCapture::Delivery deliveryFor(const CameraMode &mode)
+{
+    if (mode.caps.isEmpty())
+        return GstCapture::Delivery::Unknown;
+    return mode.jpeg ? GstCapture::Delivery::Jpeg : GstCapture::Delivery::Pictures;
 }
 
 // The modes a device offers, asked of the device itself (it is opened for
@@ -230,11 +248,7 @@ CameraMode GstCapture::chooseMode(const QByteArray &offeredCaps, QSize size, int
 {
     if (!gst_init_check(nullptr, nullptr, nullptr))
         return {};
-    GstCaps *caps = gst_caps_from_string(offeredCaps.constData());
-    const CameraMode mode = nearestMode(caps, size, framesPerSecond);
-    if (caps)
-        gst_caps_unref(caps);
-    return mode;
+    return modeOffered(gst_caps_from_string(offeredCaps.constData()), size, framesPerSecond);
 }
 
 struct GstCapture::Sinks {
@@ -284,14 +298,17 @@ std::unique_ptr<CaptureService> GstCapture::create(const CaptureSource &source, 
         return std::unique_ptr<CaptureService>(new GstCapture(element, delivery, mode, devicePath, parent));
     };
     CameraMode asked;
-    asked.size = source.size;
     asked.framesPerSecond = source.framesPerSecond;
+    // A camera without a readable mode is left to its own, at the rate asked.
+    const auto madeForCamera
+        = [&](GstElement *element, const CameraMode &mode, const QString &devicePath = QString()) {
+              return made(element, deliveryFor(mode), mode.caps.isEmpty() ? asked : mode, devicePath);
+          };
     switch (source.kind) {
     case CaptureSource::Kind::TestPattern:
     case CaptureSource::Kind::JpegTestPattern: {
         // The pattern's own bin fixes its mode: no caps to ask for.
         const bool jpeg = source.kind == CaptureSource::Kind::JpegTestPattern;
-        asked.jpeg = jpeg;
         if (GstElement *pattern = testPattern(source, jpeg))
             return made(pattern, jpeg ? Delivery::Jpeg : Delivery::Pictures, asked);
         return std::make_unique<NoCapture>(QStringLiteral("测试画面无法启动。"), parent);
@@ -301,13 +318,8 @@ std::unique_ptr<CaptureService> GstCapture::create(const CaptureSource &source, 
         if (!device)
             return std::make_unique<NoCapture>(QStringLiteral("缺少摄像头组件 (v4l2src)。"), parent);
         g_object_set(device, "device", QFile::encodeName(source.devicePath).constData(), nullptr);
-        GstCaps *offered = offeredModes(device);
-        const CameraMode mode = nearestMode(offered, source.size, source.framesPerSecond);
-        if (offered)
-            gst_caps_unref(offered);
-        if (mode.caps.isEmpty())
-            return made(device, Delivery::Unknown, asked, source.devicePath);
-        return made(device, mode.jpeg ? Delivery::Jpeg : Delivery::Pictures, mode, source.devicePath);
+        const CameraMode mode = modeOffered(offeredModes(device), source.size, source.framesPerSecond);
+        return madeForCamera(device, mode, source.devicePath);
     }
     case CaptureSource::Kind::FirstDevice:
         break;
@@ -315,15 +327,10 @@ std::unique_ptr<CaptureService> GstCapture::create(const CaptureSource &source, 
     const QList<GstDevice *> devices = videoDevices();
     std::unique_ptr<CaptureService> capture;
     if (!devices.isEmpty()) {
-        GstCaps *offered = gst_device_get_caps(devices.first());
-        const CameraMode mode = nearestMode(offered, source.size, source.framesPerSecond);
-        if (offered)
-            gst_caps_unref(offered);
-        if (GstElement *element = gst_device_create_element(devices.first(), nullptr)) {
-            capture = mode.caps.isEmpty()
-                ? made(element, Delivery::Unknown, asked)
-                : made(element, mode.jpeg ? Delivery::Jpeg : Delivery::Pictures, mode);
-        }
+        const CameraMode mode
+            = modeOffered(gst_device_get_caps(devices.first()), source.size, source.framesPerSecond);
+        if (GstElement *element = gst_device_create_element(devices.first(), nullptr))
+            capture = madeForCamera(element, mode);
     }
     for (GstDevice *device : devices)
         gst_object_unref(device);

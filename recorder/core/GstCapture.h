@@ -19,7 +19,6 @@ namespace recorder {
 // One of a camera's modes: what it delivers, and the caps that ask for it.
 struct CameraMode {
     bool jpeg = false;
-    QSize size;
     int framesPerSecond = 0; // rounded
     QByteArray caps; // empty: left to the camera
 };
@@ -49,8 +48,6 @@ public:
     // The mode nearest to `size` and `framesPerSecond` among those the caps
     // (in GStreamer's text form) offer; its caps are empty when none fits.
     static CameraMode chooseMode(const QByteArray &offeredCaps, QSize size, int framesPerSecond);
-    // The mode in use.
-    const CameraMode &mode() const { return m_mode; }
 
     ~GstCapture() override;
 

@@ -404,21 +404,18 @@ TEST_P(EachBuild, ARightClickSwitchesAmongTwoCameras)
     open(std::move(first));
     QList<Camera> present {{QStringLiteral("Front"), QStringLiteral("/dev/video0")}};
     QStringList opened;
-    window->setCameras([&] { return present; },
-        [&](const Camera &camera) -> std::unique_ptr<CaptureService> {
-            opened << camera.path;
-            return std::make_unique<NoCapture>(camera.name);
-        });
+    const auto listCameras = [&] { return present; };
+    const auto openCamera = [&](const Camera &camera) -> std::unique_ptr<CaptureService> {
+        opened << camera.path;
+        return std::make_unique<NoCapture>(camera.name);
+    };
+    window->setCameras(listCameras, openCamera);
     EXPECT_EQ(window->cameraMenu(), nullptr) << "one camera: nothing to choose";
 
     EXPECT_EQ(control<QWidget>("Pic")->focusPolicy(), Qt::NoFocus);
 
     present.append({QStringLiteral("Back"), QStringLiteral("/dev/video2")});
-    window->setCameras([&] { return present; },
-        [&](const Camera &camera) -> std::unique_ptr<CaptureService> {
-            opened << camera.path;
-            return std::make_unique<NoCapture>(camera.name);
-        });
+    window->setCameras(listCameras, openCamera);
     EXPECT_TRUE(control<QWidget>("Pic")->focusPolicy() & Qt::TabFocus) << "the keyboard reaches the menu too";
     click("Command1");
     ASSERT_TRUE(running->recording());

@@ -171,6 +171,12 @@ private:
     int m_next = 0;
 };
 
+// Opens `path` again from its start, for scaling in bands.
+ScaleByRows::Reopen reopenFrom(const QString &path)
+{
+    return [path](std::unique_ptr<RowSource> &again) { return RowSource::open(path, again); };
+}
+
 qint64 pixelsOf(QSize size)
 {
     return qint64(size.width()) * size.height();
@@ -230,11 +236,10 @@ void BatchRunner::scaleWhileDecoding(RowSource &rows, const QString &path, Decod
     // Every row is read, so a file cut short below the last row the target
     // takes fails here as it does when decoded whole.
     rows.setCheckWholeFile(true);
-    const ScaleByRows::Reopen reopen
-        = [&path](std::unique_ptr<RowSource> &again) { return RowSource::open(path, again); };
     PictureRowWriter target;
     common::Outcome reason = common::Outcome::success();
-    switch (ScaleByRows::run(rows, reopen, m_scaleFactor, target, QString(), m_cancelRequested, reason)) {
+    switch (ScaleByRows::run(
+        rows, reopenFrom(path), m_scaleFactor, target, QString(), m_cancelRequested, reason)) {
     case ScaleByRows::End::Drawn:
         decoded.scaled = target.take();
         break;
@@ -270,50 +275,28 @@ bool BatchRunner::convertOne(qsizetype index, Decoded decoded, int &done, RunEnd
         return convertInto(
             index,
             [this, &scaled, &target](RowWriter &writer, common::Outcome &reason) {
-                if (const common::Outcome begun = writer.begin(target, scaled.size()); !begun) {
-                    reason = begun;
-                    return ScaleByRows::End::Failed;
-                }
-                for (int y = 0; y < scaled.height(); ++y) {
-                    if (const common::Outcome written = writer.writeRow(scaled.constScanLine(y)); !written) {
-                        reason = written;
-                        return ScaleByRows::End::Failed;
-                    }
-                    if (m_cancelRequested.load(std::memory_order_relaxed))
-                        return ScaleByRows::End::Cancelled;
-                }
-                return ScaleByRows::End::Drawn;
+                return writeRows(writer, scaled, target, &m_cancelRequested, reason);
             },
             done, stop);
     }
-    if (decoded.rows) {
-        RowSource &rows = *decoded.rows;
-        const ScaleByRows::Reopen reopen
-            = [&source](std::unique_ptr<RowSource> &again) { return RowSource::open(source, again); };
-        return convertInto(
-            index,
-            [&](RowWriter &writer, common::Outcome &reason) {
-                return ScaleByRows::run(
-                    rows, reopen, m_scaleFactor, writer, target, m_cancelRequested, reason);
-            },
-            done, stop);
-    }
-    if (!(m_scaleFactor > 0.0f)) {
+    const bool fromFile = decoded.rows != nullptr;
+    if (!fromFile && !(m_scaleFactor > 0.0f)) {
         // Not the user's doing: a failure like any other, or a script would
         // be told all went well.
         emit fileFailed(source, QStringLiteral("内存不足,无法缩放"));
         stop = RunEnd::Failed;
         return false;
     }
-    // The decoded picture is read row by row like a file, and the target
+    // A decoded picture is read row by row like a file, and the target
     // written as it is made: no scaled copy is held.
-    const std::unique_ptr<RowSource> sourceRows
-        = RowSource::fromPicture(std::move(decoded.picture)); // SourcePict
+    const std::unique_ptr<RowSource> rows = fromFile
+        ? std::move(decoded.rows)
+        : RowSource::fromPicture(std::move(decoded.picture)); // SourcePict
+    const ScaleByRows::Reopen reopen = fromFile ? reopenFrom(source) : ScaleByRows::Reopen();
     return convertInto(
         index,
         [&](RowWriter &writer, common::Outcome &reason) {
-            return ScaleByRows::run(
-                *sourceRows, {}, m_scaleFactor, writer, target, m_cancelRequested, reason);
+            return ScaleByRows::run(*rows, reopen, m_scaleFactor, writer, target, m_cancelRequested, reason);
         },
         done, stop);
 }

@@ -399,6 +399,24 @@ std::unique_ptr<RowWriter> RowWriter::create(OutputFormat format, int quality)
     return std::make_unique<BmpRowWriter>();
 }
 
+ScaleByRows::End writeRows(RowWriter &writer, const QImage &picture, const QString &path,
+    const std::atomic<bool> *cancel, common::Outcome &reason)
+{
+    if (const common::Outcome begun = writer.begin(path, picture.size()); !begun) {
+        reason = begun;
+        return ScaleByRows::End::Failed;
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        if (const common::Outcome written = writer.writeRow(picture.constScanLine(y)); !written) {
+            reason = written;
+            return ScaleByRows::End::Failed;
+        }
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return ScaleByRows::End::Cancelled;
+    }
+    return ScaleByRows::End::Drawn;
+}
+
 common::Outcome writePicture(const QImage &source, const QString &path, OutputFormat format, int quality)
 {
     if (source.isNull())
@@ -406,12 +424,9 @@ common::Outcome writePicture(const QImage &source, const QString &path, OutputFo
     const QImage picture
         = source.format() == QImage::Format_BGR888 ? source : source.convertToFormat(QImage::Format_BGR888);
     const std::unique_ptr<RowWriter> writer = RowWriter::create(format, quality);
-    if (const common::Outcome begun = writer->begin(path, picture.size()); !begun)
-        return begun;
-    for (int y = 0; y < picture.height(); ++y) {
-        if (const common::Outcome written = writer->writeRow(picture.constScanLine(y)); !written)
-            return written;
-    }
+    common::Outcome reason = common::Outcome::success();
+    if (writeRows(*writer, picture, path, nullptr, reason) != ScaleByRows::End::Drawn)
+        return reason;
     return writer->finish();
 }
 

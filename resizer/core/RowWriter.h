@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Outcome.h"
+#include "resizer/core/ScaleByRows.h"
 
 #include <QImage>
 #include <QSize>
@@ -32,6 +33,13 @@ public:
     virtual common::Outcome writeRow(const uchar *row) = 0;
     virtual common::Outcome finish() = 0;
 };
+
+// Begins `writer` with `path` and writes every row of `picture`, which must
+// be Format_BGR888, without finishing it. When `cancel` is given it is read
+// after every row; once set the routine stops there with End::Cancelled. On
+// End::Failed `reason` says why.
+ScaleByRows::End writeRows(RowWriter &writer, const QImage &picture, const QString &path,
+    const std::atomic<bool> *cancel, common::Outcome &reason);
 
 // A whole picture, any format Qt holds, through a RowWriter.
 common::Outcome writePicture(const QImage &picture, const QString &path, OutputFormat format, int quality);

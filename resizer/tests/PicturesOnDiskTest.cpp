@@ -234,11 +234,7 @@ TEST_P(JpegMissingOnlyItsEndMarker, IsReadLikeTheWholeFile)
     EXPECT_EQ(picture, expected);
 
     // Reduced in a batch, where it is read row by row.
-    BatchRunner runner({path("whole.jpg"), path("noend.jpg")}, 0.2f);
-    QString failure;
-    QObject::connect(
-        &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
-    runner.run();
+    const QString failure = test::runBatch({path("whole.jpg"), path("noend.jpg")}, 0.2f);
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     const QByteArray converted = test::readBytes(path("whole_20p.bmp"));
     EXPECT_FALSE(converted.isEmpty());
@@ -350,11 +346,7 @@ TEST_P(BadInputTest, IsRefusedInABatchAndNothingIsWritten)
 {
     const BadInput &c = GetParam();
     test::writeBytes(path(QString::fromUtf8(c.file)), c.bytes());
-    BatchRunner runner({path(QString::fromUtf8(c.file))}, 0.2f);
-    QString failure;
-    QObject::connect(
-        &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
-    runner.run();
+    const QString failure = test::runBatch({path(QString::fromUtf8(c.file))}, 0.2f);
     expectChineseReason(failure);
     EXPECT_TRUE(
         QDir(m_dir.path()).entryList({QStringLiteral("*_20p*")}, QDir::Files | QDir::Hidden).isEmpty());

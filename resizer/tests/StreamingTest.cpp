@@ -284,12 +284,7 @@ TEST_P(RowByRowConversionTest, WritesTheSameFileAsTheWholeDecode)
         const QByteArray expected = test::readBytes(path("expected.bmp"));
         // 500 pixels: the sources are larger, their 30 % targets not.
         for (const qint64 streamAbove : {BatchRunner::kStreamAbove, qint64(500), qint64(0)}) {
-            BatchRunner runner({source}, scale);
-            runner.setStreamAbove(streamAbove);
-            QString failure;
-            QObject::connect(&runner, &BatchRunner::fileFailed,
-                [&](const QString &, const QString &why) { failure = why; });
-            runner.run();
+            const QString failure = test::runBatch({source}, scale, streamAbove);
             ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
             const QString target = QDir(m_dir.path())
                                        .entryList({QStringLiteral("*_%1p.bmp").arg(qRound(scale * 100))})
@@ -388,11 +383,7 @@ TEST_P(JpegLayoutTest, ReductionGivesTheWholeDecodesPixels)
         QImage expected;
         std::atomic<bool> cancel {false};
         ASSERT_TRUE(scalePicture(whole, scale, expected, cancel));
-        BatchRunner runner({path("s.jpg")}, scale);
-        QString failure;
-        QObject::connect(
-            &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
-        runner.run();
+        const QString failure = test::runBatch({path("s.jpg")}, scale);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         const QString target = QStringLiteral("s_%1p.bmp").arg(qRound(scale * 100));
         EXPECT_EQ(QImage(path(target)).convertToFormat(QImage::Format_BGR888), expected) << "at " << scale;
@@ -431,12 +422,7 @@ TEST_P(CutShortJpegTest, IsRefusedAndNothingIsWritten)
     buffer.open(QIODevice::WriteOnly);
     test::patterned(200, 150).save(&buffer, "JPEG", 90);
     test::writeBytes(path("cut.jpg"), bytes.left(bytes.size() * GetParam().bytesKept / 1000));
-    BatchRunner runner({path("cut.jpg")}, GetParam().scale);
-    runner.setStreamAbove(GetParam().streamAbove);
-    QString failure;
-    QObject::connect(
-        &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
-    runner.run();
+    const QString failure = test::runBatch({path("cut.jpg")}, GetParam().scale, GetParam().streamAbove);
     EXPECT_FALSE(failure.isEmpty());
     EXPECT_TRUE(QDir(m_dir.path()).entryList({"*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }

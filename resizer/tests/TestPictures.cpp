@@ -31,4 +31,15 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString runBatch(const QStringList &files, float scale, qint64 streamAbove)
+{
+    BatchRunner runner(files, scale);
+    runner.setStreamAbove(streamAbove);
+    QString failure;
+    QObject::connect(
+        &runner, &BatchRunner::fileFailed, [&](const QString &, const QString &why) { failure = why; });
+    runner.run();
+    return failure;
+}
+
 } // namespace resizer::test

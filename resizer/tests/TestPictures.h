@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resizer/core/BatchRunner.h"
+
 #include <QImage>
 #include <QString>
 
@@ -22,5 +24,9 @@ QRgb patternColour(int x, int y);
 
 void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);
+
+// Runs a batch to its end; the reason of the last file that failed, empty
+// when none did.
+QString runBatch(const QStringList &files, float scale, qint64 streamAbove = BatchRunner::kStreamAbove);
 
 } // namespace resizer::test

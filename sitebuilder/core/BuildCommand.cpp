@@ -18,7 +18,7 @@ common::Outcome buildSite(const QString &projectPath, const QString &programFold
     SiteProject project;
     // The documents stay in the file until their page is written.
     ProjectPages documents;
-    if (common::Outcome loaded = loadProject(projectPath, catalog, project, warnings, &documents); !loaded)
+    if (common::Outcome loaded = loadProject(projectPath, catalog, project, warnings, documents); !loaded)
         return loaded;
     if (project.templateFolder.isEmpty()) {
         const QString name

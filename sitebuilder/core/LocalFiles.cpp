@@ -36,6 +36,19 @@ struct Replacement {
     bool quote; // the old value had no quotes: add them
 };
 
+bool valueQuoted(QStringView markup, const html::Attribute &attribute)
+{
+    return attribute.valueBegin > 0
+        && (markup.at(attribute.valueBegin - 1) == u'"' || markup.at(attribute.valueBegin - 1) == u'\'');
+}
+
+void applyReplacements(QString &markup, const QList<Replacement> &replacements)
+{
+    // From the end, so the earlier positions stay valid.
+    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it)
+        markup.replace(it->begin, it->end - it->begin, it->quote ? u'"' + it->text + u'"' : it->text);
+}
+
 } // namespace
 
 QString localFileOfAddress(const QString &address)
@@ -154,16 +167,12 @@ common::Outcome LocalFiles::placeInSite(QString &content)
                 failed = placed;
                 return;
             }
-            const bool quoted = attribute.valueBegin > 0
-                && (content.at(attribute.valueBegin - 1) == u'"'
-                    || content.at(attribute.valueBegin - 1) == u'\'');
-            replacements.append(Replacement {attribute.valueBegin, attribute.valueEnd, address, !quoted});
+            replacements.append(Replacement {
+                attribute.valueBegin, attribute.valueEnd, address, !valueQuoted(content, attribute)});
         });
     if (!failed)
         return failed;
-    // From the end, so the earlier positions stay valid.
-    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it)
-        content.replace(it->begin, it->end - it->begin, it->quote ? u'"' + it->text + u'"' : it->text);
+    applyReplacements(content, replacements);
     return common::Outcome::success();
 }
 
@@ -194,14 +203,11 @@ QString anchorPictures(const QString &document, const QString &folder)
             if (fs::kindOf(file) != fs::Kind::File)
                 return;
             const QString anchored = QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded());
-            const bool quoted = attribute.valueBegin > 0
-                && (document.at(attribute.valueBegin - 1) == u'"'
-                    || document.at(attribute.valueBegin - 1) == u'\'');
-            replacements.append(Replacement {attribute.valueBegin, attribute.valueEnd, anchored, !quoted});
+            replacements.append(Replacement {
+                attribute.valueBegin, attribute.valueEnd, anchored, !valueQuoted(document, attribute)});
         });
     QString out = document;
-    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it)
-        out.replace(it->begin, it->end - it->begin, it->quote ? u'"' + it->text + u'"' : it->text);
+    applyReplacements(out, replacements);
     return out;
 }
 

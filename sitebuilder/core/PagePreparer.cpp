@@ -1,7 +1,6 @@
 #include "sitebuilder/core/PagePreparer.h"
 
-#include <csignal>
-#include <pthread.h>
+#include "common/InterruptCleanup.h"
 
 namespace sitebuilder {
 
@@ -76,11 +75,7 @@ PagePreparer::Page PagePreparer::next()
 
 void PagePreparer::run()
 {
-    sigset_t interrupts;
-    sigemptyset(&interrupts);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&interrupts, signalNumber);
-    pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
+    common::interruptCleanup::keepInterruptsOffThisThread();
 
     std::unique_lock lock(m_mutex);
     for (;;) {

@@ -73,15 +73,6 @@ QString missingPages(const QList<qint64> &present, qint64 statedCount)
     return runs.join(QLatin1String(", "));
 }
 
-// A page's document from its section, kept for the whole run: without the
-// room the decoder left spare, a large project needs much less memory.
-QString pageDocument(const ProfileDocument &document, const QString &section)
-{
-    QString text = decodeGbkText(document.valueBytes(section, kContent), char(kLineBreakMark));
-    text.squeeze();
-    return text;
-}
-
 } // namespace
 
 QString encodeContent(const QString &document)
@@ -132,11 +123,6 @@ common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog,
     return loadProject(path, catalog, project, ignored);
 }
 
-qsizetype ProjectPages::size() const
-{
-    return m_sections.size();
-}
-
 QString ProjectPages::document(qsizetype position) const
 {
     return decodeGbkText(m_file.valueBytes(m_sections.at(position), kContent), char(kLineBreakMark));
@@ -145,11 +131,20 @@ QString ProjectPages::document(qsizetype position) const
 common::Outcome loadProject(
     const QString &path, const TemplateCatalog &catalog, SiteProject &project, QStringList &warnings)
 {
-    return loadProject(path, catalog, project, warnings, nullptr);
+    ProjectPages documents;
+    if (common::Outcome loaded = loadProject(path, catalog, project, warnings, documents); !loaded)
+        return loaded;
+    // Each document is kept for the whole run: without the room the decoder
+    // left spare, a large project needs much less memory.
+    for (qsizetype i = 0; i < project.pages.size(); ++i) {
+        project.pages[i].document = documents.document(i);
+        project.pages[i].document.squeeze();
+    }
+    return common::Outcome::success();
 }
 
 common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project,
-    QStringList &warnings, ProjectPages *deferred)
+    QStringList &warnings, ProjectPages &deferred)
 {
     if (!QFileInfo::exists(path))
         return common::Outcome::failure(QStringLiteral("找不到项目文件“%1”。").arg(path));
@@ -176,8 +171,6 @@ common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog,
         project.pages.append(SitePage {kHomePageName, {}});
     project.pages.resize(1);
     QStringList sections {kHome};
-    if (!deferred)
-        project.pages[0].document = pageDocument(document, kHome);
 
     // A file this program wrote holds Page1 .. PageN. A section missing among
     // them (a hand-edited or damaged file) would make an empty page without
@@ -186,8 +179,7 @@ common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog,
     const QList<qint64> present = pageNumbersPresent(document, stated);
     for (const qint64 k : present) {
         const QString section = pageSection(k);
-        project.pages.append(SitePage {
-            shortValue(document, section, kName), deferred ? QString() : pageDocument(document, section)});
+        project.pages.append(SitePage {shortValue(document, section, kName), QString()});
         sections.append(section);
     }
     if (present.size() < stated)
@@ -196,10 +188,8 @@ common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog,
                             .arg(stated)
                             .arg(missingPages(present, stated))
                             .arg(present.size()));
-    if (deferred) {
-        deferred->m_file = std::move(document);
-        deferred->m_sections = std::move(sections);
-    }
+    deferred.m_file = std::move(document);
+    deferred.m_sections = std::move(sections);
     return common::Outcome::success();
 }
 

@@ -36,21 +36,20 @@ common::Outcome loadProject(
 // of every page's text beside the file.
 class ProjectPages {
 public:
-    qsizetype size() const;
     // The document of the page at a list position (0: the home page).
     QString document(qsizetype position) const;
 
 private:
     friend common::Outcome loadProject(
-        const QString &, const TemplateCatalog &, SiteProject &, QStringList &, ProjectPages *);
+        const QString &, const TemplateCatalog &, SiteProject &, QStringList &, ProjectPages &);
     ProfileDocument m_file;
     QStringList m_sections; // the section of each page, in list order
 };
 
-// As above; with deferred given, the pages get their names only and their
-// documents are read from deferred when needed.
+// As above, but the pages get their names only: their documents are read
+// from deferred when needed.
 common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project,
-    QStringList &warnings, ProjectPages *deferred);
+    QStringList &warnings, ProjectPages &deferred);
 common::Outcome loadProject(const QString &path, const TemplateCatalog &catalog, SiteProject &project);
 
 } // namespace sitebuilder
